@@ -1,0 +1,1 @@
+// Authored scenes, templates and data assets register themselves from the files of this folder.

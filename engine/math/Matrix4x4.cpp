@@ -1,0 +1,131 @@
+#include "engine/math/Matrix4x4.h"
+
+#include <cmath>
+
+namespace engine {
+
+Matrix4x4 Matrix4x4::Zero() {
+    Matrix4x4 r;
+    for (auto& row : r.m)
+        for (float& v : row) v = 0.0f;
+    return r;
+}
+
+Matrix4x4 Matrix4x4::Translate(const Vector3& t) {
+    Matrix4x4 r;
+    r.m[0][3] = t.x;
+    r.m[1][3] = t.y;
+    r.m[2][3] = t.z;
+    return r;
+}
+
+Matrix4x4 Matrix4x4::Rotate(const Quaternion& q0) {
+    const Quaternion q = q0.Normalized();
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Matrix4x4 r;
+    r.m[0][0] = 1 - 2 * (yy + zz);
+    r.m[0][1] = 2 * (xy - wz);
+    r.m[0][2] = 2 * (xz + wy);
+    r.m[1][0] = 2 * (xy + wz);
+    r.m[1][1] = 1 - 2 * (xx + zz);
+    r.m[1][2] = 2 * (yz - wx);
+    r.m[2][0] = 2 * (xz - wy);
+    r.m[2][1] = 2 * (yz + wx);
+    r.m[2][2] = 1 - 2 * (xx + yy);
+    return r;
+}
+
+Matrix4x4 Matrix4x4::Scale(const Vector3& s) {
+    Matrix4x4 r;
+    r.m[0][0] = s.x;
+    r.m[1][1] = s.y;
+    r.m[2][2] = s.z;
+    return r;
+}
+
+Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& q, const Vector3& s) {
+    Matrix4x4 r = Rotate(q);
+    for (int row = 0; row < 3; ++row) {
+        r.m[row][0] *= s.x;
+        r.m[row][1] *= s.y;
+        r.m[row][2] *= s.z;
+    }
+    r.m[0][3] = t.x;
+    r.m[1][3] = t.y;
+    r.m[2][3] = t.z;
+    return r;
+}
+
+Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    Matrix4x4 r = Zero();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 4; ++k) r.m[i][j] += m[i][k] * o.m[k][j];
+    return r;
+}
+
+Vector4 Matrix4x4::operator*(const Vector4& v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + m[0][3] * v.w,
+            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + m[1][3] * v.w,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + m[2][3] * v.w,
+            m[3][0] * v.x + m[3][1] * v.y + m[3][2] * v.z + m[3][3] * v.w};
+}
+
+Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
+    const Vector4 r = *this * Vector4{p.x, p.y, p.z, 1.0f};
+    const float w = r.w == 0.0f ? 1.0f : r.w;
+    return {r.x / w, r.y / w, r.z / w};
+}
+
+Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& p) const {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+}
+
+Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
+Matrix4x4 Matrix4x4::Transpose() const {
+    Matrix4x4 r;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) r.m[i][j] = m[j][i];
+    return r;
+}
+
+Matrix4x4 Matrix4x4::Inverse() const {
+    // Gauss-Jordan elimination with partial pivoting; a singular matrix gives the zero matrix.
+    double a[4][8];
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            a[i][j] = m[i][j];
+            a[i][j + 4] = i == j ? 1.0 : 0.0;
+        }
+    }
+    for (int c = 0; c < 4; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < 4; ++r)
+            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
+        if (std::fabs(a[pivot][c]) < 1e-12) return Zero();
+        if (pivot != c)
+            for (int j = 0; j < 8; ++j) std::swap(a[c][j], a[pivot][j]);
+        const double inv = 1.0 / a[c][c];
+        for (int j = 0; j < 8; ++j) a[c][j] *= inv;
+        for (int r = 0; r < 4; ++r) {
+            if (r == c) continue;
+            const double f = a[r][c];
+            if (f == 0.0) continue;
+            for (int j = 0; j < 8; ++j) a[r][j] -= f * a[c][j];
+        }
+    }
+    Matrix4x4 r;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) r.m[i][j] = static_cast<float>(a[i][j + 4]);
+    return r;
+}
+
+}  // namespace engine

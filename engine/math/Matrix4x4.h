@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+
+// A 4x4 matrix acting on column vectors; element (row, column).
+struct Matrix4x4 {
+    float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+    static Matrix4x4 Identity() { return {}; }
+    static Matrix4x4 Zero();
+    static Matrix4x4 Translate(const Vector3& t);
+    static Matrix4x4 Rotate(const Quaternion& q);
+    static Matrix4x4 Scale(const Vector3& s);
+    static Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s);
+
+    float& operator()(int row, int column) { return m[row][column]; }
+    float operator()(int row, int column) const { return m[row][column]; }
+
+    Matrix4x4 operator*(const Matrix4x4& o) const;
+    Vector4 operator*(const Vector4& v) const;
+    // Full projective transform of a point (divides by w).
+    Vector3 MultiplyPoint(const Vector3& p) const;
+    // Affine transform of a point (ignores the bottom row).
+    Vector3 MultiplyPoint3x4(const Vector3& p) const;
+    Vector3 MultiplyVector(const Vector3& v) const;
+    Vector4 GetColumn(int i) const { return {m[0][i], m[1][i], m[2][i], m[3][i]}; }
+    Vector4 GetRow(int i) const { return {m[i][0], m[i][1], m[i][2], m[i][3]}; }
+    Matrix4x4 Inverse() const;
+    Matrix4x4 Transpose() const;
+};
+
+}  // namespace engine
