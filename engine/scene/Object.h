@@ -58,6 +58,8 @@ protected:
 
 private:
     friend class World;
+    friend class GameObject;
+    friend class Component;
     void Register();
 
     ObjectId id = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Statics.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ struct Pending {
 };
 
 struct State {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    int buildingTemplate = 0;
     std::unordered_map<ObjectId, std::unique_ptr<Object>> assets;
     std::vector<Pending> pending;
 };
@@ -29,6 +32,30 @@ State& S() {
 const Statics::Registration reset{"World", [] { World::Reset(); }, -50};
 }  // namespace
 
+GameObject* World::Own(std::unique_ptr<GameObject> object) {
+    GameObject* raw = object.get();
+    raw->ownerIndex = S().objects.size();
+    S().objects.push_back(std::move(object));
+    return raw;
+}
+
+void World::Free(GameObject* object) {
+    auto& objects = S().objects;
+    const size_t index = object->ownerIndex;
+    if (index >= objects.size() || objects[index].get() != object) return;
+    std::unique_ptr<GameObject> doomed = std::move(objects[index]);
+    if (index + 1 != objects.size()) {
+        objects[index] = std::move(objects.back());
+        objects[index]->ownerIndex = index;
+    }
+    objects.pop_back();
+}
+
+size_t World::GameObjectCount() { return S().objects.size(); }
+void World::BeginTemplate() { ++S().buildingTemplate; }
+void World::EndTemplate() { --S().buildingTemplate; }
+bool World::BuildingTemplate() { return S().buildingTemplate > 0; }
+
 void World::Adopt(std::unique_ptr<Object> asset) {
     const ObjectId id = asset->GetInstanceId();
     S().assets.emplace(id, std::move(asset));
@@ -36,7 +63,10 @@ void World::Adopt(std::unique_ptr<Object> asset) {
 
 void World::ScheduleDestroy(Object* object, float delaySeconds, bool realTime) {
     if (delaySeconds <= 0.0f) {
-        object->markedForDestruction = true;
+        if (auto* go = dynamic_cast<GameObject*>(object))
+            go->MarkSubtree();
+        else
+            object->markedForDestruction = true;
         S().pending.push_back({object->GetInstanceId(), 0.0, false});
         return;
     }
@@ -68,8 +98,14 @@ void World::FlushDestroyed() {
 void World::ReleaseAsset(Object* asset) { S().assets.erase(asset->GetInstanceId()); }
 
 void World::Reset() {
-    S().pending.clear();
-    S().assets.clear();
+    State& s = S();
+    s.pending.clear();
+    s.buildingTemplate = 0;
+    // Objects go without callbacks: the whole world is being thrown away.
+    std::vector<std::unique_ptr<GameObject>> objects;
+    objects.swap(s.objects);
+    objects.clear();
+    s.assets.clear();
 }
 
 }  // namespace engine

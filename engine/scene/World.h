@@ -9,8 +9,19 @@ namespace engine {
 
 // Owner of every live engine object that is not owned by another (assets made at run time), and the
 // keeper of the deferred-destruction queue.
+class GameObject;
+
 class World {
 public:
+    // Game objects are owned here; Free deletes one (its components with it).
+    static GameObject* Own(std::unique_ptr<GameObject> object);
+    static void Free(GameObject* object);
+    static size_t GameObjectCount();
+    // While a template is built, new objects belong to no scene.
+    static void BeginTemplate();
+    static void EndTemplate();
+    static bool BuildingTemplate();
+
     // Takes ownership of an asset made at run time (a material copy, a mesh); Destroy frees it.
     template <class T, class... Args>
     static T* CreateAsset(Args&&... args) {

@@ -1,0 +1,276 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/io/Log.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneLoop.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/Scheduler.h"
+
+namespace engine {
+
+namespace {
+template <class F>
+void PreOrder(GameObject* root, F f) {
+    f(root);
+    Transform* t = root->GetTransform();
+    for (size_t i = 0; i < t->Children().size(); ++i) PreOrder(t->Children()[i]->GetGameObject(), f);
+}
+
+std::vector<Component*> Snapshot(const GameObject* go) {
+    std::vector<Component*> list;
+    list.reserve(go->Components().size());
+    for (const auto& c : go->Components()) list.push_back(c.get());
+    return list;
+}
+}  // namespace
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) {
+    GameObject* go = World::Own(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject = go;
+    transform->classInfo = &ClassDB::Info<Transform>();
+    transform->awoken = true;
+    transform->sequence = SceneLoop::NextSequence();
+    go->transform = transform.get();
+    go->components.push_back(std::move(transform));
+    if (World::BuildingTemplate()) {
+        go->isTemplate = true;
+    } else {
+        go->AttachTo(SceneManager::CreationScene());
+        go->activeInHierarchy = true;
+        if (SceneLoop::InBatch()) SceneLoop::AddToBatch(go);
+    }
+    return go;
+}
+
+void GameObject::AttachTo(Scene* target) {
+    if (scene == target) return;
+    if (scene) std::erase(scene->roots, this);
+    scene = target;
+    if (scene && !transform->GetParent()) scene->roots.push_back(this);
+}
+
+Scene* GameObject::GetScene() const {
+    const Transform* root = transform->GetRoot();
+    return root->GetGameObject()->scene;
+}
+
+void GameObject::SetLayer(int newLayer) { layer = std::clamp(newLayer, 0, 31); }
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf == active) return;
+    activeSelf = active;
+    const Transform* parent = transform->GetParent();
+    const bool parentActive = parent ? parent->GetGameObject()->activeInHierarchy : !isTemplate;
+    SetHierarchyActive(parentActive);
+}
+
+void GameObject::SetHierarchyActive(bool parentActive) {
+    // Flags first for the whole subtree, so callbacks see the tree as it now is.
+    bool becameActive = false;
+    bool becameInactive = false;
+    PreOrder(this, [&](GameObject* go) {
+        const Transform* p = go->transform->GetParent();
+        const bool pa = go == this ? parentActive : p->GetGameObject()->activeInHierarchy;
+        const bool state = go->activeSelf && pa && !go->isTemplate;
+        if (state == go->activeInHierarchy) return;
+        go->activeInHierarchy = state;
+        (state ? becameActive : becameInactive) = true;
+    });
+    if (SceneLoop::InBatch()) return;
+    if (becameActive) ActivateTree(this);
+    if (becameInactive) DeactivateTree(this);
+}
+
+void GameObject::ActivateTree(GameObject* root) {
+    std::vector<ObjectId> order;
+    PreOrder(root, [&](GameObject* go) { order.push_back(go->GetInstanceId()); });
+    for (ObjectId id : order) {
+        auto* go = static_cast<GameObject*>(detail::Lookup(id));
+        if (!go) continue;
+        for (Component* c : Snapshot(go)) {
+            if (!Object::IsAlive(c->GetInstanceId()) || !go->activeInHierarchy) continue;
+            if (!c->awoken) {
+                c->awoken = true;
+                c->Awake();
+                if (!Object::IsAlive(c->GetInstanceId())) continue;
+            }
+            SceneLoop::RefreshLive(c);
+        }
+    }
+}
+
+void GameObject::DeactivateTree(GameObject* root) {
+    std::vector<ObjectId> order;
+    PreOrder(root, [&](GameObject* go) { order.push_back(go->GetInstanceId()); });
+    for (ObjectId id : order) {
+        auto* go = static_cast<GameObject*>(detail::Lookup(id));
+        if (!go || go->activeInHierarchy) continue;
+        for (Component* c : Snapshot(go)) {
+            if (!Object::IsAlive(c->GetInstanceId())) continue;
+            SceneLoop::RefreshLive(c);
+            if (auto* b = dynamic_cast<Behaviour*>(c)) Scheduler::StopAll(b);
+        }
+    }
+}
+
+void GameObject::OnParentChanged() {
+    const Transform* parent = transform->GetParent();
+    if (parent) {
+        GameObject* p = parent->GetGameObject();
+        if (isTemplate != p->isTemplate) isTemplate = p->isTemplate;
+        if (scene) {
+            std::erase(scene->roots, this);
+            scene = nullptr;
+        }
+        SetHierarchyActive(p->activeInHierarchy);
+    } else {
+        if (!scene && !isTemplate) AttachTo(SceneManager::CreationScene());
+        SetHierarchyActive(!isTemplate);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, const ClassInfo* info, uint32_t callbacks,
+                        detail::Cloner cloner) {
+    Component* c = component.get();
+    c->gameObject = this;
+    c->classInfo = info;
+    c->callbacks = callbacks;
+    c->cloner = cloner;
+    c->sequence = SceneLoop::NextSequence();
+    components.push_back(std::move(component));
+    if (isTemplate) return;
+    SceneLoop::Register(c);
+    if (SceneLoop::InBatch() || !activeInHierarchy) return;
+    c->awoken = true;
+    c->Awake();
+    if (Object::IsAlive(c->GetInstanceId())) SceneLoop::RefreshLive(c);
+}
+
+Component* GameObject::AddComponent(std::string_view className) {
+    const ClassInfo* info = ClassDB::Find(className);
+    if (!info || !info->addTo) {
+        Log::Error("AddComponent: no component class named " + std::string(className) + ".", this);
+        return nullptr;
+    }
+    return info->addTo(*this);
+}
+
+Component* GameObject::GetComponent(std::string_view className) const {
+    const ClassInfo* info = ClassDB::Find(className);
+    if (!info || !info->isInstance) return nullptr;
+    for (const auto& c : components)
+        if (info->isInstance(c.get())) return c.get();
+    return nullptr;
+}
+
+void GameObject::SendMessage(std::string_view method) const { SendMessage(method, Value()); }
+
+void GameObject::SendMessage(std::string_view method, const Value& argument) const {
+    if (!activeInHierarchy) return;
+    const ObjectId self = GetInstanceId();
+    std::span<const Value> args;
+    if (!argument.IsNone()) args = std::span<const Value>(&argument, 1);
+    for (Component* c : Snapshot(this)) {
+        if (!Object::IsAlive(c->GetInstanceId())) continue;
+        ClassDB::Call(*c, method, args);
+        if (!Object::IsAlive(self)) return;
+    }
+}
+
+std::vector<GameObject*> GameObject::LoadedRoots() {
+    std::vector<GameObject*> roots;
+    for (Scene* scene : SceneManager::LoadedScenes())
+        roots.insert(roots.end(), scene->GetRootGameObjects().begin(), scene->GetRootGameObjects().end());
+    return roots;
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    GameObject* found = nullptr;
+    for (GameObject* root : LoadedRoots()) {
+        if (!root->activeInHierarchy) continue;
+        PreOrder(root, [&](GameObject* go) {
+            if (!found && go->activeInHierarchy && go->GetName() == name) found = go;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    std::vector<GameObject*> all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (GameObject* root : LoadedRoots()) {
+        if (!root->activeInHierarchy) continue;
+        PreOrder(root, [&](GameObject* go) {
+            if (go->activeInHierarchy && go->tag == tag) found.push_back(go);
+        });
+    }
+    return found;
+}
+
+void GameObject::MarkSubtree() {
+    PreOrder(this, [](GameObject* go) {
+        go->markedForDestruction = true;
+        for (const auto& c : go->components) c->markedForDestruction = true;
+    });
+}
+
+void GameObject::RemoveComponent(Component* c) {
+    const ObjectId id = c->GetInstanceId();
+    c->markedForDestruction = true;
+    if (c->live) {
+        c->live = false;
+        c->OnDisable();
+    }
+    if (!Object::IsAlive(id)) return;
+    if (c->awoken) c->OnDestroy();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        Scheduler::StopAll(b);
+        Scheduler::CancelInvoke(b);
+    }
+    auto it = std::find_if(components.begin(), components.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != components.end()) components.erase(it);
+}
+
+void GameObject::DestroyNow() {
+    std::vector<ObjectId> subtree;
+    PreOrder(this, [&](GameObject* go) { subtree.push_back(go->GetInstanceId()); });
+    MarkSubtree();
+    auto each = [&](auto f) {
+        for (ObjectId id : subtree)
+            if (auto* go = static_cast<GameObject*>(detail::Lookup(id)))
+                for (Component* c : Snapshot(go))
+                    if (Object::IsAlive(c->GetInstanceId())) f(go, c);
+    };
+    each([](GameObject*, Component* c) {
+        if (c->live) {
+            c->live = false;
+            c->OnDisable();
+        }
+    });
+    each([](GameObject* go, Component* c) {
+        if (c->awoken && c != go->transform) c->OnDestroy();
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            Scheduler::StopAll(b);
+            Scheduler::CancelInvoke(b);
+        }
+    });
+    transform->DetachFromParent();
+    if (scene) std::erase(scene->roots, this);
+    scene = nullptr;
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+        if (auto* go = static_cast<GameObject*>(detail::Lookup(*it))) World::Free(go);
+}
+
+}  // namespace engine
