@@ -50,7 +50,8 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     if (std::isnan(key.time)) return -1;
     const auto at = std::lower_bound(keys.begin(), keys.end(), key, EarlierKey);
     if (at != keys.end() && at->time == key.time) return -1;
-    return static_cast<int>(keys.insert(at, key) - keys.begin());
+    const auto inserted = keys.insert(at, key);
+    return static_cast<int>(inserted - keys.begin());
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
