@@ -58,6 +58,54 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& q, const Vector3& s
     return r;
 }
 
+Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float zNear, float zFar) {
+    Matrix4x4 r = Zero();
+    const float f = 1.0f / std::tan(fovYDegrees * 0.017453292f * 0.5f);
+    const float depth = zFar - zNear;
+    if (aspect == 0.0f || depth == 0.0f || !std::isfinite(f)) return Identity();
+    r.m[0][0] = f / aspect;
+    r.m[1][1] = f;
+    r.m[2][2] = (zFar + zNear) / depth;
+    r.m[2][3] = -2.0f * zFar * zNear / depth;
+    r.m[3][2] = 1.0f;
+    return r;
+}
+
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
+    const float width = right - left, height = top - bottom, depth = zFar - zNear;
+    if (width == 0.0f || height == 0.0f || depth == 0.0f) return Identity();
+    Matrix4x4 r;
+    r.m[0][0] = 2.0f / width;
+    r.m[1][1] = 2.0f / height;
+    r.m[2][2] = 2.0f / depth;
+    r.m[0][3] = -(right + left) / width;
+    r.m[1][3] = -(top + bottom) / height;
+    r.m[2][3] = -(zFar + zNear) / depth;
+    return r;
+}
+
+bool Matrix4x4::operator==(const Matrix4x4& o) const {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (std::fabs(m[i][j] - o.m[i][j]) > 1e-6f) return false;
+    return true;
+}
+
+float Matrix4x4::Determinant() const {
+    // Laplace expansion along the first row, through 2x2 minors of the lower rows.
+    const double a = m[2][0] * static_cast<double>(m[3][1]) - m[2][1] * static_cast<double>(m[3][0]);
+    const double b = m[2][0] * static_cast<double>(m[3][2]) - m[2][2] * static_cast<double>(m[3][0]);
+    const double c = m[2][0] * static_cast<double>(m[3][3]) - m[2][3] * static_cast<double>(m[3][0]);
+    const double d = m[2][1] * static_cast<double>(m[3][2]) - m[2][2] * static_cast<double>(m[3][1]);
+    const double e = m[2][1] * static_cast<double>(m[3][3]) - m[2][3] * static_cast<double>(m[3][1]);
+    const double f = m[2][2] * static_cast<double>(m[3][3]) - m[2][3] * static_cast<double>(m[3][2]);
+    const double c0 = m[1][1] * f - m[1][2] * e + m[1][3] * d;
+    const double c1 = m[1][0] * f - m[1][2] * c + m[1][3] * b;
+    const double c2 = m[1][0] * e - m[1][1] * c + m[1][3] * a;
+    const double c3 = m[1][0] * d - m[1][1] * b + m[1][2] * a;
+    return static_cast<float>(m[0][0] * c0 - m[0][1] * c1 + m[0][2] * c2 - m[0][3] * c3);
+}
+
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 r = Zero();
     for (int i = 0; i < 4; ++i)

@@ -16,6 +16,9 @@ struct Matrix4x4 {
     static Matrix4x4 Rotate(const Quaternion& q);
     static Matrix4x4 Scale(const Vector3& s);
     static Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s);
+    // Projections to clip space with depth -1 (near) to 1 (far); the view looks along +z.
+    static Matrix4x4 Perspective(float fovYDegrees, float aspect, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 
     float& operator()(int row, int column) { return m[row][column]; }
     float operator()(int row, int column) const { return m[row][column]; }
@@ -29,8 +32,17 @@ struct Matrix4x4 {
     Vector3 MultiplyVector(const Vector3& v) const;
     Vector4 GetColumn(int i) const { return {m[0][i], m[1][i], m[2][i], m[3][i]}; }
     Vector4 GetRow(int i) const { return {m[i][0], m[i][1], m[i][2], m[i][3]}; }
+    void SetColumn(int i, const Vector4& c) { m[0][i] = c.x; m[1][i] = c.y; m[2][i] = c.z; m[3][i] = c.w; }
+    void SetRow(int i, const Vector4& r) { m[i][0] = r.x; m[i][1] = r.y; m[i][2] = r.z; m[i][3] = r.w; }
+    // A singular matrix inverts to the zero matrix.
     Matrix4x4 Inverse() const;
     Matrix4x4 Transpose() const;
+    float Determinant() const;
+    bool IsIdentity() const { return *this == Identity(); }
+
+    // Element-wise, within 1e-6.
+    bool operator==(const Matrix4x4& o) const;
+    bool operator!=(const Matrix4x4& o) const { return !(*this == o); }
 };
 
 }  // namespace engine

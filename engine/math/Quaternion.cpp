@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Matrix4x4.h"
+
 namespace engine {
 
 namespace {
@@ -72,8 +74,11 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     return Quaternion{c.x, c.y, c.z, 1.0f + d}.Normalized();
 }
 
-Quaternion Quaternion::Slerp(const Quaternion& a0, const Quaternion& b0, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a0, const Quaternion& b0, float t) {
     const Quaternion a = Usable(a0);
     Quaternion b = Usable(b0);
     float cosom = Dot(a, b);
@@ -95,6 +100,19 @@ Quaternion Quaternion::Slerp(const Quaternion& a0, const Quaternion& b0, float t
         .Normalized();
 }
 
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+    return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Quaternion Quaternion::LerpUnclamped(const Quaternion& a0, const Quaternion& b0, float t) {
+    const Quaternion a = Usable(a0);
+    Quaternion b = Usable(b0);
+    if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
+    const float k = 1.0f - t;
+    const Quaternion r{a.x * k + b.x * t, a.y * k + b.y * t, a.z * k + b.z * t, a.w * k + b.w * t};
+    return r.IsZero() ? Identity() : r.Normalized();
+}
+
 Quaternion Quaternion::Inverse(const Quaternion& q0) {
     const Quaternion q = Usable(q0);
     const float n = Dot(q, q);
@@ -111,6 +129,20 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     if (angle == 0.0f) return Usable(to);
     return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
+
+Quaternion Quaternion::FromMatrix(const Matrix4x4& m) {
+    auto sqrt0 = [](float v) { return std::sqrt(std::max(0.0f, v)); };
+    const float d = m(0, 0), e = m(1, 1), f = m(2, 2);
+    Quaternion q{sqrt0(1 + d - e - f) / 2, sqrt0(1 - d + e - f) / 2, sqrt0(1 - d - e + f) / 2,
+                 sqrt0(1 + d + e + f) / 2};
+    // A zero difference keeps the positive sign.
+    if (m(2, 1) - m(1, 2) < 0.0f) q.x = -q.x;
+    if (m(0, 2) - m(2, 0) < 0.0f) q.y = -q.y;
+    if (m(1, 0) - m(0, 1) < 0.0f) q.z = -q.z;
+    return q;
+}
+
+Quaternion Quaternion::FromYaw(float degrees) { return AngleAxis(degrees, Vector3::Up()); }
 
 Vector3 Quaternion::EulerAngles() const {
     const Quaternion q = Usable(*this).Normalized();
