@@ -60,7 +60,7 @@ bool ConvertArgument(const Value& v, P& out) {
 }
 
 template <class C, class M, class... P, size_t... I>
-bool CallWith(C& object, M method, std::span<const Value> args, std::index_sequence<I...>) {
+bool CallWith(C& object, M method, [[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) {
     std::tuple<std::decay_t<P>...> converted;
     if (!(ConvertArgument(args[I], std::get<I>(converted)) && ...)) return false;
     (object.*method)(std::get<I>(converted)...);

@@ -1,0 +1,117 @@
+// Frame loop, instantiation, task resumption and event raising costs.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Statics.h"
+#include "engine/events/Event.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
+
+namespace {
+
+class Idle : public engine::Behaviour {
+public:
+    void Update() override {}
+};
+
+class Ticker : public engine::Behaviour {
+public:
+    int ticks = 0;
+    engine::Task Loop() {
+        while (true) {
+            co_await engine::NextFrame{};
+            ++ticks;
+        }
+    }
+};
+
+void Fresh() {
+    engine::Statics::ResetAll();
+    engine::Log::SetEchoLevel(3);
+}
+
+void FrameWithIdleBehaviours(benchmark::State& state) {
+    Fresh();
+    for (int64_t i = 0; i < state.range(0); ++i) engine::GameObject::Create("idle")->AddComponent<Idle>();
+    engine::Engine::RunFrame();
+    for (auto _ : state) engine::Engine::RunFrame();
+    Fresh();
+}
+BENCHMARK(FrameWithIdleBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void TaskResumptions(benchmark::State& state) {
+    Fresh();
+    auto* ticker = engine::GameObject::Create("ticker")->AddComponent<Ticker>();
+    for (int64_t i = 0; i < state.range(0); ++i) ticker->StartTask(ticker->Loop());
+    engine::Engine::RunFrame();
+    for (auto _ : state) engine::Engine::RunFrame();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Fresh();
+}
+BENCHMARK(TaskResumptions)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+engine::GameObject* TwentyObjectTemplate() {
+    return engine::Templates::Build("Twenty", [](engine::GameObject& root) {
+        root.AddComponent<Idle>();
+        engine::Transform* parent = root.GetTransform();
+        for (int i = 0; i < 19; ++i) {
+            engine::GameObject* child = engine::GameObject::Create("part");
+            child->AddComponent<Idle>();
+            child->GetTransform()->SetParent(i % 4 == 0 ? root.GetTransform() : parent);
+            parent = child->GetTransform();
+        }
+    });
+}
+
+void InstantiateTemplate(benchmark::State& state) {
+    Fresh();
+    engine::GameObject* templ = TwentyObjectTemplate();
+    std::vector<engine::GameObject*> clones;
+    for (auto _ : state) {
+        clones.push_back(engine::Instantiate(templ));
+        if (clones.size() == 256) {
+            state.PauseTiming();
+            for (engine::GameObject* c : clones) engine::Object::DestroyImmediate(c);
+            clones.clear();
+            state.ResumeTiming();
+        }
+    }
+    Fresh();
+}
+BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+
+void DestroyClone(benchmark::State& state) {
+    Fresh();
+    engine::GameObject* templ = TwentyObjectTemplate();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject* clone = engine::Instantiate(templ);
+        state.ResumeTiming();
+        engine::Object::DestroyImmediate(clone);
+    }
+    Fresh();
+}
+BENCHMARK(DestroyClone)->Unit(benchmark::kMicrosecond);
+
+void RaiseEvent(benchmark::State& state) {
+    Fresh();
+    engine::Event<int> event;
+    std::vector<Idle*> owners;
+    int sum = 0;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        auto* owner = engine::GameObject::Create("listener")->AddComponent<Idle>();
+        event.Add(owner, [&sum](int v) { sum += v; });
+    }
+    for (auto _ : state) event.Raise(1);
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Fresh();
+}
+BENCHMARK(RaiseEvent)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
