@@ -136,7 +136,7 @@ std::string Render(Decimal d, const Layout& layout) {
 std::string DefaultText(const Decimal& d) {
     if (d.digits.empty()) return "0";
     const int exponent = d.point - 1;
-    if (exponent >= -5 && exponent < 15) {
+    if (exponent >= -4 && exponent < 15) {
         Layout all;
         all.maxFraction = std::max(0, static_cast<int>(d.digits.size()) - d.point);
         all.minFraction = 0;

@@ -55,8 +55,8 @@ public:
     static std::string Number(float value, std::string_view pattern);
     static std::string Number(double value, std::string_view pattern);
 
-    // Default texts: "500", "1500", "0.5" (shortest round trip; exponent form "1E+20" outside
-    // 1e-5 .. 1e15), "True"/"False", vectors as "(1.00, 2.00, 3.00)".
+    // Default texts: "500", "1500", "0.5" (shortest round trip; exponent form "1E-05", "1E+20" below
+    // 1e-4 and from 1e15 on), "True"/"False", vectors as "(1.00, 2.00, 3.00)".
     static std::string Text(int32_t value) { return std::to_string(value); }
     static std::string Text(int64_t value) { return std::to_string(value); }
     static std::string Text(uint32_t value) { return std::to_string(value); }
