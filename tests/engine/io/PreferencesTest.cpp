@@ -1,6 +1,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
@@ -81,6 +82,12 @@ TEST_F(PreferencesTest, AFailedWriteIsRetriedOnSave) {
     Preferences::Save();
     Preferences::Reset();
     EXPECT_EQ(Preferences::GetInt("PUSH_OFFERED"), 1);
+
+    engine::Files::InjectFault(engine::FileFault::WriteTemp);
+    Preferences::SetInt("PUSH_ACTIVATED", 1);
+    engine::FrameHooks::Run(engine::FramePhase::Quit);
+    Preferences::Reset();
+    EXPECT_EQ(Preferences::GetInt("PUSH_ACTIVATED"), 1) << "quitting writes what is still unsaved";
 }
 
 }  // namespace
