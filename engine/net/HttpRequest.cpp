@@ -155,6 +155,7 @@ void Run(Job& job) {
         if (result) job.status = result->status;
         if (tooLarge) {
             job.error = "Response from " + job.origin + " is larger than " + std::to_string(limit) + " bytes";
+            body.clear();
         } else if (job.cancelled) {
             job.error = "Request cancelled";
         } else if (!result) {
