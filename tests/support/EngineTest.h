@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Statics.h"
 #include "engine/io/Log.h"
 
 namespace testing_support {
