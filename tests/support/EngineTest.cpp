@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Statics.h"
+#include "engine/input/InputInjector.h"
 #include "engine/io/Paths.h"
 
 namespace testing_support {
@@ -26,6 +27,39 @@ void EngineTest::SetUp() {
     engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
     dataDir = MakeDataDir();
     engine::Paths::SetPersistentDataPath(dataDir);
+}
+
+void EngineTest::TouchDown(int finger, engine::Vector2 position) {
+    engine::Touch t;
+    t.fingerId = finger;
+    t.position = position;
+    t.phase = engine::TouchPhase::Began;
+    engine::InputInjector::AddTouch(t);
+}
+
+void EngineTest::TouchMove(int finger, engine::Vector2 position, engine::Vector2 delta) {
+    engine::Touch t;
+    t.fingerId = finger;
+    t.position = position;
+    t.deltaPosition = delta;
+    t.deltaTime = 1.0f / 60.0f;
+    t.phase = engine::TouchPhase::Moved;
+    engine::InputInjector::AddTouch(t);
+}
+
+void EngineTest::TouchUp(int finger, engine::Vector2 position) {
+    engine::Touch t;
+    t.fingerId = finger;
+    t.position = position;
+    t.phase = engine::TouchPhase::Ended;
+    engine::InputInjector::AddTouch(t);
+}
+
+void EngineTest::Tap(engine::Vector2 position, int finger) {
+    TouchDown(finger, position);
+    RunFrame();
+    TouchUp(finger, position);
+    RunFrame();
 }
 
 void EngineTest::TearDown() {
