@@ -145,8 +145,6 @@ bool Animator::StillRunning(ObjectId self, uint64_t version) const {
     return Object::IsAlive(self) && playbackVersion == version && initialized && HasController();
 }
 
-// --- requests --------------------------------------------------------------------------------
-
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     Queue(AnimatorHash(state), layer, normalizedTime, 0.0f, false, false);
 }
@@ -189,8 +187,6 @@ void Animator::Queue(uint32_t hash, int layer, float time, float fade, bool fade
     }
     layers[static_cast<size_t>(layer)].request = {true, state, time, fade, fadeNormalized, offsetSeconds};
 }
-
-// --- stepping --------------------------------------------------------------------------------
 
 void Animator::UpdateAll() {
     Registry& r = R();
@@ -447,8 +443,6 @@ const std::vector<BoundCurve>& Animator::BindingsFor(const AnimationClip& clip) 
     return added.curves;
 }
 
-// --- parameters ------------------------------------------------------------------------------
-
 Animator::Parameter* Animator::FindParameter(uint32_t hash, int type, const char* action) {
     if (!EnsureInitialized()) {
         Log::Warning(std::string("Animator on ") + OwnerName(*this) + " has no controller to " + action + ".", this);
@@ -524,8 +518,6 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
         for (Parameter& p : parameters)
             if (p.hash == c.parameterHash && p.type == kTrigger) p.value = 0.0f;
 }
-
-// --- queries ---------------------------------------------------------------------------------
 
 const AnimatorState* Animator::StateAt(int l, int state) const {
     const AnimatorController* graph = Graph();
