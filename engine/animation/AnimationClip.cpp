@@ -10,15 +10,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
-#if __has_include("engine/math/Color.h")
 #include "engine/math/Color.h"
-#define ENGINE_ANIMATION_HAS_COLOR 1
-#endif
 
 namespace engine {
 
 namespace {
-// Colour fields hold either a Vector4 or, where the build has one, the colour type.
+// Colour fields hold either a Vector4 or a colour.
 constexpr int kVector4Colour = 0;
 constexpr int kColourType = 1;
 
@@ -69,10 +66,8 @@ BoundCurve BindOne(GameObject& root, const AnimationClipCurve& curve) {
     if (curve.sampleColor) {
         if (type == typeid(Vector4)) {
             bound.channel = kVector4Colour;
-#ifdef ENGINE_ANIMATION_HAS_COLOR
         } else if (type == typeid(Color)) {
             bound.channel = kColourType;
-#endif
         } else {
             return bound;
         }
@@ -99,12 +94,8 @@ Vector4 ReadColour(const FieldInfo& field, const Component& component, int chann
         const Vector4* v = current.As<Vector4>();
         return v ? *v : Vector4{};
     }
-#ifdef ENGINE_ANIMATION_HAS_COLOR
     const Color* c = current.As<Color>();
     return c ? c->ToVector4() : Vector4{};
-#else
-    return Vector4{};
-#endif
 }
 
 void WriteColour(const FieldInfo& field, Component& component, int channel, const Vector4& v) {
@@ -112,9 +103,7 @@ void WriteColour(const FieldInfo& field, Component& component, int channel, cons
         field.set(component, Value(v));
         return;
     }
-#ifdef ENGINE_ANIMATION_HAS_COLOR
     field.set(component, Value::Of(Color::FromVector4(v)));
-#endif
 }
 }  // namespace
 

@@ -60,6 +60,7 @@ public:
 
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }
+    bool operator==(T* o) const { return Get() == o; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 };
 

@@ -1,12 +1,7 @@
 #include <string>
 #include <vector>
 
-// Registering handlers without parameters trips an unused-parameter warning in this tree's copy of
-// the registration header.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-but-set-parameter"
 #include "engine/reflect/Registration.h"
-#pragma GCC diagnostic pop
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
