@@ -155,7 +155,7 @@ void TextLayout::Build(std::string_view text, const TextLayoutSettings& settings
     const float ascender = font ? font->ascender : lineHeight * 0.8f;
     const float baseSize = settings.fontSize;
 
-    std::vector<Style> styles{{baseSize, settings.color}};
+    Style current{baseSize, settings.color};
     std::vector<float> sizes, mspaces;
     std::vector<Color> colors;
     std::vector<float> scripts;  // saved sizes and offsets of sub/sup
@@ -165,9 +165,9 @@ void TextLayout::Build(std::string_view text, const TextLayoutSettings& settings
 
     const auto push = [&](Item item) {
         item.noBreak = noBreakDepth > 0;
-        item.info.color = styles.back().color;
-        item.info.size = styles.back().size;
-        item.scale = styles.back().size / pointSize;
+        item.info.color = current.color;
+        item.info.size = current.size;
+        item.scale = current.size / pointSize;
         items.push_back(item);
     };
     const auto findSprite = [&](const SpriteAsset* sheet, std::string_view name, int& index) -> const SpriteAsset* {
@@ -180,11 +180,11 @@ void TextLayout::Build(std::string_view text, const TextLayoutSettings& settings
 
     // Applies a tag; false when it is not one the layout understands.
     const auto apply = [&](const Tag& tag) -> bool {
-        Style& style = styles.back();
+        Style& style = current;
         const float em = style.size;
         if (tag.name == "size") {
             if (tag.closing) {
-                if (styles.size() > 1 && !sizes.empty()) {
+                if (!sizes.empty()) {
                     style.size = sizes.back();
                     sizes.pop_back();
                 }
@@ -331,7 +331,7 @@ void TextLayout::Build(std::string_view text, const TextLayoutSettings& settings
         const char32_t c = DecodeUtf8(text, at);
         Item item;
         item.info.character = c;
-        const float scale = styles.back().size / pointSize;
+        const float scale = current.size / pointSize;
         if (c == U'\n') {
             item.kind = Kind::Break;
             item.info.isVisible = false;
@@ -344,7 +344,7 @@ void TextLayout::Build(std::string_view text, const TextLayoutSettings& settings
             }
             item.info.advance = monospace > 0.0f ? monospace : (font ? font->GetAdvance(c) : pointSize * 0.5f) * scale;
         }
-        item.info.baseline = styles.back().baselineOffset;
+        item.info.baseline = current.baselineOffset;
         push(item);
     }
 
