@@ -6,7 +6,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/RenderScreen.h"
+#include "engine/input/Screen.h"
 #include "engine/render/detail/LiveList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -45,8 +45,8 @@ void RenderPass::CollectCameras(std::vector<Camera*>& out) { Cameras().Collect(o
 
 Rect Camera::PixelRect() const {
     const RenderTexture* target = targetTexture.Get();
-    const float w = static_cast<float>(target ? target->width : RenderScreen::Width());
-    const float h = static_cast<float>(target ? target->height : RenderScreen::Height());
+    const float w = static_cast<float>(target ? target->width : Screen::Width());
+    const float h = static_cast<float>(target ? target->height : Screen::Height());
     const float x0 = Clamp01(rect.XMin()), y0 = Clamp01(rect.YMin());
     const float x1 = Clamp01(rect.XMax()), y1 = Clamp01(rect.YMax());
     return Rect(x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h);

@@ -123,15 +123,21 @@ void SceneLoop::RunStarts() {
     State& s = S();
     // Starts may create objects whose Start also runs in this pass.
     for (int round = 0; round < 64 && !s.starts.empty(); ++round) {
-        std::vector<std::pair<Component*, ObjectId>> batch;
-        batch.swap(s.starts);
-        std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
-            const int oa = a.first->GetClassInfo() ? a.first->GetClassInfo()->executionOrder : 0;
-            const int ob = b.first->GetClassInfo() ? b.first->GetClassInfo()->executionOrder : 0;
-            return oa < ob;
-        });
-        for (auto [c, id] : batch) {
-            if (detail::Lookup(id) != c) continue;
+        struct Due {
+            Component* component;
+            ObjectId id;
+            int order;
+        };
+        std::vector<Due> batch;
+        batch.reserve(s.starts.size());
+        // Entries whose component was destroyed since they were queued are dropped unread.
+        for (auto [c, id] : s.starts)
+            if (detail::Lookup(id) == c) batch.push_back({c, id, c->GetClassInfo() ? c->GetClassInfo()->executionOrder : 0});
+        s.starts.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
+        for (const Due& d : batch) {
+            Component* c = d.component;
+            if (detail::Lookup(d.id) != c) continue;
             c->pendingStart = false;
             if (c->started || c->IsMarkedForDestruction()) continue;
             // A component that is not live waits until it is enabled again.

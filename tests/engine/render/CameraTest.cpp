@@ -2,7 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderScreen.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -82,7 +82,7 @@ TEST_F(CameraTest, ViewportEdgesFollowFieldOfViewAspectAndOrthographicSize) {
     camera->SetAspect(2.0f);
     EXPECT_FLOAT_EQ(camera->GetAspect(), 2.0f);
     camera->ResetAspect();
-    engine::RenderScreen::SetSize(800, 600);
+    engine::Screen::SetResolution(800, 600);
     EXPECT_NEAR(camera->GetAspect(), 400.0f / 600.0f, 1e-5f);
 }
 

@@ -251,3 +251,15 @@ TEST_F(LifecycleTest, UnknownSceneLoadsNothingAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, DestroyingAnObjectBeforeItStartedIsSafe) {
+    engine::GameObject* go = engine::GameObject::Create("brief");
+    Make(go, "brief");
+    engine::Object::DestroyImmediate(go);
+    RunFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "brief.OnDisable", "brief.OnDestroy"}));
+}
+
+}  // namespace
