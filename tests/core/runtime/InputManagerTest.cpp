@@ -173,9 +173,10 @@ TEST_F(InputManagerTest, PoolGrowsBeyondItsSizeAndRecyclesAfterTwoFrames) {
 
 TEST_F(InputManagerTest, SecondManagerRemovesItselfAndListIsEmptyWithoutOne) {
     engine::GameObject* second = engine::GameObject::Create("Input2");
+    const engine::ObjectId secondId = second->GetInstanceId();
     second->AddComponent<InputManager>();
     RunFrame();
-    EXPECT_FALSE(engine::Object::IsAlive(second->GetInstanceId()));
+    EXPECT_FALSE(engine::Object::IsAlive(secondId));
     EXPECT_EQ(InputManager::GetInstance(), manager);
     engine::Object::Destroy(manager->GetGameObject());
     RunFrame();
