@@ -7,6 +7,7 @@
 #include "audiofx/SoundEffectManager.h"
 #include "core/runtime/InputManager.h"
 #include "core/startup/DebugSoakTest.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"
 #include "engine/io/Log.h"
@@ -86,10 +87,13 @@ void TimeController::PauseStatic(bool pause, bool pauseSound) {
         engine::Time::SetTimeScale(timeScaleWhenPaused);
     }
 
-    if (!wasSoundPaused && pauseSoundCounter > 0)
+    if (!wasSoundPaused && pauseSoundCounter > 0) {
         audioPaused = true;
-    else if (wasSoundPaused && pauseSoundCounter <= 0)
+        engine::AudioListener::SetPause(true);
+    } else if (wasSoundPaused && pauseSoundCounter <= 0) {
         audioPaused = false;
+        engine::AudioListener::SetPause(false);
+    }
 }
 
 void TimeController::BlendToTimeScale(float target, float blendSpeed) {
@@ -150,7 +154,10 @@ void TimeController::OnEnable() {
 }
 
 void TimeController::Update() {
-    if (regainedFocus) regainedFocus = false;  // the listener's pause follows audioPaused again
+    if (regainedFocus) {
+        regainedFocus = false;
+        engine::AudioListener::SetPause(audioPaused);
+    }
 
     if (Paused()) {
         // Gameplay readers skip processed samples, so nothing under the pause menu reacts.

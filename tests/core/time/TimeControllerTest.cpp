@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "audiofx/AudioMixerController.h"
 #include "audiofx/SoundEffectDefinition.h"
 #include "audiofx/SoundEffectManager.h"
@@ -91,11 +92,13 @@ TEST_F(TimeControllerTest, SoundPausesOnlyWithPausesThatAskForIt) {
     EXPECT_FALSE(TimeController::audioPaused);
     TimeController::PauseStatic(true);
     EXPECT_TRUE(TimeController::audioPaused);
+    EXPECT_TRUE(engine::AudioListener::IsPaused());
     TimeController::UnpauseStatic(false);
     EXPECT_TRUE(TimeController::SoundPaused());
     TimeController::UnpauseStatic(true);
     EXPECT_FALSE(TimeController::Paused());
     EXPECT_FALSE(TimeController::audioPaused);
+    EXPECT_FALSE(engine::AudioListener::IsPaused());
 }
 
 TEST_F(TimeControllerTest, SlowMotionBlendTakesItsRealTimeAndStartsTheLowPassOnce) {
