@@ -161,11 +161,12 @@ ColliderEntry* ColliderAt(const btCollisionObject* object, int child) {
     }
 }
 
+std::pair<uint64_t, uint64_t> PairKey(uint64_t a, uint64_t b) { return {std::min(a, b), std::max(a, b)}; }
+
 bool PairAllowed(const ColliderEntry* a, const ColliderEntry* b) {
     const State& s = S();
     if (!(s.layerMasks[LayerOf(a)] & (1u << LayerOf(b)))) return false;
-    const auto key = std::minmax(a->order, b->order);
-    return !s.ignoredPairs.contains({key.first, key.second});
+    return !s.ignoredPairs.contains(PairKey(a->order, b->order));
 }
 
 // Whether two world objects may touch at all: layers, ignored pairs, collision detection switches, and
@@ -421,7 +422,9 @@ void ApplySettings(BodyEntry& b) {
 
 void Rebuild(BodyEntry& b) {
     State& s = S();
-    btVector3 linear = ToBt(b.rigidbody->GetVelocity()), angular = ToBt(b.rigidbody->GetAngularVelocity());
+    Vector3 storedLinear, storedAngular;
+    PhysicsWorld::StoredVelocity(b.rigidbody, storedLinear, storedAngular);
+    btVector3 linear = ToBt(storedLinear), angular = ToBt(storedAngular);
     if (b.body) {
         linear = b.body->getLinearVelocity();
         angular = b.body->getAngularVelocity();
@@ -597,7 +600,7 @@ void GatherAndDeliver() {
             const bool trigger = c0->collider->IsTrigger() || c1->collider->IsTrigger();
             if (pt.getDistance() > (trigger ? 0.0f : kContactSlop)) continue;
             const bool swap = c1->order < c0->order;
-            Touch& t = touches[{std::min(c0->order, c1->order), std::max(c0->order, c1->order)}];
+            Touch& t = touches[PairKey(c0->order, c1->order)];
             t.a = swap ? c1 : c0;
             t.b = swap ? c0 : c1;
             t.trigger = trigger;
@@ -729,10 +732,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() < 1e-12f) return m_closestHitFraction;
         n.normalize();
-        if (n.dot(direction) > 0.0f) {
-            if (e->built.type != ShapeType::Mesh) return m_closestHitFraction;  // moving away from it
-            n = -n;
-        }
+        if (e->built.type == ShapeType::Mesh && n.dot(direction) > 0.0f) n = -n;  // either side of a triangle
+        if (n.dot(direction) > -1e-4f) return m_closestHitFraction;              // grazing or moving away
         Keep(hits, {e, static_cast<float>(r.m_hitFraction), r.m_hitPointLocal, n});
         if (nearest) m_closestHitFraction = r.m_hitFraction;
         return m_closestHitFraction;
@@ -843,6 +844,19 @@ Rigidbody* PhysicsWorld::AttachedBody(const Collider* collider) {
 
 BodyEntry* PhysicsWorld::EntryOf(const Rigidbody* body) { return body->entry; }
 
+void PhysicsWorld::StoredVelocity(const Rigidbody* body, Vector3& linear, Vector3& angular) {
+    linear = body->velocity;
+    angular = body->angularVelocity;
+}
+
+namespace {
+// Bodies join the world at the next sync; reads and pushes that need the body bring it forward.
+void EnsureBuilt(const Rigidbody* body) {
+    const BodyEntry* b = PhysicsWorld::EntryOf(body);
+    if (b && (S().attachmentsDirty || b->dirty)) PhysicsWorld::Sync();
+}
+}  // namespace
+
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (body->entry) return;
     auto entry = std::make_unique<BodyEntry>();
@@ -901,6 +915,7 @@ void PhysicsWorld::WriteBodyVelocity(Rigidbody* body, const Vector3* linear, con
 }
 
 bool PhysicsWorld::ReadBodyPose(const Rigidbody* body, Vector3& position, Quaternion& rotation, Vector3& centerOfMass) {
+    EnsureBuilt(body);
     const BodyEntry* b = body->entry;
     if (!b || !b->body) return false;
     const btTransform& pose = b->body->getWorldTransform();
@@ -929,7 +944,7 @@ void PhysicsWorld::MoveBody(Rigidbody* body, const Vector3* position, const Quat
 }
 
 void PhysicsWorld::ApplyForce(Rigidbody* body, const Vector3& force, const Vector3* atPosition, ForceMode mode) {
-    if (S().attachmentsDirty || (body->entry && body->entry->dirty)) Sync();
+    EnsureBuilt(body);
     BodyEntry* b = body->entry;
     if (!b || !b->body || body->IsKinematic()) return;
     btRigidBody* rb = b->body.get();
@@ -946,7 +961,7 @@ void PhysicsWorld::ApplyForce(Rigidbody* body, const Vector3& force, const Vecto
 }
 
 void PhysicsWorld::ApplyTorque(Rigidbody* body, const Vector3& torque, ForceMode mode) {
-    if (S().attachmentsDirty || (body->entry && body->entry->dirty)) Sync();
+    EnsureBuilt(body);
     BodyEntry* b = body->entry;
     if (!b || !b->body || body->IsKinematic()) return;
     btRigidBody* rb = b->body.get();
@@ -961,6 +976,7 @@ void PhysicsWorld::ApplyTorque(Rigidbody* body, const Vector3& torque, ForceMode
 }
 
 void PhysicsWorld::SetBodySleeping(Rigidbody* body, bool sleeping) {
+    EnsureBuilt(body);
     BodyEntry* b = body->entry;
     if (!b || !b->body || body->IsKinematic()) return;
     if (sleeping) {
@@ -1015,15 +1031,14 @@ bool& PhysicsWorld::QueriesHitTriggers() { return S().hitTriggers; }
 
 void PhysicsWorld::IgnorePair(const Collider* a, const Collider* b, bool ignore) {
     if (!a || !b) return;
-    const auto key = std::minmax(a->GetCreationOrder(), b->GetCreationOrder());
-    if (ignore) S().ignoredPairs.insert({key.first, key.second});
-    else S().ignoredPairs.erase({key.first, key.second});
+    const auto key = PairKey(a->GetCreationOrder(), b->GetCreationOrder());
+    if (ignore) S().ignoredPairs.insert(key);
+    else S().ignoredPairs.erase(key);
 }
 
 bool PhysicsWorld::IsPairIgnored(const Collider* a, const Collider* b) {
     if (!a || !b) return false;
-    const auto key = std::minmax(a->GetCreationOrder(), b->GetCreationOrder());
-    return S().ignoredPairs.contains({key.first, key.second});
+    return S().ignoredPairs.contains(PairKey(a->GetCreationOrder(), b->GetCreationOrder()));
 }
 
 void PhysicsWorld::IgnoreLayers(int layer1, int layer2, bool ignore) {

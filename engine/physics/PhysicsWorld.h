@@ -44,6 +44,7 @@ public:
     static void ColliderChanged(Collider* collider);
     static Rigidbody* AttachedBody(const Collider* collider);
     static detail::BodyEntry* EntryOf(const Rigidbody* body);
+    static void StoredVelocity(const Rigidbody* body, Vector3& linear, Vector3& angular);
 
     static void AddBody(Rigidbody* body);
     static void RemoveBody(Rigidbody* body);
