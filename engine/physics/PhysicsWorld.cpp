@@ -33,6 +33,7 @@ struct BodyEntry;
 // it has no body, otherwise moved along with its transform.
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;
     uint64_t order = 0;
     ColliderShape built;
     Vector3 builtScale;
@@ -50,6 +51,7 @@ struct ColliderEntry {
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
+    const Transform* transform = nullptr;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::unique_ptr<btDefaultMotionState> motion;
@@ -127,6 +129,14 @@ struct State {
     std::unique_ptr<PairFilter> filter;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // by creation order
+    // The transforms of the colliders, flat, so the check before every query stays cheap.
+    struct Watch {
+        const Transform* transform;
+        uint64_t seen;
+        ColliderEntry* entry;
+    };
+    std::vector<Watch> watches;
+    bool watchesDirty = false;
     std::vector<std::unique_ptr<BodyEntry>> bodies;         // in the order they joined
     std::vector<std::unique_ptr<JointEntry>> joints;
     std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
@@ -808,6 +818,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     State& s = S();
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = collider;
+    entry->transform = collider->GetTransform();
     entry->order = collider->GetCreationOrder();
     entry->controller = dynamic_cast<CharacterController*>(collider) != nullptr;
     collider->entry = entry.get();
@@ -815,6 +826,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
                                [](const auto& e, uint64_t order) { return e->order < order; });
     s.colliders.insert(at, std::move(entry));
     s.attachmentsDirty = true;
+    s.watchesDirty = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
@@ -825,6 +837,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     ForgetPairsOf(collider);
     collider->entry = nullptr;
     std::erase_if(s.colliders, [e](const auto& p) { return p.get() == e; });
+    s.watchesDirty = true;
 }
 
 void PhysicsWorld::ColliderChanged(Collider* collider) {
@@ -861,6 +874,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     if (body->entry) return;
     auto entry = std::make_unique<BodyEntry>();
     entry->rigidbody = body;
+    entry->transform = body->GetTransform();
     body->entry = entry.get();
     S().bodies.push_back(std::move(entry));
     S().attachmentsDirty = true;
@@ -1090,26 +1104,40 @@ void PhysicsWorld::Sync() {
     if (s.colliders.empty() && s.bodies.empty()) return;
     World();
     ProcessAttachments();
-    for (auto& c : s.colliders) {
-        const Transform* t = c->collider->GetTransform();
-        if (t->GetVersion() != c->version && !c->controller && !(t->GetLossyScale() == c->builtScale)) {
+    // Standalone colliders follow their transforms; a changed scale rebuilds the shape.
+    if (s.watchesDirty) {
+        s.watchesDirty = false;
+        s.watches.clear();
+        for (auto& c : s.colliders) s.watches.push_back({c->transform, ~0ull, c.get()});
+    }
+    for (State::Watch& w : s.watches) {
+        const uint64_t v = w.transform->GetVersion();
+        if (v == w.seen) continue;
+        w.seen = v;
+        ColliderEntry* c = w.entry;
+        if (v == c->version) continue;
+        if (!c->controller && !(c->transform->GetLossyScale() == c->builtScale)) {
             c->shapeDirty = true;
             s.attachmentsDirty = true;
+        } else if (c->object) {
+            c->version = v;
+            c->object->setWorldTransform(ShapePose(*c));
+            World()->updateSingleAabb(c->object.get());
         }
     }
     ProcessAttachments();
     for (auto& b : s.bodies) {
-        const Transform* t = b->rigidbody->GetTransform();
+        const Transform* t = b->transform;
         if (t->GetVersion() != b->version) {
             MoveKinematicOrTeleport(*b, ObjectPose(t) * btTransform(btQuaternion::getIdentity(), b->com));
             b->version = t->GetVersion();
         }
         bool childMoved = false;
         for (ColliderEntry* c : b->children) {
-            const uint64_t v = c->collider->GetTransform()->GetVersion();
+            const uint64_t v = c->transform->GetVersion();
             if (v == c->version) continue;
             c->version = v;
-            if (c->collider->GetTransform() == t) continue;
+            if (c->transform == t) continue;
             b->compound->updateChildTransform(c->child, ChildLocal(*b, *c), false);
             childMoved = true;
         }
@@ -1117,14 +1145,6 @@ void PhysicsWorld::Sync() {
             b->compound->recalculateLocalAabb();
             World()->updateSingleAabb(b->body.get());
         }
-    }
-    for (auto& c : s.colliders) {
-        if (!c->object) continue;
-        const uint64_t v = c->collider->GetTransform()->GetVersion();
-        if (v == c->version) continue;
-        c->version = v;
-        c->object->setWorldTransform(ShapePose(*c));
-        World()->updateSingleAabb(c->object.get());
     }
     ConnectJoints();
 }

@@ -107,7 +107,10 @@ TEST_F(ColliderTest, CallbacksThatDestroyAtOnceStopFurtherCallbacks) {
         }
     };
     trigger->GetGameObject()->AddComponent<Destroyer>();
-    SweepMover(-1, 0, 2);
+    const engine::ObjectId mover = body->GetGameObject()->GetInstanceId();
+    body->GetTransform()->SetPosition(Vector3::Zero());
+    RunFrames(1, engine::Time::FixedDeltaTime());
+    EXPECT_FALSE(engine::Object::IsAlive(mover));  // and its own enter callback never ran on freed memory
     EXPECT_EQ(zoneEvents->events, (Events{"TriggerEnter:mover"}));
     RunFrames(2, engine::Time::FixedDeltaTime());
     EXPECT_EQ(zoneEvents->events.size(), 1u);
