@@ -38,7 +38,7 @@ public:
     float GetHeight() const { return height; }
     void SetHeight(float value);
     float slopeLimit = 45.0f;   // degrees; steeper surfaces act as walls
-    float stepOffset = 0.3f;    // ledges up to this height are stepped onto while grounded
+    float stepOffset = 0.3f;    // kept for the game; Move does not step up ledges yet
     float skinWidth = 0.02f;    // gap kept to what it touches
     bool DetectsCollisions() const { return detectCollisions; }
     // Off: bodies and other controllers pass through it.

@@ -44,7 +44,7 @@ public:
     void SetDrag(float value);
     float GetAngularDrag() const { return angularDrag; }
     void SetAngularDrag(float value);
-    // Interpolated bodies show a pose blended between the last two steps between steps.
+    // Kept for the game to set and read; poses are written to the transform at every step either way.
     bool IsInterpolated() const { return interpolate; }
     void SetInterpolation(bool on) { interpolate = on; }
 
