@@ -1,0 +1,114 @@
+#include <string>
+#include <vector>
+
+#include "PhysicsEventRecorder.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Vector3;
+using physics_test::PhysicsEventRecorder;
+
+class CharacterControllerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        floor = Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+        wall = Box("wall", {3, 1, 0}, {2, 4, 40});  // its face at x = 2
+        engine::GameObject* hero = engine::GameObject::Create("hero");
+        hero->GetTransform()->SetPosition({0, 1.0f, 0});
+        controller = hero->AddComponent<engine::CharacterController>();
+        events = hero->AddComponent<PhysicsEventRecorder>();
+    }
+
+    static engine::BoxCollider* Box(const char* name, const Vector3& at, const Vector3& size) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->GetTransform()->SetPosition(at);
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        box->SetSize(size);
+        return box;
+    }
+
+    engine::BoxCollider* floor = nullptr;
+    engine::BoxCollider* wall = nullptr;
+    engine::CharacterController* controller = nullptr;
+    PhysicsEventRecorder* events = nullptr;
+};
+
+TEST_F(CharacterControllerTest, WalksIntoAWallAndSlidesAlongItGroundedOnTheFloor) {
+    const float dt = 1.0f / 60.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrame(dt);
+        events->controllerHits.clear();
+        controller->Move(Vector3(4.0f, -10.0f, 4.0f) * dt);  // diagonally into the wall, with gravity
+        int wallHits = 0, floorHits = 0;
+        for (const auto& hit : events->controllerHits) {
+            wallHits += hit.collider == wall;
+            floorHits += hit.collider == floor;
+        }
+        EXPECT_LE(wallHits, 1);
+        EXPECT_LE(floorHits, 1);
+    }
+    const Vector3 p = controller->GetTransform()->GetPosition();
+    EXPECT_LE(p.x, 1.5f + 1e-3f);
+    EXPECT_GT(p.x, 1.4f);
+    EXPECT_GT(p.z, 6.0f);  // kept sliding along the wall
+    EXPECT_NEAR(p.y, 1.0f, 0.05f);
+    EXPECT_TRUE(controller->IsGrounded());
+    EXPECT_TRUE(engine::HasFlag(controller->GetCollisionFlags(), engine::CollisionFlags::Sides));
+    EXPECT_GT(controller->GetVelocity().z, 3.0f);
+    EXPECT_NEAR(controller->GetVelocity().x, 0.0f, 0.05f);
+
+    ASSERT_FALSE(events->controllerHits.empty());
+    bool sawWall = false;
+    for (const auto& hit : events->controllerHits)
+        if (hit.collider == wall) {
+            sawWall = true;
+            EXPECT_NEAR(hit.normal.x, -1.0f, 1e-2f);
+            EXPECT_TRUE(hit.moveDirection == Vector3(4, -10, 4).Normalized());
+            EXPECT_EQ(hit.controller, controller);
+        }
+    EXPECT_TRUE(sawWall);
+}
+
+TEST_F(CharacterControllerTest, FallsUntilGroundedAndIsNotGroundedInTheAir) {
+    controller->GetTransform()->SetPosition({0, 5, 0});
+    controller->Move({0, -0.1f, 0});
+    EXPECT_FALSE(controller->IsGrounded());
+    for (int i = 0; i < 60; ++i) controller->Move({0, -0.2f, 0});
+    EXPECT_TRUE(controller->IsGrounded());
+    EXPECT_NEAR(controller->GetTransform()->GetPosition().y, 1.0f, 0.05f);
+    EXPECT_EQ(controller->Move({0, 1, 0}), engine::CollisionFlags::None);
+}
+
+TEST_F(CharacterControllerTest, TriggersSeeItAndQueriesHitIt) {
+    engine::BoxCollider* zone = Box("zone", {0, 1, 4}, {2, 2, 2});
+    zone->SetIsTrigger(true);
+    auto* zoneEvents = zone->GetGameObject()->AddComponent<PhysicsEventRecorder>();
+    for (int i = 0; i < 10; ++i) {
+        controller->Move({0, 0, 0.6f});
+        RunFrame();
+    }
+    EXPECT_EQ(zoneEvents->events, (std::vector<std::string>{"TriggerEnter:hero", "TriggerExit:hero"}));
+    EXPECT_TRUE(events->controllerHits.empty());  // it passes through triggers and glides over the floor
+
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({-5, 1, 6}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, controller);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-2f);
+}
+
+TEST_F(CharacterControllerTest, SteepSlopesAreWallsAndIgnoredLayersAreNot) {
+    wall->GetGameObject()->SetLayer(6);
+    controller->GetGameObject()->SetLayer(7);
+    engine::Physics::IgnoreLayerCollision(6, 7);
+    for (int i = 0; i < 10; ++i) controller->Move({0.5f, -0.05f, 0});
+    EXPECT_GT(controller->GetTransform()->GetPosition().x, 4.0f);
+}
+
+}  // namespace
