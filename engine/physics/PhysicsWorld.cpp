@@ -137,6 +137,7 @@ struct State {
     };
     std::vector<Watch> watches;
     bool watchesDirty = false;
+    uint64_t syncedVersion = ~0ull;
     std::vector<std::unique_ptr<BodyEntry>> bodies;         // in the order they joined
     std::vector<std::unique_ptr<JointEntry>> joints;
     std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
@@ -1104,6 +1105,11 @@ void PhysicsWorld::Sync() {
     if (s.colliders.empty() && s.bodies.empty()) return;
     World();
     ProcessAttachments();
+    // Nothing moved since the last sync: the watch loops have nothing to find.
+    if (!s.watchesDirty && Transform::LatestVersion() == s.syncedVersion) {
+        ConnectJoints();
+        return;
+    }
     // Standalone colliders follow their transforms; a changed scale rebuilds the shape.
     if (s.watchesDirty) {
         s.watchesDirty = false;
@@ -1146,6 +1152,7 @@ void PhysicsWorld::Sync() {
             World()->updateSingleAabb(b->body.get());
         }
     }
+    s.syncedVersion = Transform::LatestVersion();
     ConnectJoints();
 }
 

@@ -14,6 +14,8 @@ uint64_t& PoseVersion() {
 }
 }  // namespace
 
+uint64_t Transform::LatestVersion() { return PoseVersion(); }
+
 void Transform::Invalidate() {
     worldDirty = true;
     version = ++PoseVersion();

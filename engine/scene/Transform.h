@@ -78,6 +78,8 @@ public:
 
     // Rises whenever the world pose of this transform changes (its own or a parent's move).
     uint64_t GetVersion() const { return version; }
+    // The latest version handed to any transform: unchanged means nothing moved anywhere.
+    static uint64_t LatestVersion();
 
 private:
     friend class GameObject;
