@@ -17,6 +17,9 @@ struct DiskData {
 
     bool IsValid() const { return checksome == Hash(json); }
 
+    // Reads an envelope from a file's text; false (and nothing logged) when it is not one.
+    static bool Read(std::string_view text, DiskData& out);
+
     template <class V>
     void Fields(V& v) {
         v("json", json);

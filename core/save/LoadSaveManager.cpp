@@ -44,6 +44,10 @@ struct State {
     bool disableLoading = false;
     bool logSaveFiles = false;
     std::optional<std::string> DebugSaveData;
+    // The text of the save file last read or written whole, so a save can tell the file on disk is
+    // good without parsing it again.
+    std::string knownGoodPath;
+    std::string knownGoodText;
 };
 
 State& S() {
@@ -111,7 +115,7 @@ void StoreUserLists() {
 }
 
 // Reads an envelope and checks its hash; logs what is wrong with it.
-bool ReadEnvelope(const std::string& path, DiskData& envelope, bool quiet) {
+bool ReadEnvelope(const std::string& path, DiskData& envelope, bool quiet, std::string* fileText = nullptr) {
     std::string text;
     if (!engine::Files::ReadAllText(path, text)) {
         if (!quiet) engine::Log::Error("Could not read save file: " + path);
@@ -121,7 +125,7 @@ bool ReadEnvelope(const std::string& path, DiskData& envelope, bool quiet) {
         if (!quiet) engine::Log::Warning("Save file empty: " + path);
         return false;
     }
-    if (!engine::Json::Read(text, envelope)) {
+    if (!DiskData::Read(text, envelope)) {
         if (!quiet) engine::Log::Warning("No save game found: " + path);
         return false;
     }
@@ -129,7 +133,22 @@ bool ReadEnvelope(const std::string& path, DiskData& envelope, bool quiet) {
         if (!quiet) engine::Log::Warning("Save file corrupt: " + path);
         return false;
     }
+    if (fileText) *fileText = std::move(text);
     return true;
+}
+
+void RememberGoodFile(const std::string& path, std::string text) {
+    S().knownGoodPath = path;
+    S().knownGoodText = std::move(text);
+}
+
+// Whether the file at the path is a readable save: the one last read or written, or one that checks out.
+bool IsGoodSaveFile(const std::string& path) {
+    const State& s = S();
+    std::string text;
+    if (s.knownGoodPath == path && engine::Files::ReadAllText(path, text) && text == s.knownGoodText) return true;
+    DiskData envelope;
+    return ReadEnvelope(path, envelope, true);
 }
 
 // Keeps an unreadable file under a name no later write uses.
@@ -146,9 +165,12 @@ void MoveAside(const std::string& path) {
 FileState LoadFile(const std::string& path) {
     if (!engine::Files::FileExists(path)) return FileState::Missing;
     DiskData envelope;
-    if (!ReadEnvelope(path, envelope, false)) return FileState::Damaged;
+    std::string text;
+    if (!ReadEnvelope(path, envelope, false, &text)) return FileState::Damaged;
     Verbose("Loading data from " + path);
-    return LoadSaveManager::LoadDiskData(envelope.json) ? FileState::Loaded : FileState::Damaged;
+    if (!LoadSaveManager::LoadDiskData(envelope.json)) return FileState::Damaged;
+    RememberGoodFile(path, std::move(text));
+    return FileState::Loaded;
 }
 
 // A file left from before the user lists existed is taken over only when it can be the active
@@ -160,6 +182,15 @@ bool Adoptable(const std::string& path) {
     DiskSaveData disk;
     if (!ReadEnvelope(path, envelope, true) || !engine::Json::Read(envelope.json, disk)) return true;
     return disk.privateData.userId == s.activeUserID;
+}
+
+// Pushes a record into the stores, keeps it as the loaded record and tells the owners.
+void PushIntoStores(PrivateSaveData record) {
+    record.Load();
+    State& s = S();
+    s.loadedSaveData = std::move(record);
+    LoadSaveManager::onPostLoad.Raise();
+    s.HasLoaded = true;
 }
 
 void NotFound(const std::string& path, bool resetGameIfNotSaveFound) {
@@ -264,8 +295,7 @@ void LoadSaveManager::SaveToDisk() {
 
     const std::string path = GetFullFileName();
     if (engine::Files::FileExists(path)) {
-        DiskData previous;
-        if (ReadEnvelope(path, previous, true))
+        if (IsGoodSaveFile(path))
             engine::Files::Copy(path, GetBackupFileName());
         else
             MoveAside(path);
@@ -275,6 +305,7 @@ void LoadSaveManager::SaveToDisk() {
         s.dirty = true;
         return;
     }
+    RememberGoodFile(path, text);
 
     const std::string name = GetFileName();
     int index = IndexOf(s.saveFileUsers, s.activeUserID);
@@ -425,7 +456,11 @@ bool LoadSaveManager::LoadDiskData(std::string_view json) {
     }
     DiskSaveData disk;
     disk.dataType.clear();  // a text without the field must not pass as a disk record
-    if (engine::Json::Read(json, disk) && disk.dataType == DiskSaveData::TypeName) return LoadDiskData(disk);
+    if (engine::Json::Read(json, disk) && disk.dataType == DiskSaveData::TypeName) {
+        PushIntoStores(std::move(disk.privateData));
+        s.lastCouldSaveData = std::move(disk.lastCloudData);
+        return true;
+    }
     engine::Log::Warning(Framed("DiskSaveData could not be loaded from json data.", json));
     return false;
 }
@@ -441,12 +476,7 @@ void LoadSaveManager::LoadPrivateData(const PrivateSaveData* privateData) {
         engine::Log::Info("Loading games is disabled");
         return;
     }
-    if (privateData == nullptr) return;
-    privateData->Load();
-    State& s = S();
-    s.loadedSaveData = *privateData;
-    onPostLoad.Raise();
-    s.HasLoaded = true;
+    if (privateData != nullptr) PushIntoStores(*privateData);
 }
 
 bool LoadSaveManager::LoadPrivateData(std::string_view json) {
@@ -457,7 +487,7 @@ bool LoadSaveManager::LoadPrivateData(std::string_view json) {
     PrivateSaveData record;
     record.dataType.clear();
     if (engine::Json::Read(json, record) && record.dataType == PrivateSaveData::TypeName) {
-        LoadPrivateData(&record);
+        PushIntoStores(std::move(record));
         return true;
     }
     NewGame();
