@@ -11,6 +11,7 @@
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
 #include "core/save/UnlockablesManager.h"
+#include "online/AnalyticsManager.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
@@ -413,6 +414,27 @@ TEST_F(LoadSaveManagerTest, ANewGameEmptiesTheStoresAndRaisesItsEvents) {
     EXPECT_EQ(zorvik::StatCounter::GetStatCounter("CurrencyGems")->FloatValue(), 0.0f);
     EXPECT_FALSE(GlobalDataManager::ContainsKey("K"));
     EXPECT_EQ(LoadSaveManager::LastCloudSaveData()->userId, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadSaveManagerTest, RecordsCarryTheBuildDateOfTheFirstAnalyticsManager) {
+    EXPECT_EQ(LoadSaveManager::GetPrivateSaveData().buildNumber, 0);
+    auto* first = engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>();
+    first->buildDateInt = 2024030514;
+    auto* second = engine::GameObject::Create("Analytics 2")->AddComponent<zorvik::AnalyticsManager>();
+    second->buildDateInt = 1;
+    EXPECT_TRUE(Logged("Multiple analytics managers", engine::LogLevel::Error));
+
+    const zorvik::PrivateSaveData record = LoadSaveManager::GetPrivateSaveData();
+    EXPECT_EQ(record.buildNumber, 2024030514);
+    EXPECT_EQ(record.firstBuildNumber, 0);
+    EXPECT_EQ(record.userId, "DefaultUserID");
+    const zorvik::DiskSaveData clear = LoadSaveManager::GetClearSaveData();
+    EXPECT_EQ(clear.privateData.firstBuildNumber, 2024030514);
+    EXPECT_FALSE(clear.lastCloudData.has_value());
 }
 
 }  // namespace
