@@ -4,10 +4,16 @@
 
 namespace zorvik {
 
-bool DebugSoakTest::SoakEnabled = false;
-
 namespace {
-const engine::Statics::Registration reset{"DebugSoakTest", [] { DebugSoakTest::SoakEnabled = false; }};
-}
+bool soakEnabled = false;
+
+const engine::Statics::Registration reset{"DebugSoakTest", [] { DebugSoakTest::Reset(); }};
+}  // namespace
+
+bool DebugSoakTest::IsEnabled() { return soakEnabled; }
+
+void DebugSoakTest::SetSoakEnabled(bool enabled) { soakEnabled = enabled; }
+
+void DebugSoakTest::Reset() { soakEnabled = false; }
 
 }  // namespace zorvik
