@@ -1,0 +1,218 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Statics.h"
+#include "engine/io/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+FileFault& PendingFault() {
+    static FileFault fault = FileFault::None;
+    return fault;
+}
+
+const Statics::Registration reset{"Files", [] { Files::Reset(); }};
+
+FileFault TakeFault() {
+    const FileFault fault = PendingFault();
+    PendingFault() = FileFault::None;
+    return fault;
+}
+
+void LogFailure(std::string_view what, const std::string& path, const std::string& reason) {
+    Log::Error(std::string(what) + " '" + path + "' failed: " + reason);
+}
+
+// Writes all of the text and flushes it to the disk before returning.
+bool WriteAndSync(const std::string& path, std::string_view text, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            reason = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        reason = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be opened is not an error worth failing on.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool Files::DirectoryExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool Files::ReadAllText(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        if (fs::exists(path, ec)) LogFailure("Reading", path, "not a file");
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        LogFailure("Reading", path, "cannot open");
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        LogFailure("Reading", path, "read error");
+        return false;
+    }
+    text = std::move(buffer).str();
+    return true;
+}
+
+bool Files::WriteAllText(const std::string& path, std::string_view text) {
+    const FileFault fault = TakeFault();
+    const fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const std::string temp = TempPathFor(path);
+    std::string reason;
+    if (fault == FileFault::WriteTemp) {
+        LogFailure("Writing", temp, "injected fault");
+        return false;
+    }
+    if (!WriteAndSync(temp, text, reason)) {
+        LogFailure("Writing", temp, reason);
+        fs::remove(temp, ec);
+        return false;
+    }
+    if (fault == FileFault::Rename) {
+        LogFailure("Replacing", path, "injected fault");
+        return false;
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        LogFailure("Replacing", path, ec.message());
+        fs::remove(temp, ec);
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool Files::Delete(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        LogFailure("Deleting", path, "a folder, not a file");
+        return false;
+    }
+    fs::remove(path, ec);
+    if (ec) {
+        LogFailure("Deleting", path, ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Files::Move(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        LogFailure("Moving", from, ec.message() + " (to '" + to + "')");
+        return false;
+    }
+    return true;
+}
+
+bool Files::Copy(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        LogFailure("Copying", from, ec.message() + " (to '" + to + "')");
+        return false;
+    }
+    return true;
+}
+
+bool Files::CreateDirectory(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec || !fs::is_directory(path, ec)) {
+        LogFailure("Creating folder", path, ec ? ec.message() : "not a folder");
+        return false;
+    }
+    return true;
+}
+
+bool Files::DeleteDirectory(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return true;
+    if (!fs::is_directory(path, ec)) {
+        LogFailure("Deleting folder", path, "not a folder");
+        return false;
+    }
+    fs::remove_all(path, ec);
+    if (ec) {
+        LogFailure("Deleting folder", path, ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Files::ListFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Files::InjectFault(FileFault fault) { PendingFault() = fault; }
+
+void Files::Reset() { PendingFault() = FileFault::None; }
+
+}  // namespace engine

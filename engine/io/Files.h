@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A failure a test makes the next file write suffer, to show what a crash at that step leaves.
+enum class FileFault {
+    None = 0,
+    WriteTemp = 1,  // the temporary file cannot be written
+    Rename = 2,     // the temporary file is written but never renamed over the target
+};
+
+// Whole-file operations on full paths. Nothing throws: failures return false and, except for a
+// missing file where the call is a question, log an error.
+class Files {
+public:
+    static bool Exists(const std::string& path);  // a file or a folder
+    static bool FileExists(const std::string& path);
+    static bool DirectoryExists(const std::string& path);
+
+    // False without a log entry when the file is missing.
+    static bool ReadAllText(const std::string& path, std::string& text);
+    // Writes "<path>.tmp", flushes it to disk, then renames it over the file, so a crash leaves the
+    // old file or the new one, never half of either. Creates missing parent folders.
+    static bool WriteAllText(const std::string& path, std::string_view text);
+
+    static bool Delete(const std::string& path);  // true when no file is left at the path
+    static bool Move(const std::string& from, const std::string& to);  // replaces a file at `to`
+    static bool Copy(const std::string& from, const std::string& to);  // replaces a file at `to`
+    static bool CreateDirectory(const std::string& path);               // with its parents
+    static bool DeleteDirectory(const std::string& path);               // with its contents
+    // Names (not paths) of the regular files directly inside the folder, in ordinal order.
+    static std::vector<std::string> ListFiles(const std::string& folder);
+
+    static std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
+
+    // The next WriteAllText fails at this step; a one-shot for tests.
+    static void InjectFault(FileFault fault);
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/io/JsonReader.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// A whole number in [low, high], written as an integer or as a float with no fraction ("3.0").
+bool ReadWhole(const JsonValue& node, int64_t low, int64_t high, int64_t& out) {
+    if (!node.IsNumber()) return false;
+    if (node.IsInteger()) {
+        const int64_t v = node.AsInt64();
+        if (v < low || v > high) return false;
+        out = v;
+        return true;
+    }
+    const double d = node.AsDouble();
+    if (!std::isfinite(d) || std::floor(d) != d || d < -9.2233720368547758e18 || d >= 9.2233720368547758e18) return false;
+    const int64_t v = static_cast<int64_t>(d);
+    if (v < low || v > high) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+bool JsonReader::Expect(JsonKind kind) {
+    if (*failed_) return false;
+    if (node_->Kind() != kind) *failed_ = true;
+    return !*failed_;
+}
+
+void JsonReader::Read(bool& value) {
+    if (Expect(JsonKind::Bool)) value = node_->AsBool();
+}
+
+void JsonReader::Read(int32_t& value) {
+    int64_t v = 0;
+    if (!*failed_ && ReadWhole(*node_, INT32_MIN, INT32_MAX, v))
+        value = static_cast<int32_t>(v);
+    else
+        *failed_ = true;
+}
+
+void JsonReader::Read(int64_t& value) {
+    int64_t v = 0;
+    if (!*failed_ && ReadWhole(*node_, INT64_MIN, INT64_MAX, v))
+        value = v;
+    else
+        *failed_ = true;
+}
+
+void JsonReader::Read(uint32_t& value) {
+    int64_t v = 0;
+    if (!*failed_ && ReadWhole(*node_, 0, UINT32_MAX, v))
+        value = static_cast<uint32_t>(v);
+    else
+        *failed_ = true;
+}
+
+// A number beyond the float range is the wrong shape, not infinity.
+void JsonReader::Read(float& value) {
+    if (!Expect(JsonKind::Number)) return;
+    const float v = node_->AsFloat();
+    if (std::isfinite(v))
+        value = v;
+    else
+        *failed_ = true;
+}
+
+void JsonReader::Read(double& value) {
+    if (!Expect(JsonKind::Number)) return;
+    const double v = node_->AsDouble();
+    if (std::isfinite(v))
+        value = v;
+    else
+        *failed_ = true;
+}
+
+void JsonReader::Read(std::string& value) {
+    if (Expect(JsonKind::String)) value = node_->AsString();
+}
+
+}  // namespace engine

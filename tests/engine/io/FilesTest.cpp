@@ -1,0 +1,84 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+
+namespace {
+
+using engine::FileFault;
+using engine::Files;
+using FilesTest = io_tests::TempFolderTest;
+
+TEST_F(FilesTest, WritesAndReadsWholeTextsCreatingFolders) {
+    const std::string path = PathOf("saves/user/save.json");
+    ASSERT_TRUE(Files::WriteAllText(path, std::string("line\n\0binary", 12)));
+    std::string text;
+    ASSERT_TRUE(Files::ReadAllText(path, text));
+    EXPECT_EQ(text, std::string("line\n\0binary", 12));
+    ASSERT_TRUE(Files::WriteAllText(path, "short"));
+    ASSERT_TRUE(Files::ReadAllText(path, text));
+    EXPECT_EQ(text, "short");
+    EXPECT_FALSE(Files::Exists(Files::TempPathFor(path)));
+
+    text = "untouched";
+    EXPECT_FALSE(Files::ReadAllText(PathOf("missing.json"), text));
+    EXPECT_EQ(text, "untouched");
+    EXPECT_FALSE(Files::ReadAllText(PathOf("saves"), text)) << "a folder is not a file";
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1u) << "a missing file is a question, not an error";
+}
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
+    const std::string path = PathOf("save.json");
+    ASSERT_TRUE(Files::WriteAllText(path, "old"));
+    for (const FileFault fault : {FileFault::WriteTemp, FileFault::Rename}) {
+        Files::InjectFault(fault);
+        EXPECT_FALSE(Files::WriteAllText(path, "new"));
+        std::string text;
+        ASSERT_TRUE(Files::ReadAllText(path, text));
+        EXPECT_EQ(text, "old");
+    }
+    EXPECT_TRUE(engine::Log::Contains("injected fault", engine::LogLevel::Error));
+    EXPECT_TRUE(Files::Exists(Files::TempPathFor(path))) << "a crash before the rename leaves the temporary file";
+
+    ASSERT_TRUE(Files::WriteAllText(path, "new")) << "the fault is one-shot and the stale temporary file is reused";
+    std::string text;
+    ASSERT_TRUE(Files::ReadAllText(path, text));
+    EXPECT_EQ(text, "new");
+    EXPECT_FALSE(Files::Exists(Files::TempPathFor(path)));
+}
+
+TEST_F(FilesTest, RenameOntoAFolderFailsWithoutTouchingIt) {
+    const std::string path = PathOf("taken");
+    ASSERT_TRUE(Files::CreateDirectory(path + "/inside"));
+    EXPECT_FALSE(Files::WriteAllText(path, "text"));
+    EXPECT_TRUE(Files::DirectoryExists(path + "/inside"));
+    EXPECT_FALSE(Files::Exists(Files::TempPathFor(path)));
+}
+
+TEST_F(FilesTest, MovesCopiesListsAndDeletes) {
+    ASSERT_TRUE(Files::WriteAllText(PathOf("b.txt"), "b"));
+    ASSERT_TRUE(Files::WriteAllText(PathOf("a.txt"), "a"));
+    ASSERT_TRUE(Files::CreateDirectory(PathOf("sub/deeper")));
+    ASSERT_TRUE(Files::WriteAllText(PathOf("sub/deeper/c.txt"), "c"));
+    EXPECT_EQ(Files::ListFiles(folder_), (std::vector<std::string>{"a.txt", "b.txt"}));
+
+    ASSERT_TRUE(Files::Copy(PathOf("a.txt"), PathOf("b.txt")));
+    ASSERT_TRUE(Files::Move(PathOf("a.txt"), PathOf("c.txt")));
+    std::string text;
+    ASSERT_TRUE(Files::ReadAllText(PathOf("b.txt"), text));
+    EXPECT_EQ(text, "a");
+    EXPECT_EQ(Files::ListFiles(folder_), (std::vector<std::string>{"b.txt", "c.txt"}));
+    EXPECT_FALSE(Files::Move(PathOf("gone.txt"), PathOf("d.txt")));
+
+    EXPECT_TRUE(Files::Delete(PathOf("b.txt")));
+    EXPECT_TRUE(Files::Delete(PathOf("b.txt"))) << "nothing left at the path is what was asked";
+    EXPECT_FALSE(Files::Delete(PathOf("sub")));
+    EXPECT_TRUE(Files::DeleteDirectory(PathOf("sub")));
+    EXPECT_FALSE(Files::Exists(PathOf("sub")));
+    EXPECT_TRUE(Files::ListFiles(PathOf("nowhere")).empty());
+}
+
+}  // namespace
