@@ -1,0 +1,139 @@
+#include "engine/services/BackendDatabase.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/io/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS accounts(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player_id TEXT UNIQUE,
+    display_name TEXT NOT NULL DEFAULT '',
+    social_name TEXT NOT NULL DEFAULT '',
+    avatar_url TEXT NOT NULL DEFAULT '',
+    created_ticks INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS credentials(
+    kind TEXT NOT NULL, key TEXT NOT NULL, player_id TEXT NOT NULL, PRIMARY KEY(kind, key));
+CREATE INDEX IF NOT EXISTS credentials_player ON credentials(player_id);
+CREATE TABLE IF NOT EXISTS tickets(ticket TEXT PRIMARY KEY, player_id TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS user_data(
+    player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(player_id, key));
+CREATE TABLE IF NOT EXISTS currencies(
+    player_id TEXT NOT NULL, code TEXT NOT NULL, balance INTEGER NOT NULL, PRIMARY KEY(player_id, code));
+CREATE TABLE IF NOT EXISTS statistics(
+    player_id TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL, value INTEGER NOT NULL,
+    sequence INTEGER NOT NULL, PRIMARY KEY(player_id, name, version));
+CREATE INDEX IF NOT EXISTS statistics_board ON statistics(name, version, value);
+)";
+
+std::string ErrorText(sqlite3* db, int code) {
+    return std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(code)) + " (" + std::to_string(code) + ")";
+}
+}  // namespace
+
+BackendDatabase::Statement::Statement(sqlite3* d, const char* sql) : db(d) {
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) throw Failure("prepare failed: " + ErrorText(db, rc), rc);
+}
+
+BackendDatabase::Statement::~Statement() { sqlite3_finalize(stmt); }
+
+BackendDatabase::Statement& BackendDatabase::Statement::Bind(int index, int64_t value) {
+    sqlite3_bind_int64(stmt, index, value);
+    return *this;
+}
+
+BackendDatabase::Statement& BackendDatabase::Statement::Bind(int index, const std::string& value) {
+    sqlite3_bind_text(stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+bool BackendDatabase::Statement::Step() {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw Failure(ErrorText(db, rc), rc);
+}
+
+void BackendDatabase::Statement::Run() {
+    while (Step()) {
+    }
+}
+
+int64_t BackendDatabase::Statement::Int(int column) const { return sqlite3_column_int64(stmt, column); }
+
+std::string BackendDatabase::Statement::Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(stmt, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+                : std::string();
+}
+
+BackendDatabase::BackendDatabase(std::string p, double busyTimeoutSeconds) : path(std::move(p)) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        MarkDamaged("cannot be opened: " + ErrorText(db, rc));
+        return;
+    }
+    sqlite3_busy_timeout(db, static_cast<int>(busyTimeoutSeconds * 1000.0));
+    try {
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=FULL");
+        Exec("BEGIN IMMEDIATE");
+        try {
+            Exec(kSchema);
+            Exec("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        Statement check(db, "PRAGMA quick_check");
+        const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
+        if (verdict != "ok") throw Failure("integrity check failed: " + verdict, SQLITE_CORRUPT);
+        usable = true;
+    } catch (const Failure& failure) {
+        MarkDamaged(failure.what());
+    }
+}
+
+BackendDatabase::~BackendDatabase() { sqlite3_close_v2(db); }
+
+void BackendDatabase::MarkDamaged(const std::string& why) {
+    if (!usable && !problem.empty()) return;
+    usable = false;
+    problem = why;
+    Log::Error("Back-end database " + path + " is damaged or unreadable; every request fails: " + why);
+}
+
+BackendDatabase::Statement BackendDatabase::Prepare(const char* sql) {
+    if (!db) throw Failure("database not open", SQLITE_CANTOPEN);
+    return Statement(db, sql);
+}
+
+void BackendDatabase::Exec(const char* sql) {
+    if (!db) throw Failure("database not open", SQLITE_CANTOPEN);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const std::string text = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        throw Failure(text + " (" + std::to_string(rc) + ")", rc);
+    }
+}
+
+int64_t BackendDatabase::Changes() const { return db ? sqlite3_changes(db) : 0; }
+
+bool BackendDatabase::IsDamageCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN;
+}
+
+}  // namespace engine

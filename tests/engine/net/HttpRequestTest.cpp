@@ -1,0 +1,187 @@
+#include "engine/net/HttpRequest.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/core/FrameHooks.h"
+#include "engine/time/Time.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+void Frame() {
+    engine::Time::BeginFrame(1.0f / 60.0f);
+    engine::FrameHooks::Run(engine::FramePhase::Deliveries);
+}
+
+// Runs frames (with a short real pause each) until the request is done or about ten seconds pass.
+bool RunUntilDone(const engine::HttpRequest& request) {
+    for (int i = 0; i < 2000 && !request.IsDone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Frame();
+    }
+    return request.IsDone();
+}
+
+// A loopback server with a few answers, stopped and joined at the end of each test.
+class HttpRequestTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        server.Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content("hello " + request.get_header_value("Cache-Control"), "text/plain");
+        });
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("nothing here", "text/plain");
+        });
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            for (int i = 0; i < 300 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            response.set_content("late", "text/plain");
+        });
+        server.Get("/picture", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string("\x89PNG\r\n\x1a\n\0\x01", 10), "image/png");
+        });
+        // 50 MB with a length announced, and the same streamed in chunks without one.
+        server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(50u * 1024 * 1024, 'x'), "application/octet-stream");
+        });
+        server.Get("/stream", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
+                if (stopping || offset >= 50u * 1024 * 1024) {
+                    sink.done();
+                    return true;
+                }
+                const std::string chunk(64 * 1024, 'y');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    void TearDown() override {
+        engine::HttpRequest::Reset();
+        stopping = true;
+        server.stop();
+        if (thread.joinable()) thread.join();
+        EngineTest::TearDown();
+    }
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+    httplib::Server server;
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+    int port = 0;
+};
+
+TEST_F(HttpRequestTest, GetsTextWithHeadersOnALaterFrame) {
+    engine::HttpOptions options;
+    options.headers = {{"Cache-Control", "no-cache"}};
+    const auto request = engine::HttpRequest::Get(Url("/hello"), options);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(request->IsDone()) << "a result is only handed over at a delivery point";
+    ASSERT_TRUE(RunUntilDone(*request));
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->Text(), "hello no-cache");
+    EXPECT_EQ(request->StatusCode(), 200);
+    EXPECT_EQ(request->BytesReceived(), request->Text().size());
+    EXPECT_EQ(engine::HttpRequest::InFlight(), 0u);
+}
+
+TEST_F(HttpRequestTest, PictureBytesArriveUnchanged) {
+    const auto request = engine::HttpRequest::Get(Url("/picture"));
+    ASSERT_TRUE(RunUntilDone(*request));
+    ASSERT_EQ(request->Bytes().size(), 10u);
+    EXPECT_EQ(request->Bytes()[0], 0x89);
+    EXPECT_EQ(request->Bytes()[8], 0x00);
+}
+
+TEST_F(HttpRequestTest, FailuresGiveAnErrorText) {
+    struct Case {
+        const char* what;
+        std::string url;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"HTTP error status", Url("/missing"), "404"},
+        {"nobody listening", "http://127.0.0.1:1/", "connect"},
+        {"other scheme", "ftp://127.0.0.1/file", "only http:// and https://"},
+        {"file address", "file:///etc/passwd", "only http:// and https://"},
+        {"no host", "http:///path", "only http:// and https://"},
+    };
+    for (const Case& c : cases) {
+        const auto request = engine::HttpRequest::Get(c.url);
+        EXPECT_FALSE(request->IsDone()) << c.what << ": even a refusal is delivered later";
+        ASSERT_TRUE(RunUntilDone(*request)) << c.what;
+        EXPECT_NE(request->Error().find(c.errorPart), std::string::npos) << c.what << ": " << request->Error();
+    }
+}
+
+TEST_F(HttpRequestTest, ASlowAnswerTimesOut) {
+    engine::HttpOptions options;
+    options.timeoutSeconds = 0.3;
+    const auto request = engine::HttpRequest::Get(Url("/slow"), options);
+    ASSERT_TRUE(RunUntilDone(*request));
+    EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
+    EXPECT_EQ(request->Text(), "");
+}
+
+TEST_F(HttpRequestTest, ABodyOverTheLimitIsCutOff) {
+    for (const char* path : {"/big", "/stream"}) {
+        engine::HttpOptions options;
+        options.maxBytes = 1024 * 1024;
+        const auto request = engine::HttpRequest::Get(Url(path), options);
+        ASSERT_TRUE(RunUntilDone(*request)) << path;
+        EXPECT_NE(request->Error().find("larger than 1048576 bytes"), std::string::npos) << path << ": " << request->Error();
+        EXPECT_LE(request->BytesReceived(), options.maxBytes) << path;
+        EXPECT_TRUE(request->Text().empty()) << path;
+    }
+}
+
+TEST_F(HttpRequestTest, AnAbandonedRequestIsCollectedWithoutResult) {
+    auto request = engine::HttpRequest::Get(Url("/slow"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    request.reset();
+    for (int i = 0; i < 400 && engine::HttpRequest::InFlight() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Frame();
+    }
+    EXPECT_EQ(engine::HttpRequest::InFlight(), 0u) << "dropping the handle stops the worker soon";
+}
+
+TEST_F(HttpRequestTest, ResetJoinsRunningRequests) {
+    const auto first = engine::HttpRequest::Get(Url("/slow"));
+    const auto second = engine::HttpRequest::Get(Url("/stream"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    engine::HttpRequest::Reset();
+    EXPECT_EQ(engine::HttpRequest::InFlight(), 0u);
+    EXPECT_FALSE(first->IsDone());
+    Frame();
+    EXPECT_FALSE(second->IsDone());
+}
+
+TEST_F(HttpRequestTest, AFakeTransportAnswersOnTheNextFrame) {
+    std::string seenHeader;
+    engine::HttpRequest::SetFakeTransport([&](const std::string& url, const engine::HttpHeaders& headers) {
+        seenHeader = headers.empty() ? "" : headers[0].second;
+        return engine::HttpFakeReply{200, "fake " + url, ""};
+    });
+    engine::HttpOptions options;
+    options.headers = {{"Cache-Control", "no-cache"}};
+    const auto request = engine::HttpRequest::Get("https://time.example/now", options);
+    EXPECT_FALSE(request->IsDone());
+    Frame();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Text(), "fake https://time.example/now");
+    EXPECT_EQ(seenHeader, "no-cache");
+}
+
+}  // namespace
