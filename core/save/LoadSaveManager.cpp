@@ -1,0 +1,511 @@
+#include "core/save/LoadSaveManager.h"
+
+#include <algorithm>
+
+#include "core/save/DiskData.h"
+#include "core/save/DiskSaveData.h"
+#include "core/save/GlobalDataManager.h"
+#include "core/save/PlayerPrefsKeys.h"
+#include "core/save/PrivateSaveData.h"
+#include "core/save/SaveStatsManager.h"
+#include "core/save/UnlockablesManager.h"
+#include "core/startup/DebugTarloZorvik.h"
+#include "engine/core/Statics.h"
+#include "engine/io/Application.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/io/JsonWrappers.h"
+#include "engine/io/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
+#include "engine/reflect/Registration.h"
+#include "engine/time/DateTime.h"
+#include "online/AnalyticsManager.h"
+
+namespace zorvik {
+
+engine::Event<> LoadSaveManager::onPostLoad;
+engine::Event<> LoadSaveManager::onPreSave;
+engine::Event<> LoadSaveManager::onNewGame;
+engine::Event<PrivateSaveData&, PrivateSaveData&> LoadSaveManager::onCustomMerge;
+
+namespace {
+struct State {
+    std::string activeUserID = LoadSaveManager::DefaultUserID;
+    std::vector<std::string> saveFileUsers;
+    std::vector<std::string> saveFileNames;
+    std::optional<PrivateSaveData> loadedSaveData;
+    std::optional<PrivateSaveData> lastCouldSaveData;
+    bool HasLoaded = false;
+    bool hasLoaded = false;
+    bool initialised = false;
+    bool dirty = false;
+    bool disableSaving = false;
+    bool disableLoading = false;
+    bool logSaveFiles = false;
+    std::optional<std::string> DebugSaveData;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+const engine::Statics::Registration reset{"LoadSaveManager", [] { LoadSaveManager::Reset(); }};
+const engine::ClassRegistration<LoadSaveManager> registration{"LoadSaveManager", [](auto&) {}};
+
+enum class FileState { Loaded, Missing, Damaged };
+
+// The server-corrected clock is not part of the game yet; the device's UTC clock stands in.
+engine::DateTime UtcNow() { return engine::DateTime::UtcNow(); }
+
+bool SavingBlocked() { return S().disableSaving && DebugTarloZorvik::IsDebugBuild(); }
+bool LoadingBlocked() { return S().disableLoading && DebugTarloZorvik::IsDebugBuild(); }
+
+std::string Framed(std::string_view title, std::string_view text) {
+    std::string out(title);
+    out += "\n------\n\n";
+    out += text;
+    out += "\n\n------\n";
+    return out;
+}
+
+void Verbose(std::string_view text) {
+    if (S().logSaveFiles) engine::Log::Info(text);
+}
+
+int IndexOf(const std::vector<std::string>& list, const std::string& value) {
+    const auto it = std::find(list.begin(), list.end(), value);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+std::string ListJson(const std::vector<std::string>& list) {
+    return engine::Json::Write(engine::ListContainer<std::string>{list});
+}
+
+std::vector<std::string> ReadList(const char* key, const char* title) {
+    const std::string text = engine::Preferences::GetString(key);
+    Verbose(Framed(title, text));
+    engine::ListContainer<std::string> container;
+    if (!engine::Json::Read(text, container)) {
+        engine::Log::Warning(std::string("Preference ") + key + " is unreadable and was ignored: " + text);
+        return {};
+    }
+    return container.list;
+}
+
+// Writes a preference only when it changes: each write goes to disk at once.
+void StorePreference(const char* key, const std::string& value) {
+    if (engine::Preferences::HasKey(key) && engine::Preferences::GetString(key) == value) return;
+    engine::Preferences::SetString(key, value);
+}
+
+void StoreUserLists() {
+    const State& s = S();
+    const std::string paths = ListJson(s.saveFileNames);
+    const std::string users = ListJson(s.saveFileUsers);
+    Verbose(Framed("Save paths", paths));
+    Verbose(Framed("Save users", users));
+    StorePreference(PlayerPrefsKeys::SAVE_PATHS, paths);
+    StorePreference(PlayerPrefsKeys::SAVE_USERS, users);
+}
+
+// Reads an envelope and checks its hash; logs what is wrong with it.
+bool ReadEnvelope(const std::string& path, DiskData& envelope, bool quiet) {
+    std::string text;
+    if (!engine::Files::ReadAllText(path, text)) {
+        if (!quiet) engine::Log::Error("Could not read save file: " + path);
+        return false;
+    }
+    if (text.empty()) {
+        if (!quiet) engine::Log::Warning("Save file empty: " + path);
+        return false;
+    }
+    if (!engine::Json::Read(text, envelope)) {
+        if (!quiet) engine::Log::Warning("No save game found: " + path);
+        return false;
+    }
+    if (!envelope.IsValid()) {
+        if (!quiet) engine::Log::Warning("Save file corrupt: " + path);
+        return false;
+    }
+    return true;
+}
+
+// Keeps an unreadable file under a name no later write uses.
+void MoveAside(const std::string& path) {
+    std::string aside = path + LoadSaveManager::asideExtension;
+    for (int n = 2; engine::Files::Exists(aside); ++n)
+        aside = path + LoadSaveManager::asideExtension + std::to_string(n);
+    if (engine::Files::Move(path, aside))
+        engine::Log::Warning("Unreadable save file kept as " + aside);
+    else
+        engine::Log::Error("Unreadable save file could not be moved aside: " + path);
+}
+
+FileState LoadFile(const std::string& path) {
+    if (!engine::Files::FileExists(path)) return FileState::Missing;
+    DiskData envelope;
+    if (!ReadEnvelope(path, envelope, false)) return FileState::Damaged;
+    Verbose("Loading data from " + path);
+    return LoadSaveManager::LoadDiskData(envelope.json) ? FileState::Loaded : FileState::Damaged;
+}
+
+// A file left from before the user lists existed is taken over only when it can be the active
+// user's: the default user, or a record that names the active user.
+bool Adoptable(const std::string& path) {
+    const State& s = S();
+    if (s.activeUserID == LoadSaveManager::DefaultUserID) return true;
+    DiskData envelope;
+    DiskSaveData disk;
+    if (!ReadEnvelope(path, envelope, true) || !engine::Json::Read(envelope.json, disk)) return true;
+    return disk.privateData.userId == s.activeUserID;
+}
+
+void NotFound(const std::string& path, bool resetGameIfNotSaveFound) {
+    Verbose("No save game found: " + path);
+    if (resetGameIfNotSaveFound) LoadSaveManager::NewGame();
+}
+}  // namespace
+
+void LoadSaveManager::Awake() { Initialise(autoLoadOnStart); }
+
+void LoadSaveManager::Initialise(bool autoLoad) {
+    State& s = S();
+    if (s.initialised) return;
+    s.initialised = true;
+    if (engine::Preferences::HasKey(PlayerPrefsKeys::SAVE_PATHS))
+        s.saveFileNames = ReadList(PlayerPrefsKeys::SAVE_PATHS, "Loaded save paths");
+    if (engine::Preferences::HasKey(PlayerPrefsKeys::SAVE_USERS))
+        s.saveFileUsers = ReadList(PlayerPrefsKeys::SAVE_USERS, "Loaded save users");
+    const std::string previous = s.activeUserID;
+    if (engine::Preferences::HasKey(PlayerPrefsKeys::ACTIVE_USER_ID))
+        s.activeUserID = engine::Preferences::GetString(PlayerPrefsKeys::ACTIVE_USER_ID);
+    const bool changed = previous != s.activeUserID;
+    if (autoLoad ? (!s.hasLoaded || changed) : (s.hasLoaded && changed)) Load(false);
+}
+
+void LoadSaveManager::Load(bool resetGameIfNotSaveFound) {
+    Initialise(false);
+    State& s = S();
+    if (engine::Application::IsEditor() && DebugTarloZorvik::IsDebugBuild() && s.DebugSaveData) {
+        DebugLoadAnonymousData(*s.DebugSaveData);
+        s.disableSaving = true;
+        s.disableLoading = true;
+        return;
+    }
+    const bool blocked = LoadingBlocked();
+    const bool listed = IndexOf(s.saveFileUsers, s.activeUserID) >= 0;
+    const std::string path = GetFullFileName();
+
+    bool proceed = listed && !blocked;
+    if (s.saveFileUsers.empty() && engine::Files::FileExists(path)) {
+        proceed = false;
+        if (s.saveFileUsers.size() == s.saveFileNames.size() && Adoptable(path)) {
+            s.saveFileNames.push_back(GetFileName());
+            s.saveFileUsers.push_back(s.activeUserID);
+            Verbose(Framed("Fixed save users", ListJson(s.saveFileUsers)));
+            Verbose(Framed("Fixed save paths", ListJson(s.saveFileNames)));
+            StoreUserLists();
+            proceed = !blocked;
+        }
+    }
+    if (!proceed) {
+        NotFound(path, resetGameIfNotSaveFound);
+        return;
+    }
+
+    const FileState main = LoadFile(path);
+    if (main == FileState::Loaded) return;
+    if (main == FileState::Damaged) MoveAside(path);
+
+    const std::string backup = GetBackupFileName();
+    const FileState fallback = LoadFile(backup);
+    if (fallback == FileState::Loaded) {
+        engine::Log::Warning("Save file restored from backup: " + backup);
+        return;
+    }
+    if (fallback == FileState::Damaged) MoveAside(backup);
+    if (main == FileState::Missing) {
+        NotFound(path, resetGameIfNotSaveFound);
+        return;
+    }
+    if (resetGameIfNotSaveFound) NewGame();
+}
+
+void LoadSaveManager::Save() {
+    if (SavingBlocked()) {
+        Verbose("Saving games is disabled");
+        return;
+    }
+    onPreSave.Raise();
+    SaveToDisk();
+}
+
+void LoadSaveManager::SaveToDisk() {
+    // The user lists must be read before they are written back.
+    Initialise(false);
+    State& s = S();
+    s.dirty = false;
+    if (SavingBlocked()) {
+        Verbose("Saving games is disabled");
+        return;
+    }
+    Verbose("Saving to disk");
+
+    DiskSaveData disk;
+    disk.privateData = GetPrivateSaveData();
+    disk.lastCloudData = s.lastCouldSaveData;
+    disk.lastCloudSaveTimeStamp = disk.privateData.lastCloudSaveTimeStamp;
+    DiskData envelope;
+    envelope.json = engine::Json::Write(disk);
+    envelope.checksome = DiskData::Hash(envelope.json);
+    const std::string text = engine::Json::Write(envelope);
+
+    const std::string path = GetFullFileName();
+    if (engine::Files::FileExists(path)) {
+        DiskData previous;
+        if (ReadEnvelope(path, previous, true))
+            engine::Files::Copy(path, GetBackupFileName());
+        else
+            MoveAside(path);
+    }
+    if (!engine::Files::WriteAllText(path, text)) {
+        engine::Log::Error("Save failed, the game stays unsaved until the next try: " + path);
+        s.dirty = true;
+        return;
+    }
+
+    const std::string name = GetFileName();
+    int index = IndexOf(s.saveFileUsers, s.activeUserID);
+    if (index < 0) {
+        s.saveFileUsers.push_back(s.activeUserID);
+        s.saveFileNames.push_back(name);
+        index = static_cast<int>(s.saveFileUsers.size()) - 1;
+    }
+    if (static_cast<size_t>(index) >= s.saveFileNames.size()) s.saveFileNames.resize(static_cast<size_t>(index) + 1);
+    s.saveFileNames[static_cast<size_t>(index)] = name;
+    StoreUserLists();
+    StorePreference(PlayerPrefsKeys::ACTIVE_USER_ID, s.activeUserID);
+    engine::Preferences::Save();
+    s.loadedSaveData = std::move(disk.privateData);
+    if (s.logSaveFiles) engine::Log::Info(Framed("File saved to" + path, envelope.json));
+}
+
+void LoadSaveManager::SaveIfNeeded() {
+    if (S().dirty) Save();
+}
+
+void LoadSaveManager::SaveToDiskIfNeeded() {
+    if (!S().dirty) return;
+    Verbose("Dirty triggered save");
+    SaveToDisk();
+}
+
+void LoadSaveManager::MarkDirty() { S().dirty = true; }
+
+bool LoadSaveManager::IsDirty() { return S().dirty; }
+
+void LoadSaveManager::NewGame() {
+    Initialise(false);
+    State& s = S();
+    s.lastCouldSaveData.reset();
+    s.loadedSaveData.reset();
+    // Every preference goes, except the user registry: without it the next start could hand this
+    // user's file to another user.
+    engine::Preferences::DeleteAll();
+    if (!s.saveFileUsers.empty() || !s.saveFileNames.empty()) StoreUserLists();
+    engine::Preferences::SetString(PlayerPrefsKeys::ACTIVE_USER_ID, s.activeUserID);
+    UnlockablesManager::ClearAllUnlockableData();
+    SaveStatsManager::ClearAllStatsData();
+    GlobalDataManager::ClearAllGlobalData();
+    LoadDiskData(engine::Json::Write(GetClearSaveData()));
+    onNewGame.Raise();
+}
+
+const std::string& LoadSaveManager::ActiveUserID() { return S().activeUserID; }
+
+void LoadSaveManager::SetActiveUserID(const std::string& value) {
+    Initialise(false);
+    State& s = S();
+    if (value == s.activeUserID) return;
+    s.activeUserID = value.empty() ? std::string(DefaultUserID) : value;
+    Load(true);
+    engine::Preferences::SetString(PlayerPrefsKeys::ACTIVE_USER_ID, s.activeUserID);
+    MarkDirty();
+}
+
+bool LoadSaveManager::IsDefaultUser() { return S().activeUserID == DefaultUserID; }
+
+void LoadSaveManager::TransferSaveGame(const std::string& oldUser, const std::string& newUser) {
+    SaveToDisk();
+    State& s = S();
+    const int from = IndexOf(s.saveFileUsers, oldUser);
+    if (from < 0) {
+        Verbose(oldUser + " does not have a save to transfer.");
+        return;
+    }
+    const int existing = IndexOf(s.saveFileUsers, newUser);
+    if (existing >= 0) {
+        if (static_cast<size_t>(existing) >= s.saveFileNames.size()) {
+            engine::Log::Error(newUser + " could not transfer file.");
+            return;
+        }
+        s.saveFileUsers[static_cast<size_t>(from)] = newUser;
+        s.saveFileUsers.erase(s.saveFileUsers.begin() + existing);
+        s.saveFileNames.erase(s.saveFileNames.begin() + existing);
+    } else {
+        s.saveFileUsers[static_cast<size_t>(from)] = newUser;
+    }
+    if (s.activeUserID == oldUser) s.activeUserID = newUser;
+    if (s.loadedSaveData && s.loadedSaveData->userId == oldUser) s.loadedSaveData->userId = newUser;
+    if (s.lastCouldSaveData && s.lastCouldSaveData->userId == oldUser) s.lastCouldSaveData->userId = newUser;
+}
+
+void LoadSaveManager::EnableAllLoadAndSave() {
+    S().disableSaving = false;
+    S().disableLoading = false;
+    Load(true);
+}
+
+void LoadSaveManager::DeleteSaveGames() {
+    const std::string& folder = engine::Paths::PersistentDataPath();
+    engine::Files::DeleteDirectory(folder);
+    engine::Files::CreateDirectory(folder);
+    engine::Preferences::DeleteAll();
+}
+
+std::string LoadSaveManager::GetFileName() {
+    const State& s = S();
+    const int index = IndexOf(s.saveFileUsers, s.activeUserID);
+    if (index >= 0 && static_cast<size_t>(index) < s.saveFileNames.size() &&
+        !s.saveFileNames[static_cast<size_t>(index)].empty())
+        return s.saveFileNames[static_cast<size_t>(index)];
+    for (int n = 1;; ++n) {
+        std::string name = std::string(fileNameBase) + std::to_string(n) + extension;
+        if (IndexOf(s.saveFileNames, name) < 0) return name;
+    }
+}
+
+std::string LoadSaveManager::GetFullFileName() { return GetSaveDirectory() + GetFileName(); }
+
+std::string LoadSaveManager::GetSaveDirectory() { return engine::Paths::PersistentDataPath() + "/"; }
+
+std::string LoadSaveManager::GetBackupFileName() { return GetFullFileName() + backupExtension; }
+
+PrivateSaveData LoadSaveManager::GetPrivateSaveData() {
+    const State& s = S();
+    PrivateSaveData record;
+    record.timeStamp = JsonDateTime(UtcNow());
+    record.lastCloudSaveTimeStamp = s.lastCouldSaveData ? s.lastCouldSaveData->lastCloudSaveTimeStamp : JsonDateTime();
+    record.userId = s.activeUserID;
+    record.buildNumber = AnalyticsManager::AppBuildDate();
+    record.Save();
+    return record;
+}
+
+DiskSaveData LoadSaveManager::GetClearSaveData() {
+    DiskSaveData disk;
+    PrivateSaveData& record = disk.privateData;
+    record.buildNumber = AnalyticsManager::AppBuildDate();
+    record.firstBuildNumber = record.buildNumber;
+    record.timeStamp = JsonDateTime(UtcNow());
+    record.lastCloudSaveTimeStamp = JsonDateTime();
+    record.userId = DefaultUserID;
+    record.Clear();
+    return disk;
+}
+
+bool LoadSaveManager::LoadDiskData(std::string_view json) {
+    State& s = S();
+    s.hasLoaded = true;
+    if (LoadingBlocked()) {
+        engine::Log::Info("Loading games is disabled");
+        return false;
+    }
+    DiskSaveData disk;
+    disk.dataType.clear();  // a text without the field must not pass as a disk record
+    if (engine::Json::Read(json, disk) && disk.dataType == DiskSaveData::TypeName) return LoadDiskData(disk);
+    engine::Log::Warning(Framed("DiskSaveData could not be loaded from json data.", json));
+    return false;
+}
+
+bool LoadSaveManager::LoadDiskData(const DiskSaveData& diskData) {
+    LoadPrivateData(&diskData.privateData);
+    S().lastCouldSaveData = diskData.lastCloudData;
+    return true;
+}
+
+void LoadSaveManager::LoadPrivateData(const PrivateSaveData* privateData) {
+    if (LoadingBlocked()) {
+        engine::Log::Info("Loading games is disabled");
+        return;
+    }
+    if (privateData == nullptr) return;
+    privateData->Load();
+    State& s = S();
+    s.loadedSaveData = *privateData;
+    onPostLoad.Raise();
+    s.HasLoaded = true;
+}
+
+bool LoadSaveManager::LoadPrivateData(std::string_view json) {
+    if (LoadingBlocked()) {
+        engine::Log::Info("Loading games is disabled");
+        return false;
+    }
+    PrivateSaveData record;
+    record.dataType.clear();
+    if (engine::Json::Read(json, record) && record.dataType == PrivateSaveData::TypeName) {
+        LoadPrivateData(&record);
+        return true;
+    }
+    NewGame();
+    return false;
+}
+
+void LoadSaveManager::DebugLoadAnonymousData(std::string_view text) {
+    State& s = S();
+    const bool wasDisabled = s.disableLoading;
+    const bool wasLogging = s.logSaveFiles;
+    s.disableLoading = false;
+    s.logSaveFiles = false;
+    if (!LoadDiskData(text) && !LoadPrivateData(text))
+        engine::Log::Error("Could not load anonymous data" + std::string(text));
+    s.disableLoading = wasDisabled;
+    s.logSaveFiles = wasLogging;
+}
+
+bool LoadSaveManager::HasLoaded() { return S().HasLoaded; }
+
+const PrivateSaveData* LoadSaveManager::LoadedSaveData() {
+    const auto& record = S().loadedSaveData;
+    return record ? &*record : nullptr;
+}
+
+const PrivateSaveData* LoadSaveManager::LastCloudSaveData() {
+    const auto& record = S().lastCouldSaveData;
+    return record ? &*record : nullptr;
+}
+
+const std::vector<std::string>& LoadSaveManager::SaveFileUsers() { return S().saveFileUsers; }
+
+const std::vector<std::string>& LoadSaveManager::SaveFileNames() { return S().saveFileNames; }
+
+void LoadSaveManager::SetDisableSaving(bool disable) { S().disableSaving = disable; }
+
+void LoadSaveManager::SetDisableLoading(bool disable) { S().disableLoading = disable; }
+
+void LoadSaveManager::SetLogSaveFiles(bool log) { S().logSaveFiles = log; }
+
+void LoadSaveManager::SetDebugSaveData(std::optional<std::string> text) { S().DebugSaveData = std::move(text); }
+
+void LoadSaveManager::Reset() {
+    S() = State{};
+    onPostLoad.Clear();
+    onPreSave.Clear();
+    onNewGame.Clear();
+    onCustomMerge.Clear();
+}
+
+}  // namespace zorvik

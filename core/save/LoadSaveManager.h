@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "engine/scene/Behaviour.h"
+
+namespace zorvik {
+
+struct DiskSaveData;
+struct PrivateSaveData;
+class CloudSaveDataManager;
+
+// Owns the player's saved game: one file per user in the persistent data folder, the users and
+// their file names in the preferences. It keeps no game state itself; the four stores do, and every
+// owner reads its values in onPostLoad and writes them in onPreSave. Nearly everything is static;
+// the component exists so that the save loads when the manager scene creates it.
+//
+// A write goes to a temporary file renamed over the old one, and the previous good file is kept as
+// a backup. A damaged file is moved aside, never overwritten, and the backup is tried before a new
+// game starts.
+class LoadSaveManager : public engine::Behaviour {
+public:
+    static constexpr const char* fileNameBase = "tarlozorvik2";
+    static constexpr const char* extension = ".save";
+    static constexpr const char* DefaultUserID = "DefaultUserID";
+    static constexpr const char* backupExtension = ".bak";
+    static constexpr const char* asideExtension = ".corrupt";
+
+    bool autoLoadOnStart = true;
+
+    void Awake() override;
+
+    static void Initialise(bool autoLoadOnStart);
+    // A missing or unreadable file starts a new game only when asked to.
+    static void Load(bool resetGameIfNotSaveFound);
+    // Raises onPreSave, then writes.
+    static void Save();
+    // Writes now, without onPreSave. A failed write leaves the state dirty so the next check retries.
+    static void SaveToDisk();
+    static void SaveIfNeeded();
+    static void SaveToDiskIfNeeded();
+    static void MarkDirty();
+    static bool IsDirty();
+    static void NewGame();
+
+    static const std::string& ActiveUserID();
+    // Switches user: loads that user's file or starts a new game for a user without one.
+    static void SetActiveUserID(const std::string& value);
+    static bool IsDefaultUser();
+    static void TransferSaveGame(const std::string& oldUser, const std::string& newUser);
+    static void EnableAllLoadAndSave();
+    static void DeleteSaveGames();
+
+    static std::string GetFileName();
+    static std::string GetFullFileName();
+    static std::string GetSaveDirectory();
+    static std::string GetBackupFileName();
+
+    static PrivateSaveData GetPrivateSaveData();
+    static DiskSaveData GetClearSaveData();
+    static bool LoadDiskData(std::string_view json);
+    static bool LoadDiskData(const DiskSaveData& diskData);
+    static void LoadPrivateData(const PrivateSaveData* privateData);
+    static bool LoadPrivateData(std::string_view json);
+    static void DebugLoadAnonymousData(std::string_view text);
+
+    static bool HasLoaded();
+    static const PrivateSaveData* LoadedSaveData();
+    static const PrivateSaveData* LastCloudSaveData();
+    static const std::vector<std::string>& SaveFileUsers();
+    static const std::vector<std::string>& SaveFileNames();
+
+    // Debug switches; the two blocks act only in debug builds.
+    static void SetDisableSaving(bool disable);
+    static void SetDisableLoading(bool disable);
+    static void SetLogSaveFiles(bool log);
+    static void SetDebugSaveData(std::optional<std::string> text);
+
+    static engine::Event<> onPostLoad;
+    static engine::Event<> onPreSave;
+    static engine::Event<> onNewGame;
+    // The cloud record and the local patch, before the patch is applied; listeners may rewrite it.
+    static engine::Event<PrivateSaveData&, PrivateSaveData&> onCustomMerge;
+
+    static void Reset();
+};
+
+}  // namespace zorvik

@@ -1,0 +1,19 @@
+#include "core/startup/DebugSoakTest.h"
+
+#include "engine/core/Statics.h"
+
+namespace zorvik {
+
+namespace {
+bool soakEnabled = false;
+
+const engine::Statics::Registration reset{"DebugSoakTest", [] { DebugSoakTest::Reset(); }};
+}  // namespace
+
+bool DebugSoakTest::IsEnabled() { return soakEnabled; }
+
+void DebugSoakTest::SetSoakEnabled(bool enabled) { soakEnabled = enabled; }
+
+void DebugSoakTest::Reset() { soakEnabled = false; }
+
+}  // namespace zorvik
