@@ -1,0 +1,453 @@
+#include "ui/localisation/LocalisationManager.h"
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "core/save/GlobalDataManager.h"
+#include "core/save/LoadSaveManager.h"
+#include "core/util/ToStringExtensions.h"
+#include "engine/core/Statics.h"
+#include "engine/io/Device.h"
+#include "engine/io/Format.h"
+#include "engine/io/JsonValue.h"
+#include "engine/io/Log.h"
+#include "engine/reflect/Registration.h"
+#include "engine/scene/Resources.h"
+#include "engine/time/Time.h"
+#include "ui/localisation/LanguageDefault.h"
+
+namespace zorvik {
+namespace {
+
+struct LocalisationState {
+    std::unique_ptr<LanguageDefault> defaultLanguage;
+    std::unordered_map<std::string, std::string> stringMap;
+    std::unordered_map<std::string, std::vector<std::string>> pluralsMap;
+    std::unordered_map<std::string, std::map<std::string, std::string, std::less<>>> specialMap;
+    std::string currentLanguageCode;
+    std::vector<std::string> defaultInsertTagArray{LocalisationManager::defaultInsertTag};
+    engine::Ref<LocalisationManager> instance;
+    bool useSystemLangage = true;
+};
+
+LocalisationState& S() {
+    static LocalisationState state;
+    return state;
+}
+
+const engine::Statics::Registration reset{"LocalisationManager", [] {
+                                              S() = LocalisationState{};
+                                              LocalisationManager::onLanguageChanged.Clear();
+                                          }};
+
+const engine::ClassRegistration<LocalisationManager> registration{"LocalisationManager", [](auto&) {}};
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+std::vector<std::string> SplitOnBar(std::string_view text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = text.find('|', start);
+        if (bar == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+}
+
+void ReplaceAllInPlace(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+
+std::string IntegerText(int value, std::string_view format) { return ToStringExtensions::ToStringLookup(value, format); }
+
+std::string PluralOf(const std::vector<std::string>* forms, bool isOne, const std::string& valueText,
+                     std::string_view pluralID, bool includeValue, std::string_view separator) {
+    if (!forms) return valueText + LocalisationManager::GetLocalisedString(pluralID);
+    if (forms->empty()) return std::string(pluralID);
+    const std::string& form = isOne && forms->size() >= 2 ? (*forms)[1] : (*forms)[0];
+    std::string inserted = includeValue ? valueText + std::string(separator) : std::string();
+    return LocalisationManager::InsertValueString(form, {std::move(inserted)});
+}
+
+const std::vector<std::string>* FindForms(std::string_view pluralID) {
+    auto found = S().pluralsMap.find(std::string(pluralID));
+    return found == S().pluralsMap.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+engine::Event<const std::string&> LocalisationManager::onLanguageChanged;
+
+// --- Lookups ---------------------------------------------------------------------------------------
+
+std::string LocalisationManager::GetLocalisedString(std::string_view key) {
+    if (key.empty()) return {};
+    return GetLocalisedString(maxRecursiveDepth, key);
+}
+
+std::string LocalisationManager::GetLocalisedString(int maxDepth, std::string_view key) {
+    auto found = S().stringMap.find(std::string(key));
+    return Process(found == S().stringMap.end() ? std::string(key) : found->second, maxDepth);
+}
+
+std::string LocalisationManager::Process(std::string processString, int depthLeft) {
+    if (depthLeft == 0 || processString.find(openIDTag) == std::string::npos) return processString;
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t i = 0; i <= processString.size(); ++i) {
+        if (i == processString.size() || processString[i] == openIDTag || processString[i] == closeIDTag) {
+            if (i > start) pieces.push_back(processString.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    for (const std::string& piece : pieces) {
+        if (piece.find(IDPrefix) == std::string::npos) continue;
+        const std::string replacement = GetLocalisedString(depthLeft - 1, piece);
+        ReplaceAllInPlace(processString, std::string(1, openIDTag) + piece + closeIDTag, replacement);
+    }
+    return processString;
+}
+
+std::string LocalisationManager::GetLocalisedString(std::string_view mainStringId,
+                                                    const std::vector<std::string>& toInsert) {
+    return InsertValueString(GetLocalisedString(mainStringId), toInsert);
+}
+
+std::string LocalisationManager::InsertValueString(std::string_view mainString,
+                                                   const std::vector<std::string>& toInsert) {
+    if (toInsert.size() == 1) return engine::Format::ReplaceAll(mainString, defaultInsertTag, toInsert[0]);
+    return InsertValueString(mainString, S().defaultInsertTagArray, toInsert);
+}
+
+std::string LocalisationManager::InsertValueString(std::string_view mainString,
+                                                   const std::vector<std::string>& splitInsertTag,
+                                                   const std::vector<std::string>& toInsert) {
+    if (toInsert.size() < 2) return engine::Format::ReplaceAll(mainString, defaultInsertTag, "");
+    std::string result;
+    size_t part = 0;
+    size_t at = 0;
+    while (true) {
+        // The earliest separator from here; on a tie the one listed first.
+        size_t next = std::string_view::npos;
+        size_t length = 0;
+        for (const std::string& tag : splitInsertTag) {
+            if (tag.empty()) continue;
+            const size_t found = mainString.find(tag, at);
+            if (found < next) {
+                next = found;
+                length = tag.size();
+            }
+        }
+        if (next == std::string_view::npos) {
+            result.append(mainString.substr(at));
+            return result;
+        }
+        result.append(mainString.substr(at, next - at));
+        result.append(toInsert[std::min(part, toInsert.size() - 1)]);
+        ++part;
+        at = next + length;
+    }
+}
+
+std::string LocalisationManager::InsertValueStringCustomTag(std::string_view mainString,
+                                                            std::string_view splitInsertTag,
+                                                            const std::vector<std::string>& toInsert) {
+    if (toInsert.size() == 1) return engine::Format::ReplaceAll(mainString, splitInsertTag, toInsert[0]);
+    return InsertValueString(mainString, {std::string(splitInsertTag)}, toInsert);
+}
+
+std::string LocalisationManager::GetPluralString(int value, std::string_view pluralID, bool includeValue,
+                                                 std::string_view format, std::string_view separator) {
+    return PluralOf(FindForms(pluralID), value == 1, IntegerText(value, format), pluralID, includeValue,
+                    separator);
+}
+
+std::string LocalisationManager::GetPluralString(float value, std::string_view pluralID, bool includeValue,
+                                                 std::string_view format, std::string_view separator) {
+    return PluralOf(FindForms(pluralID), value == 1.0f, engine::Format::Number(value, format), pluralID,
+                    includeValue, separator);
+}
+
+std::string LocalisationManager::GetSpecialString(std::string_view key, std::string_view value) {
+    auto entry = S().specialMap.find(std::string(key));
+    if (entry == S().specialMap.end()) return std::string(key);
+    const auto& variants = entry->second;
+    // The longest suffix of the value that names a variant.
+    for (std::string_view candidate = value; !candidate.empty(); candidate.remove_prefix(1)) {
+        auto found = variants.find(candidate);
+        if (found != variants.end()) return found->second;
+    }
+    auto fallback = variants.find(std::string_view(specialKeyDefault));
+    return fallback != variants.end() ? fallback->second : std::string(value);
+}
+
+std::string LocalisationManager::GetPlaceString(int value) {
+    const std::string text = IntegerText(value, "");
+    return InsertValueString(GetSpecialString("SPECIAL_PLACE", text), {text});
+}
+
+std::string LocalisationManager::GetTimerString(engine::TimeSpan timeRemaining, int minSegments, int maxSegments,
+                                                bool includeIcon) {
+    const int days = std::max(0, timeRemaining.Days());
+    const int hours = std::max(0, timeRemaining.Hours());
+    const int minutes = std::max(0, timeRemaining.Minutes());
+    const int seconds = std::max(0, timeRemaining.Seconds());
+
+    // Units 1 weeks to 5 seconds; one present unit (or none) reads in long words, more in short ones.
+    const int dayPart = days < 8 ? days : days % 7;
+    const bool present[6] = {false, days >= 8, dayPart >= 1, hours >= 1, minutes >= 1, seconds >= 1};
+    int first = 0;
+    int last = 0;
+    for (int unit = 1; unit <= 5; ++unit) {
+        if (!present[unit]) continue;
+        if (first == 0) first = unit;
+        last = unit;
+    }
+    const bool longKeys = last - first == 0;
+    static const char* const longKey[6] = {"", "PLURAL_TIMER_WEEK", "PLURAL_TIMER_DAY", "PLURAL_TIMER_HOUR",
+                                           "PLURAL_TIMER_MINUTE", "PLURAL_TIMER_SECOND"};
+    static const char* const shortKey[6] = {"", "PLURAL_TIMER_WEEK_SHORT", "PLURAL_TIMER_DAY_SHORT",
+                                            "PLURAL_TIMER_HOUR_SHORT", "PLURAL_TIMER_MINUTE_SHORT",
+                                            "PLURAL_TIMER_SECOND_SHORT"};
+
+    std::string text;
+    int written = 0;
+    auto write = [&](int unit, int amount) {
+        if (written > 0) text += ' ';
+        text += GetPluralString(amount, longKeys ? longKey[unit] : shortKey[unit], true, "", "");
+        ++written;
+    };
+
+    int dayValue = days;
+    if (minSegments >= 5 || days >= 8) {
+        write(1, days / 7);
+        dayValue = days % 7;
+    }
+    // Each later unit: written while there is room and it is not zero, or while the minimum asks;
+    // the first unit left out after a written one ends the countdown.
+    const int values[6] = {0, 0, dayValue, hours, minutes, seconds};
+    for (int unit = 2; unit <= 5; ++unit) {
+        const int minimumFor = 6 - unit;  // days 4, hours 3, minutes 2, seconds 1
+        const bool wanted = (written < maxSegments && values[unit] > 0) ||
+                            (minSegments >= minimumFor && written < minSegments);
+        if (wanted) {
+            write(unit, values[unit]);
+        } else if (written > 0) {
+            break;
+        }
+    }
+
+    if (!includeIcon) return text;
+    const int64_t totalSeconds = timeRemaining.Ticks() / engine::TimeSpan::TicksPerSecond;
+    const int64_t frame = 3 - totalSeconds % 4;
+    return InsertValueString(GetSpecialString("SPECIAL_ICON_TIMER_QUARTER", std::to_string(frame)), {text});
+}
+
+std::string LocalisationManager::GetTimerIcon() {
+    const int64_t realSeconds = static_cast<int64_t>(engine::Time::RealTime());
+    return GetSpecialString("SPECIAL_ICON_TIMER_QUARTER", std::to_string(3 - realSeconds % 4));
+}
+
+const std::string& LocalisationManager::GetCurrentLanguageCode() { return S().currentLanguageCode; }
+
+const LanguageDefault& LocalisationManager::DefaultLanguage() {
+    if (!S().defaultLanguage) S().defaultLanguage = std::make_unique<LanguageDefault>();
+    return *S().defaultLanguage;
+}
+
+bool LocalisationManager::UsesSystemLanguage() { return S().useSystemLangage; }
+
+// --- Loading ---------------------------------------------------------------------------------------
+
+std::string LocalisationManager::AssetName(std::string_view asset) {
+    const size_t slash = asset.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? asset : asset.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+    return std::string(name);
+}
+
+bool LocalisationManager::ReadLanguageFile(std::string_view asset, std::vector<StringPair>& strings) {
+    if (asset.empty()) return false;
+    std::string text;
+    if (!engine::Resources::LoadText(asset, text)) return false;
+    const std::string where = "Language file " + std::string(asset);
+    engine::JsonValue root;
+    if (!engine::JsonValue::Parse(text, root)) {
+        engine::Log::Error(where + " is not valid JSON; the texts stay as they were.");
+        return false;
+    }
+    const engine::JsonValue* list = root.IsObject() ? root.Find("list") : nullptr;
+    if (!list || !list->IsArray()) {
+        engine::Log::Error(where + " has no \"list\" of pairs; the texts stay as they were.");
+        return false;
+    }
+    std::vector<StringPair> pairs;
+    pairs.reserve(list->Size());
+    for (size_t i = 0; i < list->Size(); ++i) {
+        const engine::JsonValue& pair = list->At(i);
+        const engine::JsonValue* key = pair.IsObject() ? pair.Find("key") : nullptr;
+        const engine::JsonValue* value = pair.IsObject() ? pair.Find("value") : nullptr;
+        if (!key || !key->IsString() || key->AsString().empty() || !value || !value->IsString()) {
+            engine::Log::Error(where + ": pair " + std::to_string(i) +
+                               " lacks a text \"key\" or \"value\"; the texts stay as they were.");
+            return false;
+        }
+        pairs.emplace_back(key->AsString(), value->AsString());
+    }
+    strings = std::move(pairs);
+    return true;
+}
+
+void LocalisationManager::LoadStrings(std::string_view jsonStrings) {
+    std::vector<StringPair> strings;
+    if (ReadLanguageFile(jsonStrings, strings)) LoadStrings(AssetName(jsonStrings), strings);
+}
+
+void LocalisationManager::LoadStrings(std::string_view languageCode, const std::vector<StringPair>& strings) {
+    LocalisationState& s = S();
+    for (const StringPair& pair : strings) {
+        if (StartsWith(pair.key, pluralPrefix)) {
+            s.pluralsMap[pair.key] = SplitOnBar(pair.value);
+        } else if (StartsWith(pair.key, specialPrefix)) {
+            const std::vector<std::string> parts = SplitOnBar(pair.value);
+            auto& variants = s.specialMap[pair.key];
+            variants.clear();
+            for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+                // A repeated sub-key keeps its first text.
+                if (!variants.emplace(parts[i], parts[i + 1]).second)
+                    engine::Log::Warning("Language " + std::string(languageCode) + ": " + pair.key +
+                                         " repeats the variant " + parts[i] + "; the first one is kept.");
+            }
+        } else {
+            s.stringMap[pair.key] = pair.value;
+        }
+    }
+    // Plural forms may name keys or hold references: expanded once, here.
+    for (auto& [key, forms] : s.pluralsMap)
+        for (std::string& form : forms) form = GetLocalisedString(form);
+}
+
+void LocalisationManager::ChangeLanguage(std::string_view jsonLanguage) {
+    std::vector<StringPair> strings;
+    if (ReadLanguageFile(jsonLanguage, strings)) ChangeLanguage(AssetName(jsonLanguage), strings);
+}
+
+void LocalisationManager::ChangeLanguage(std::string_view languageCode, const std::vector<StringPair>& strings) {
+    S().useSystemLangage = engine::Device::LocaleId() == languageCode;
+    S().currentLanguageCode = std::string(languageCode);
+    LoadStrings(languageCode, strings);
+    if (onLanguageChanged.HasSubscribers()) onLanguageChanged.Raise(S().currentLanguageCode);
+}
+
+void LocalisationManager::ChangeLanguage(const Language& languageDefinition) {
+    ChangeLanguage(languageDefinition.debugString, GetStringFields(languageDefinition));
+}
+
+std::vector<StringPair> LocalisationManager::GetStringFields(const Language& languageDefinition) {
+    std::vector<StringPair> fields;
+    languageDefinition.ForEachStringField(
+        [&fields](const std::string& key, const std::string& value) { fields.emplace_back(key, value); });
+    return fields;
+}
+
+void LocalisationManager::LoadStringKeysAsStrings(std::string_view jsonStrings) {
+    std::vector<StringPair> strings;
+    if (!ReadLanguageFile(jsonStrings, strings)) return;
+    for (StringPair& pair : strings) pair.value = pair.key;
+    LoadStrings("keys", strings);
+}
+
+void LocalisationManager::ChangeString(std::string_view key, std::string newValue) {
+    S().stringMap[std::string(key)] = std::move(newValue);
+}
+
+std::string LocalisationManager::GetLanguageAsset(std::string_view language, std::string_view languageCode) {
+    LocalisationManager* manager = GetInstance();
+    if (!manager) return {};
+    std::string candidate = manager->defaultLanguageAsset;
+    for (const LanguageDefinition& definition : manager->languages) {
+        if (definition.languageCode == languageCode) return definition.languageAsset;
+        if (definition.defaultForLanguage == language) candidate = definition.languageAsset;
+    }
+    return candidate;
+}
+
+std::string LocalisationManager::GetLanguageAsset(std::string_view languageCode) {
+    LocalisationManager* manager = GetInstance();
+    if (!manager) return {};
+    for (const LanguageDefinition& definition : manager->languages)
+        if (!definition.languageAsset.empty() && AssetName(definition.languageAsset) == languageCode)
+            return definition.languageAsset;
+    return {};
+}
+
+LocalisationManager* LocalisationManager::GetInstance() { return S().instance.Get(); }
+
+// --- Component ---------------------------------------------------------------------------------------
+
+void LocalisationManager::Awake() {
+    S().instance = this;
+    LoadStrings(globalStringsAsset);
+    OnLoad();
+    SubscribeSaveEvents();
+}
+
+void LocalisationManager::OnDestroy() {
+    UnsubscribeSaveEvents();
+    if (S().instance.Get() == this) S().instance.Reset();
+}
+
+void LocalisationManager::OnLoad() {
+    const std::string code = SavedLanguageCode();
+    if (code != USE_SYSTEM_LANGUAGE) {
+        const std::string asset = GetLanguageAsset(code);
+        if (!asset.empty()) {
+            ChangeLanguage(asset);
+            return;
+        }
+    }
+    LoadDeviceLanguage();
+}
+
+void LocalisationManager::OnSave() {
+    StoreLanguageCode(S().useSystemLangage ? std::string(USE_SYSTEM_LANGUAGE) : S().currentLanguageCode);
+}
+
+void LocalisationManager::LoadDeviceLanguage() {
+    ChangeLanguage(GetLanguageAsset(engine::Device::Language(), engine::Device::LocaleId()));
+    S().useSystemLangage = true;
+}
+
+std::string LocalisationManager::SavedLanguageCode() {
+    if (!GlobalDataManager::ContainsKey(LANGUAGE_CODE_KEY)) return USE_SYSTEM_LANGUAGE;
+    return GlobalDataManager::GetString(LANGUAGE_CODE_KEY, "");
+}
+
+void LocalisationManager::StoreLanguageCode(const std::string& code) {
+    GlobalDataManager::SetString(LANGUAGE_CODE_KEY, code);
+}
+
+// Released again when the manager is destroyed, so a save event never reaches a dead manager.
+void LocalisationManager::SubscribeSaveEvents() {
+    LoadSaveManager::onPostLoad.Add(this, &LocalisationManager::OnLoad);
+    LoadSaveManager::onPreSave.Add(this, &LocalisationManager::OnSave);
+}
+
+void LocalisationManager::UnsubscribeSaveEvents() {
+    LoadSaveManager::onPostLoad.Remove(this, &LocalisationManager::OnLoad);
+    LoadSaveManager::onPreSave.Remove(this, &LocalisationManager::OnSave);
+}
+
+}  // namespace zorvik
