@@ -1,0 +1,12 @@
+#include "core/util/ProxyCurve.h"
+#include "core/util/ProxyLayerMask.h"
+#include "engine/reflect/Registration.h"
+
+namespace zorvik {
+
+namespace {
+const engine::ClassRegistration<ProxyLayerMask> layerMaskRegistration{"ProxyLayerMask"};
+const engine::ClassRegistration<ProxyCurve> curveRegistration{"ProxyCurve"};
+}  // namespace
+
+}  // namespace zorvik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+class AnimationCurve;
+}
+
+namespace zorvik {
+
+// Helpers over scene objects and their hierarchies.
+class SceneObjectExtensions {
+public:
+    // Parent before children, children in order.
+    static void SetLayerRecursively(engine::GameObject* object, int layer);
+    static void SetLayerRecursively(engine::Transform* transform, int layer);
+    static void SetActiveRecursivelyNoAlloc(engine::GameObject* object, bool active);
+    static void SetActiveRecursivelyNoAlloc(engine::Transform* transform, bool active);
+
+    // Time of the last key; 0 without keys.
+    static float Duration(const engine::AnimationCurve& curve);
+
+    // Moves the object to the midpoint of its direct children's extent, leaving the children in place.
+    static void CenterObjectOnChildrensAverage(engine::GameObject* object);
+
+    // The object's own component only with searchSelf, else the nearest ancestor's.
+    template <class T>
+    static T* GetComponentInParents(const engine::GameObject* object, bool searchSelf) {
+        if (!object) return nullptr;
+        const engine::Transform* t = object->GetTransform();
+        if (!searchSelf) t = t->GetParent();
+        for (; t; t = t->GetParent())
+            if (T* found = t->GetGameObject()->GetComponent<T>()) return found;
+        return nullptr;
+    }
+
+    // The object's first T, then each ancestor's, upward; objects without one are skipped.
+    template <class T>
+    static std::vector<T*> GetComponentsInParents(const engine::GameObject* object) {
+        std::vector<T*> found;
+        for (const engine::Transform* t = object ? object->GetTransform() : nullptr; t; t = t->GetParent())
+            if (T* c = t->GetGameObject()->GetComponent<T>()) found.push_back(c);
+        return found;
+    }
+};
+
+}  // namespace zorvik
