@@ -1,0 +1,78 @@
+#include "ui/menus/UIPopupMananger.h"
+
+#include <vector>
+
+#include "engine/core/Statics.h"
+#include "engine/reflect/Registration.h"
+
+namespace zorvik {
+
+namespace {
+engine::Ref<UIMenuManager> popupMananger;
+
+const engine::Statics::Registration reset{"UIPopupMananger", [] { popupMananger.Reset(); }};
+const engine::ClassRegistration<UIPopupMananger> registration{"UIPopupMananger"};
+
+// Popup instances are made on demand, so one that leaves the stack is ended with it: at once when
+// it was already hidden, after its Off transition when it was on top.
+void DestroyPopup(UIMenu* popup, bool wasTop, float delay) {
+    if (!popup) return;
+    if (wasTop) engine::Object::Destroy(popup->GetGameObject(), delay, true);
+    else engine::Object::DestroyImmediate(popup->GetGameObject());
+}
+}  // namespace
+
+UIMenuManager* UIPopupMananger::GetInstance() { return popupMananger.Get(); }
+
+bool UIPopupMananger::IsShowingPopup() {
+    const UIMenuManager* layer = GetInstance();
+    if (!layer) return false;
+    return layer->GetCurrentMenu() != nullptr || layer->SelfTransitioning();
+}
+
+bool UIPopupMananger::SelfTransitioning() {
+    const UIMenuManager* layer = GetInstance();
+    return layer && layer->SelfTransitioning();
+}
+
+bool UIPopupMananger::IsCurrentPopup(const std::string& popupName) {
+    const UIMenuManager* layer = GetInstance();
+    const UIMenu* current = layer ? layer->GetCurrentMenu() : nullptr;
+    return current && current->GetGameObject()->GetName() == popupName;
+}
+
+UIMenu* UIPopupMananger::ShowPopupMenu(const std::string& popupName, StackOptions stackOption) {
+    UIMenuManager* layer = GetInstance();
+    if (!layer) return nullptr;
+    UIMenu* instance = layer->InstanceMenu(layer->GetMenuTemplate(popupName));
+
+    std::vector<engine::Ref<UIMenu>> leaving;
+    const std::vector<engine::Ref<UIMenu>>& stack = layer->MenuStack();
+    if (!stack.empty() && stackOption == StackOptions::Pop) leaving.push_back(stack.back());
+    if (stackOption == StackOptions::Clear) leaving = stack;
+    const engine::Ref<UIMenu> top = stack.empty() ? engine::Ref<UIMenu>() : stack.back();
+
+    const float time = layer->TransitionToMenu(instance, TransitionType::Forward, stackOption,
+                                               UIMenuManager::TransitionOptions::TransitionBoth);
+    for (const engine::Ref<UIMenu>& popup : leaving) DestroyPopup(popup.Get(), popup == top, time);
+    return instance;
+}
+
+void UIPopupMananger::DismissObject(engine::GameObject* popupObject, TransitionType type) {
+    UIMenuManager* layer = GetInstance();
+    if (!popupObject || !layer) return;
+    UIMenu* popup = popupObject->GetComponent<UIMenu>();
+    const UIMenu* current = layer->GetCurrentMenu();
+    if (current && current->GetGameObject() == popupObject) {
+        const float time = layer->PopTransitionMenu(type, 1);
+        if (time > 0.0f) engine::Object::Destroy(popupObject, time, true);
+        else engine::Object::DestroyImmediate(popupObject);
+        return;
+    }
+    layer->RemoveFromMenuStack(popup);
+    engine::Object::DestroyImmediate(popupObject);
+}
+
+void UIPopupMananger::Awake() { popupMananger = GetComponent<UIMenuManager>(); }
+
+}  // namespace zorvik

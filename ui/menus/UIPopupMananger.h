@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
+
+namespace zorvik {
+
+// Publishes the popup layer's menu manager. Every popup shown is a fresh instance of its template,
+// pushed with a forward transition; it is destroyed once it has transitioned off the stack.
+class UIPopupMananger : public engine::Behaviour {
+public:
+    using TransitionType = UIMenuManager::TransitionType;
+    using StackOptions = UIMenuManager::StackOptions;
+
+    static UIMenuManager* GetInstance();
+    static bool IsShowingPopup();
+    static bool SelfTransitioning();
+    static bool IsCurrentPopup(const std::string& popupName);
+
+    template <class T>
+    static T* ShowPopup(const std::string& popupName, StackOptions stackOption) {
+        UIMenu* instance = ShowPopupMenu(popupName, stackOption);
+        return instance ? instance->GetGameObject()->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    static T* ShowPopup(const T* popup, StackOptions stackOption) {
+        if (!popup) return nullptr;
+        UIMenu* instance = ShowPopupMenu(popup->GetGameObject()->GetName(), stackOption);
+        return instance ? instance->GetGameObject()->template GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    static void Dismiss(const T* popup, TransitionType type) {
+        DismissObject(popup ? popup->GetGameObject() : nullptr, type);
+    }
+
+    // The untyped halves of the above: the new popup's menu, and the dismissal of a popup's object.
+    static UIMenu* ShowPopupMenu(const std::string& popupName, StackOptions stackOption);
+    static void DismissObject(engine::GameObject* popupObject, TransitionType type);
+
+    void Awake() override;
+};
+
+}  // namespace zorvik
