@@ -8,13 +8,13 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorHash.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
 class AnimatorController;
-class RuntimeAnimatorController;
 struct AnimatorState;
 struct AnimatorStateTransition;
 
