@@ -1,8 +1,9 @@
 #include "core/save/RemoteSettingsHelper.h"
 
 #include "core/save/RemoteSettingsCache.h"
-#include "core/save/RemoteSettingsSource.h"
 #include "engine/core/Statics.h"
+#include "engine/services/RemoteSettingsService.h"
+#include "engine/services/Services.h"
 #include "online/AnalyticsManager.h"
 
 namespace zorvik {
@@ -10,12 +11,20 @@ namespace zorvik {
 engine::Event<> RemoteSettingsHelper::Updated;
 
 namespace {
-std::shared_ptr<RemoteSettingsSource>& Source() {
-    static std::shared_ptr<RemoteSettingsSource> source;
-    return source;
+// The service the update listener is attached to; a replaced service gets the listener again.
+engine::RemoteSettingsService* attached = nullptr;
+
+// The helper attaches itself to the service's update notification when it is first used.
+engine::RemoteSettingsService& Service() {
+    engine::RemoteSettingsService& service = engine::Services::RemoteSettings();
+    if (attached != &service) {
+        attached = &service;
+        service.AddUpdatedListener([] { RemoteSettingsHelper::OnRemoteSettingsUpdated(); });
+    }
+    return service;
 }
 
-bool ServiceHas(const std::string& key) { return Source() && Source()->HasKey(key); }
+bool ServiceHas(const std::string& key) { return Service().HasKey(key); }
 
 const engine::Statics::Registration reset{"RemoteSettingsHelper", [] { RemoteSettingsHelper::Reset(); }};
 }  // namespace
@@ -47,28 +56,28 @@ std::string RemoteSettingsHelper::GetString(const std::string& key, const std::s
 
 int RemoteSettingsHelper::GetAndCacheInt(const std::string& key, int defaultValue) {
     if (!ServiceHas(key)) return defaultValue;
-    const int value = Source()->GetInt(key, defaultValue);
+    const int value = Service().GetInt(key, defaultValue);
     RemoteSettingsCache::Set(key, value);
     return value;
 }
 
 float RemoteSettingsHelper::GetAndCacheFloat(const std::string& key, float defaultValue) {
     if (!ServiceHas(key)) return defaultValue;
-    const float value = Source()->GetFloat(key, defaultValue);
+    const float value = Service().GetFloat(key, defaultValue);
     RemoteSettingsCache::Set(key, value);
     return value;
 }
 
 bool RemoteSettingsHelper::GetAndCacheBool(const std::string& key, bool defaultValue) {
     if (!ServiceHas(key)) return defaultValue;
-    const bool value = Source()->GetBool(key, defaultValue);
+    const bool value = Service().GetBool(key, defaultValue);
     RemoteSettingsCache::Set(key, value);
     return value;
 }
 
 std::string RemoteSettingsHelper::GetAndCacheString(const std::string& key, const std::string& defaultValue) {
     if (!ServiceHas(key)) return defaultValue;
-    std::string value = Source()->GetString(key, defaultValue);
+    std::string value = Service().GetString(key, defaultValue);
     RemoteSettingsCache::Set(key, value);
     return value;
 }
@@ -84,10 +93,9 @@ void RemoteSettingsHelper::OnRemoteSettingsUpdated() {
     Updated.Raise();
 }
 
-void RemoteSettingsHelper::SetSource(std::shared_ptr<RemoteSettingsSource> source) { Source() = std::move(source); }
-
 void RemoteSettingsHelper::Reset() {
-    Source().reset();
+    // The services are reset with the other statics; the listener went with the old service.
+    attached = nullptr;
     Updated.Clear();
 }
 

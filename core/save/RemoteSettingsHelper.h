@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/events/Event.h"
 
 namespace zorvik {
 
-class RemoteSettingsSource;
 
 // The one way the game reads remote settings: typed reads with a default coded by the caller, the
 // player's test group tried first as a key suffix, and every delivered value cached in the save.
@@ -31,9 +29,6 @@ public:
     static bool HasKey(const std::string& key);
     // Empties the cache, then raises Updated so that owners re-read (and refill it).
     static void OnRemoteSettingsUpdated();
-
-    // The service the reads go to; none means no key exists.
-    static void SetSource(std::shared_ptr<RemoteSettingsSource> source);
 
     static engine::Event<> Updated;
 

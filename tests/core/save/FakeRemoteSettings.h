@@ -4,12 +4,15 @@
 #include <string>
 #include <variant>
 
-#include "core/save/RemoteSettingsSource.h"
+#include <functional>
+#include <vector>
+
+#include "engine/services/RemoteSettingsService.h"
 
 namespace testing_support {
 
 // Remote settings held in memory; a value of another kind reads as the default.
-class FakeRemoteSettings : public zorvik::RemoteSettingsSource {
+class FakeRemoteSettings : public engine::RemoteSettingsService {
 public:
     using Value = std::variant<int, float, bool, std::string>;
     std::map<std::string, Value> values;
@@ -21,8 +24,28 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue) const override {
         return Read(key, defaultValue);
     }
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& entry : values) keys.push_back(entry.first);
+        return keys;
+    }
+    int AddUpdatedListener(std::function<void()> listener) override {
+        listeners.push_back(std::move(listener));
+        return static_cast<int>(listeners.size());
+    }
+    void RemoveUpdatedListener(int id) override {
+        if (id > 0 && id <= static_cast<int>(listeners.size())) listeners[static_cast<size_t>(id - 1)] = nullptr;
+    }
+    void FetchNow() override {}
+    // Announces new values the way the service does.
+    void FireUpdate() {
+        for (const auto& listener : listeners)
+            if (listener) listener();
+    }
 
 private:
+    std::vector<std::function<void()>> listeners;
+
     template <class T>
     T Read(const std::string& key, const T& defaultValue) const {
         const auto it = values.find(key);

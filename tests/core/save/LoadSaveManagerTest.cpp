@@ -22,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/DateTime.h"
 #include "support/EngineTest.h"
+#include "engine/services/Services.h"
 #include "tests/core/save/FakeRemoteSettings.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(LoadSaveManagerTest, TextHashFollowsTheRule) {
 TEST_F(LoadSaveManagerTest, EverythingSavedComesBackAfterARestart) {
     auto settings = std::make_shared<testing_support::FakeRemoteSettings>();
     settings->values["survivalRunPrice"] = 40;
-    zorvik::RemoteSettingsHelper::SetSource(settings);
+    engine::Services::SetRemoteSettings(settings);
     zorvik::SaveStatsManager::RegisterSaveStat("CurrencyCoins", zorvik::MergeMethod::AddChange);
     zorvik::SaveStatsManager::RegisterSaveStat("SESSION_COUNT", zorvik::MergeMethod::AddChange);
     zorvik::StatCounter::GetStatCounter("CurrencyCoins")->ChangeValue(1250.5f);

@@ -7,6 +7,7 @@
 #include "core/save/RemoteSettingsCacheSaveData.h"
 #include "core/save/RemoteSettingsHelper.h"
 #include "support/EngineTest.h"
+#include "engine/services/Services.h"
 #include "tests/core/save/FakeRemoteSettings.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         service = std::make_shared<testing_support::FakeRemoteSettings>();
-        RemoteSettingsHelper::SetSource(service);
+        engine::Services::SetRemoteSettings(service);
     }
     std::shared_ptr<testing_support::FakeRemoteSettings> service;
 };
@@ -60,7 +61,7 @@ TEST_F(RemoteSettingsHelperTest, TypedValuesAreCachedWrapped) {
     EXPECT_TRUE(Logged("No data for key: absent", engine::LogLevel::Error));
 }
 
-TEST_F(RemoteSettingsHelperTest, AnUpdateEmptiesTheCacheBeforeOwnersReRead) {
+TEST_F(RemoteSettingsHelperTest, AServiceUpdateEmptiesTheCacheBeforeOwnersReRead) {
     service->values = {{"energy_maxFree", 5}};
     RemoteSettingsHelper::GetInt("energy_maxFree", 1);
     size_t sizeSeen = 99;
@@ -68,7 +69,7 @@ TEST_F(RemoteSettingsHelperTest, AnUpdateEmptiesTheCacheBeforeOwnersReRead) {
         sizeSeen = RemoteSettingsCache::DataMap().size();
         RemoteSettingsHelper::GetInt("energy_maxFree", 1);
     });
-    RemoteSettingsHelper::OnRemoteSettingsUpdated();
+    service->FireUpdate();
     EXPECT_EQ(sizeSeen, 0u);
     EXPECT_TRUE(RemoteSettingsCache::HasKey("energy_maxFree"));
 }
