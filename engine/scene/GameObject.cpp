@@ -19,11 +19,38 @@ void PreOrder(GameObject* root, F f) {
     for (size_t i = 0; i < t->Children().size(); ++i) PreOrder(t->Children()[i]->GetGameObject(), f);
 }
 
-std::vector<Component*> Snapshot(const GameObject* go) {
-    std::vector<Component*> list;
-    list.reserve(go->Components().size());
+// A vector borrowed from a free list, so the activation and message paths allocate nothing once warm.
+// Callbacks may nest these calls; each level borrows its own.
+template <class T>
+class Scratch {
+public:
+    Scratch() {
+        if (Free().empty()) {
+            items = new std::vector<T>();
+        } else {
+            items = Free().back();
+            Free().pop_back();
+            items->clear();
+        }
+    }
+    ~Scratch() { Free().push_back(items); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& operator*() { return *items; }
+    std::vector<T>* operator->() { return items; }
+
+private:
+    static std::vector<std::vector<T>*>& Free() {
+        static std::vector<std::vector<T>*> free;
+        return free;
+    }
+    std::vector<T>* items;
+};
+
+// The components of an object as they are now; callbacks may add or remove some meanwhile.
+void Snapshot(const GameObject* go, std::vector<Component*>& list) {
+    list.clear();
     for (const auto& c : go->Components()) list.push_back(c.get());
-    return list;
 }
 }  // namespace
 
@@ -89,12 +116,14 @@ void GameObject::SetHierarchyActive(bool parentActive) {
 }
 
 void GameObject::ActivateTree(GameObject* root) {
-    std::vector<ObjectId> order;
-    PreOrder(root, [&](GameObject* go) { order.push_back(go->GetInstanceId()); });
-    for (ObjectId id : order) {
+    Scratch<ObjectId> order;
+    Scratch<Component*> components;
+    PreOrder(root, [&](GameObject* go) { order->push_back(go->GetInstanceId()); });
+    for (ObjectId id : *order) {
         auto* go = static_cast<GameObject*>(detail::Lookup(id));
         if (!go) continue;
-        for (Component* c : Snapshot(go)) {
+        Snapshot(go, *components);
+        for (Component* c : *components) {
             if (!Object::IsAlive(c->GetInstanceId()) || !go->activeInHierarchy) continue;
             if (!c->awoken) {
                 c->awoken = true;
@@ -107,12 +136,14 @@ void GameObject::ActivateTree(GameObject* root) {
 }
 
 void GameObject::DeactivateTree(GameObject* root) {
-    std::vector<ObjectId> order;
-    PreOrder(root, [&](GameObject* go) { order.push_back(go->GetInstanceId()); });
-    for (ObjectId id : order) {
+    Scratch<ObjectId> order;
+    Scratch<Component*> components;
+    PreOrder(root, [&](GameObject* go) { order->push_back(go->GetInstanceId()); });
+    for (ObjectId id : *order) {
         auto* go = static_cast<GameObject*>(detail::Lookup(id));
         if (!go || go->activeInHierarchy) continue;
-        for (Component* c : Snapshot(go)) {
+        Snapshot(go, *components);
+        for (Component* c : *components) {
             if (!Object::IsAlive(c->GetInstanceId())) continue;
             SceneLoop::RefreshLive(c);
             if (auto* b = dynamic_cast<Behaviour*>(c)) Scheduler::StopAll(b);
@@ -177,7 +208,9 @@ void GameObject::SendMessage(std::string_view method, const Value& argument) con
     const ObjectId self = GetInstanceId();
     std::span<const Value> args;
     if (!argument.IsNone()) args = std::span<const Value>(&argument, 1);
-    for (Component* c : Snapshot(this)) {
+    Scratch<Component*> components;
+    Snapshot(this, *components);
+    for (Component* c : *components) {
         if (!Object::IsAlive(c->GetInstanceId())) continue;
         ClassDB::Call(*c, method, args);
         if (!Object::IsAlive(self)) return;
@@ -248,10 +281,14 @@ void GameObject::DestroyNow() {
     PreOrder(this, [&](GameObject* go) { subtree.push_back(go->GetInstanceId()); });
     MarkSubtree();
     auto each = [&](auto f) {
-        for (ObjectId id : subtree)
-            if (auto* go = static_cast<GameObject*>(detail::Lookup(id)))
-                for (Component* c : Snapshot(go))
-                    if (Object::IsAlive(c->GetInstanceId())) f(go, c);
+        Scratch<Component*> components;
+        for (ObjectId id : subtree) {
+            auto* go = static_cast<GameObject*>(detail::Lookup(id));
+            if (!go) continue;
+            Snapshot(go, *components);
+            for (Component* c : *components)
+                if (Object::IsAlive(c->GetInstanceId())) f(go, c);
+        }
     };
     each([](GameObject*, Component* c) {
         if (c->live) {
