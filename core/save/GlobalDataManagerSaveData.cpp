@@ -1,22 +1,12 @@
 #include "core/save/GlobalDataManagerSaveData.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "core/save/GlobalDataManager.h"
+#include "core/save/KeyValueLists.h"
 #include "engine/io/Log.h"
 
 namespace zorvik {
-
-namespace {
-std::unordered_map<std::string, size_t> IndexOf(const std::vector<std::string>& keys) {
-    std::unordered_map<std::string, size_t> index;
-    index.reserve(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) index.emplace(keys[i], i);
-    return index;
-}
-}  // namespace
 
 bool GlobalDataManagerSaveData::HasData() const { return !keys.empty() || !removedKeys.empty(); }
 
@@ -46,52 +36,19 @@ void GlobalDataManagerSaveData::Load() const {
         return;
     }
     std::map<std::string, std::string> map;
-    for (size_t i = 0; i < keys.size(); ++i) map[keys[i]] = values[i];
+    KeyValueLists::ToMap(keys, values, map);
     GlobalDataManager::SetData(std::move(map));
 }
 
 GlobalDataManagerSaveData GlobalDataManagerSaveData::GetPatch(const GlobalDataManagerSaveData& from) const {
-    const auto older = IndexOf(from.keys);
     GlobalDataManagerSaveData patch;
-    for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
-        const auto it = older.find(keys[i]);
-        if (it == older.end() || it->second >= from.values.size() || from.values[it->second] != values[i]) {
-            patch.keys.push_back(keys[i]);
-            patch.values.push_back(values[i]);
-        }
-    }
-    // Removals travel too, or a list emptied here would come back from the other copy.
-    const std::unordered_set<std::string> mine(keys.begin(), keys.end());
-    for (const std::string& key : from.keys)
-        if (!mine.contains(key)) patch.removedKeys.push_back(key);
+    KeyValueLists::Diff(keys, values, from.keys, from.values, patch.keys, patch.values, patch.removedKeys);
     return patch;
 }
 
 GlobalDataManagerSaveData& GlobalDataManagerSaveData::ApplyPatch(const GlobalDataManagerSaveData& patch) {
     if (patch.keys.size() != patch.values.size()) return *this;
-    auto index = IndexOf(keys);
-    for (size_t i = 0; i < patch.keys.size(); ++i) {
-        const auto it = index.find(patch.keys[i]);
-        if (it != index.end() && it->second < values.size()) {
-            values[it->second] = patch.values[i];
-        } else {
-            index.emplace(patch.keys[i], keys.size());
-            keys.push_back(patch.keys[i]);
-            values.push_back(patch.values[i]);
-        }
-    }
-    if (!patch.removedKeys.empty() && keys.size() == values.size()) {
-        const std::unordered_set<std::string> removed(patch.removedKeys.begin(), patch.removedKeys.end());
-        size_t kept = 0;
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (removed.contains(keys[i])) continue;
-            keys[kept] = std::move(keys[i]);
-            values[kept] = std::move(values[i]);
-            ++kept;
-        }
-        keys.resize(kept);
-        values.resize(kept);
-    }
+    KeyValueLists::Apply(keys, values, patch.keys, patch.values, patch.removedKeys);
     return *this;
 }
 
