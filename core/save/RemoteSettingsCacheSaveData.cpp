@@ -1,6 +1,5 @@
 #include "core/save/RemoteSettingsCacheSaveData.h"
 
-
 #include "core/save/KeyValueLists.h"
 #include "core/save/RemoteSettingsCache.h"
 #include "engine/io/Log.h"
