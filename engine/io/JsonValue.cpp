@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/io/JsonWriter.h"
 
@@ -31,72 +30,259 @@ std::string DoubleText(double value) {
 constexpr size_t kMaxDepth = 512;
 }  // namespace
 
-// Builds a JsonValue tree from the parser's events. The number events carry the number's own text.
+// Reads JSON text (RFC 8259) straight into a JsonValue tree, one pass, no intermediate tree. Numbers
+// keep their own text so that floats read back exactly.
 class JsonTreeBuilder {
 public:
-    using Json = nlohmann::ordered_json;
+    explicit JsonTreeBuilder(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-    explicit JsonTreeBuilder(JsonValue& root) : root_(root) {}
-
-    bool null() { return Place(JsonValue()) != nullptr; }
-    bool boolean(bool value) { return Place(JsonValue::Bool(value)) != nullptr; }
-    bool number_integer(Json::number_integer_t value) { return Place(JsonValue::Integer(value)) != nullptr; }
-    bool number_unsigned(Json::number_unsigned_t value) {
-        if (value <= static_cast<uint64_t>(INT64_MAX)) return Place(JsonValue::Integer(static_cast<int64_t>(value))) != nullptr;
-        JsonValue v = JsonValue::Number(static_cast<double>(value));
-        v.text_ = std::to_string(value);
-        return Place(std::move(v)) != nullptr;
+    bool Run(JsonValue& out) {
+        SkipSpace();
+        if (!Value(out, 0)) return false;
+        SkipSpace();
+        return p_ == end_;
     }
-    bool number_float(Json::number_float_t value, const Json::string_t& text) {
-        JsonValue v;
-        v.kind_ = JsonKind::Number;
-        v.number_ = value;
-        v.text_ = text;
-        return Place(std::move(v)) != nullptr;
-    }
-    bool string(Json::string_t& value) { return Place(JsonValue::String(std::move(value))) != nullptr; }
-    bool binary(Json::binary_t&) { return false; }
-    bool start_object(size_t) { return Open(JsonValue::Object()); }
-    bool key(Json::string_t& name) {
-        pendingKey_ = std::move(name);
-        return true;
-    }
-    bool end_object() {
-        stack_.pop_back();
-        return true;
-    }
-    bool start_array(size_t) { return Open(JsonValue::Array()); }
-    bool end_array() {
-        stack_.pop_back();
-        return true;
-    }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
-    bool Open(JsonValue container) {
-        if (stack_.size() >= kMaxDepth) return false;
-        JsonValue* placed = Place(std::move(container));
-        if (placed == nullptr) return false;
-        stack_.push_back(placed);
+    void SkipSpace() {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    bool Literal(std::string_view word) {
+        if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+        p_ += word.size();
         return true;
     }
 
-    // The open container is always the last item of its parent, so the pointers on the stack stay
-    // valid while siblings are added further up.
-    JsonValue* Place(JsonValue value) {
-        if (stack_.empty()) {
-            root_ = std::move(value);
-            return &root_;
+    bool Value(JsonValue& out, size_t depth) {
+        if (p_ >= end_) return false;
+        switch (*p_) {
+            case '{': return Object(out, depth + 1);
+            case '[': return Array(out, depth + 1);
+            case '"':
+                out.kind_ = JsonKind::String;
+                return String(out.text_);
+            case 't':
+                out = JsonValue::Bool(true);
+                return Literal("true");
+            case 'f':
+                out = JsonValue::Bool(false);
+                return Literal("false");
+            case 'n':
+                out = JsonValue();
+                return Literal("null");
+            default: return Number(out);
         }
-        JsonValue& parent = *stack_.back();
-        if (parent.kind_ == JsonKind::Object) parent.keys_.push_back(std::move(pendingKey_));
-        parent.items_.push_back(std::move(value));
-        return &parent.items_.back();
     }
 
-    JsonValue& root_;
-    std::vector<JsonValue*> stack_;
-    std::string pendingKey_;
+    bool Object(JsonValue& out, size_t depth) {
+        if (depth > kMaxDepth) return false;
+        out.kind_ = JsonKind::Object;
+        ++p_;
+        SkipSpace();
+        if (p_ < end_ && *p_ == '}') {
+            ++p_;
+            return true;
+        }
+        while (true) {
+            SkipSpace();
+            if (p_ >= end_ || *p_ != '"') return false;
+            out.keys_.emplace_back();
+            if (!String(out.keys_.back())) return false;
+            SkipSpace();
+            if (p_ >= end_ || *p_ != ':') return false;
+            ++p_;
+            SkipSpace();
+            out.items_.emplace_back();
+            if (!Value(out.items_.back(), depth)) return false;
+            SkipSpace();
+            if (p_ >= end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != '}') return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    bool Array(JsonValue& out, size_t depth) {
+        if (depth > kMaxDepth) return false;
+        out.kind_ = JsonKind::Array;
+        ++p_;
+        SkipSpace();
+        if (p_ < end_ && *p_ == ']') {
+            ++p_;
+            return true;
+        }
+        while (true) {
+            SkipSpace();
+            out.items_.emplace_back();
+            if (!Value(out.items_.back(), depth)) return false;
+            SkipSpace();
+            if (p_ >= end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != ']') return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    static int Hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    bool Code(uint32_t& unit) {
+        if (end_ - p_ < 4) return false;
+        unit = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int h = Hex(p_[i]);
+            if (h < 0) return false;
+            unit = unit * 16 + static_cast<uint32_t>(h);
+        }
+        p_ += 4;
+        return true;
+    }
+
+    static void AppendUtf8(std::string& out, uint32_t c) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+
+    // The length of a well-formed UTF-8 sequence starting at p, or 0.
+    size_t Utf8Length(const char* p) const {
+        const auto b = static_cast<unsigned char>(*p);
+        size_t n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b <= 0xDF ? 2 : 0;
+        if (n == 0 || static_cast<size_t>(end_ - p) < n) return 0;
+        for (size_t i = 1; i < n; ++i)
+            if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) return 0;
+        const auto b1 = static_cast<unsigned char>(p[1]);
+        if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 > 0x9F) || (b == 0xF0 && b1 < 0x90) || (b == 0xF4 && b1 > 0x8F))
+            return 0;
+        return n;
+    }
+
+    bool String(std::string& out) {
+        ++p_;
+        out.clear();
+        while (true) {
+            // Copy the plain run in one go.
+            const char* run = p_;
+            while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
+                   static_cast<unsigned char>(*p_) < 0x80)
+                ++p_;
+            out.append(run, static_cast<size_t>(p_ - run));
+            if (p_ >= end_) return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                const size_t n = Utf8Length(p_);
+                if (n == 0) return false;
+                out.append(p_, n);
+                p_ += n;
+                continue;
+            }
+            ++p_;  // the backslash
+            if (p_ >= end_) return false;
+            const char e = *p_++;
+            switch (e) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    uint32_t unit = 0;
+                    if (!Code(unit)) return false;
+                    if (unit >= 0xD800 && unit <= 0xDBFF) {
+                        uint32_t low = 0;
+                        if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                        p_ += 2;
+                        if (!Code(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                        return false;
+                    }
+                    AppendUtf8(out, unit);
+                    break;
+                }
+                default: return false;
+            }
+        }
+    }
+
+    bool Number(JsonValue& out) {
+        const char* start = p_;
+        if (p_ < end_ && *p_ == '-') ++p_;
+        if (p_ >= end_) return false;
+        if (*p_ == '0') {
+            ++p_;
+        } else if (*p_ >= '1' && *p_ <= '9') {
+            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        } else {
+            return false;
+        }
+        bool integral = true;
+        if (p_ < end_ && *p_ == '.') {
+            integral = false;
+            ++p_;
+            if (p_ >= end_ || *p_ < '0' || *p_ > '9') return false;
+            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        }
+        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+            integral = false;
+            ++p_;
+            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (p_ >= end_ || *p_ < '0' || *p_ > '9') return false;
+            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        }
+        out.kind_ = JsonKind::Number;
+        out.text_.assign(start, static_cast<size_t>(p_ - start));
+        if (integral) {
+            int64_t value = 0;
+            const auto parsed = std::from_chars(start, p_, value);
+            if (parsed.ec == std::errc() && parsed.ptr == p_) {
+                out.isInteger_ = true;
+                out.integer_ = value;
+                out.number_ = static_cast<double>(value);
+                return true;
+            }
+        }
+        double value = 0.0;
+        const auto parsed = std::from_chars(start, p_, value);
+        out.number_ = parsed.ec == std::errc() && std::isfinite(value) ? value : 0.0;
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
 };
 
 JsonValue JsonValue::Bool(bool value) {
@@ -145,13 +331,8 @@ JsonValue JsonValue::Object() {
 
 bool JsonValue::Parse(std::string_view text, JsonValue& out) {
     out = JsonValue();
-    JsonTreeBuilder builder(out);
-    bool ok = false;
-    try {
-        ok = nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder);
-    } catch (...) {
-        ok = false;
-    }
+    JsonTreeBuilder builder(text);
+    const bool ok = builder.Run(out);
     if (!ok) out = JsonValue();
     return ok;
 }
