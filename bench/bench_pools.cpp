@@ -47,6 +47,49 @@ void PooledHandOutAndReturn(benchmark::State& state) {
 }
 BENCHMARK(PooledHandOutAndReturn);
 
+// Hand-outs and returns timed apart, in batches of 16 so the paused timer's own cost is spread thin.
+constexpr int kBatch = 16;
+
+void PooledHandOutOnly(benchmark::State& state) {
+    Fresh();
+    engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+    engine::GameObject* enemy = TwentyObjectTemplate();
+    zorvik::ObjectPoolManager::PreAllocatePool(enemy, kBatch, false);
+    engine::GameObject* made[kBatch] = {};
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i)
+            made[i] = zorvik::ObjectPoolManager::InstantiatePooled(enemy, engine::Vector3(1.0f * i, 2, 3),
+                                                                   engine::Quaternion::Identity());
+        state.PauseTiming();
+        for (engine::GameObject* instance : made) zorvik::ObjectPoolManager::DestroyPooled(instance);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+    state.SetLabel("per batch of 16 hand-outs");
+    Fresh();
+}
+BENCHMARK(PooledHandOutOnly);
+
+void PooledReturnOnly(benchmark::State& state) {
+    Fresh();
+    engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+    engine::GameObject* enemy = TwentyObjectTemplate();
+    zorvik::ObjectPoolManager::PreAllocatePool(enemy, kBatch, false);
+    engine::GameObject* made[kBatch] = {};
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kBatch; ++i)
+            made[i] = zorvik::ObjectPoolManager::InstantiatePooled(enemy, engine::Vector3(1.0f * i, 2, 3),
+                                                                   engine::Quaternion::Identity());
+        state.ResumeTiming();
+        for (engine::GameObject* instance : made) zorvik::ObjectPoolManager::DestroyPooled(instance);
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+    state.SetLabel("per batch of 16 returns");
+    Fresh();
+}
+BENCHMARK(PooledReturnOnly);
+
 void SpeedPooledHandOutAndReturn(benchmark::State& state) {
     Fresh();
     engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();

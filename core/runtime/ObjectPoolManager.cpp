@@ -1,5 +1,7 @@
 #include "core/runtime/ObjectPoolManager.h"
 
+#include <algorithm>
+
 #include "core/runtime/LayerManager.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"
@@ -40,11 +42,15 @@ std::string NonPooledText(const engine::GameObject* instance) {
 }
 }  // namespace
 
-ObjectPoolManager::ObjectPoolManager() : poolPool(RecordGenerator(), kRecordCount) { pools.reserve(kMapCapacity); }
+ObjectPoolManager::ObjectPoolManager() : poolPool(RecordGenerator(), kRecordCount) {
+    pools.reserve(kMapCapacity);
+    instanceToPool.reserve(kMapCapacity);
+}
 
 ObjectPoolManager::ObjectPoolManager(const ObjectPoolManager& other)
     : engine::Behaviour(other), poolPool(RecordGenerator(), kRecordCount) {
     pools.reserve(kMapCapacity);
+    instanceToPool.reserve(kMapCapacity);
 }
 
 ObjectPoolManager::~ObjectPoolManager() = default;
@@ -84,6 +90,36 @@ ObjectPool* ObjectPoolManager::FindPool(const engine::GameObject* templateObject
     if (!templateObject) return nullptr;
     const auto it = templateToPool.find(templateObject->GetInstanceId());
     return it == templateToPool.end() ? nullptr : it->second;
+}
+
+namespace {
+template <class List>
+auto LowerBound(List& list, engine::ObjectId id) {
+    return std::lower_bound(list.begin(), list.end(), id, [](const auto& entry, engine::ObjectId key) {
+        return entry.first < key;
+    });
+}
+}  // namespace
+
+ObjectPool* ObjectPoolManager::HandedOutPool(engine::ObjectId id) const {
+    const auto it = LowerBound(instanceToPool, id);
+    return it != instanceToPool.end() && it->first == id ? it->second : nullptr;
+}
+
+ObjectPool* ObjectPoolManager::TakeHandedOut(engine::ObjectId id) {
+    const auto it = LowerBound(instanceToPool, id);
+    if (it == instanceToPool.end() || it->first != id) return nullptr;
+    ObjectPool* pool = it->second;
+    instanceToPool.erase(it);
+    return pool;
+}
+
+void ObjectPoolManager::AddHandedOut(engine::ObjectId id, ObjectPool* pool) {
+    const auto it = LowerBound(instanceToPool, id);
+    if (it != instanceToPool.end() && it->first == id)
+        it->second = pool;
+    else
+        instanceToPool.emplace(it, id, pool);
 }
 
 ObjectPool* ObjectPoolManager::CreatePool(engine::GameObject* templateObject) {
@@ -127,7 +163,7 @@ engine::GameObject* ObjectPoolManager::InternalCreate(engine::GameObject* templa
     engine::GameObject* made = pool->InstantiatePooled(position, rotation);
     if (!made) return nullptr;
     ++pool->maxUsedAtOnce;
-    instanceToPool[made->GetInstanceId()] = pool;
+    AddHandedOut(made->GetInstanceId(), pool);
     return made;
 }
 
@@ -171,10 +207,7 @@ void ObjectPoolManager::InternalDestroy(engine::GameObject* instance) {
         DestroyNotPooled(instance);
         return;
     }
-    const auto it = instanceToPool.find(instance->GetInstanceId());
-    if (it != instanceToPool.end()) {
-        ObjectPool* pool = it->second;
-        instanceToPool.erase(it);
+    if (ObjectPool* pool = TakeHandedOut(instance->GetInstanceId())) {
         pool->Recycle(instance, true);
         return;
     }
@@ -219,10 +252,7 @@ void ObjectPoolManager::InternalSpeedPool(engine::GameObject* instance) {
         DestroyNotPooled(instance);
         return;
     }
-    const auto it = instanceToPool.find(instance->GetInstanceId());
-    if (it != instanceToPool.end()) {
-        ObjectPool* pool = it->second;
-        instanceToPool.erase(it);
+    if (ObjectPool* pool = TakeHandedOut(instance->GetInstanceId())) {
         pool->SpeedRecycle(instance);
         return;
     }
@@ -294,14 +324,14 @@ void ObjectPoolManager::EndOfLevelAutoPool() {
         for (const engine::Ref<engine::GameObject>& ref : handedOut) {
             engine::GameObject* object = ref.Get();
             if (!object) continue;
-            const auto it = manager->instanceToPool.find(object->GetInstanceId());
-            if (it == manager->instanceToPool.end() || !it->second->reclaimOnPoolDisable) continue;
+            const ObjectPool* pool = manager->HandedOutPool(object->GetInstanceId());
+            if (!pool || !pool->reclaimOnPoolDisable) continue;
             const bool wasActive = object->ActiveSelf();
             object->GetTransform()->SetParent(nullptr, true);
             object->SetActive(true);
             object->SendMessage("OnEndOfLevelAutoPool");
             object->SetActive(wasActive && object->ActiveSelf());
-            if (manager->instanceToPool.contains(object->GetInstanceId())) manager->InternalDestroy(object);
+            if (manager->HandedOutPool(object->GetInstanceId())) manager->InternalDestroy(object);
         }
     }
     for (ObjectPool* pool : manager->pools)

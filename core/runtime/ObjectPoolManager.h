@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -85,11 +84,17 @@ private:
     void InternalPreAllocatePool(engine::GameObject* templateObject, int count, bool cleanUpOnLevelEnd);
     engine::Task DelayedDestroy(engine::Ref<engine::GameObject> target, float delay, bool realtimeDelay);
     bool IsParked(const engine::GameObject* instance) const;
+    // The pool of a handed-out instance; none when it is not handed out.
+    ObjectPool* HandedOutPool(engine::ObjectId id) const;
+    // Forgets the hand-out and gives its pool; none when it is not handed out.
+    ObjectPool* TakeHandedOut(engine::ObjectId id);
+    void AddHandedOut(engine::ObjectId id, ObjectPool* pool);
 
     engine::Ref<engine::Transform> pooledInstances;
     std::unordered_map<engine::ObjectId, ObjectPool*> templateToPool;
-    // Ordered by instance id so the end-of-level reclaim runs in the same order every run.
-    std::map<engine::ObjectId, ObjectPool*> instanceToPool;
+    // Handed-out instances, sorted by instance id so the end-of-level reclaim runs in the same order
+    // every run. A flat list: hand-outs and returns then allocate nothing once it has grown.
+    std::vector<std::pair<engine::ObjectId, ObjectPool*>> instanceToPool;
     std::vector<ObjectPool*> pools;
     Pool<std::unique_ptr<ObjectPool>> poolPool;
     std::vector<std::unique_ptr<ObjectPool>> ownedPools;

@@ -1,31 +1,26 @@
 #include "core/runtime/PhysicsManager.h"
 
 #include "engine/core/Statics.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/Registration.h"
 
 namespace zorvik {
 
 namespace {
 constexpr engine::Vector3 kProjectGravity{0.0f, -18.0f, 0.0f};
-
-// Stands in for the physics world's gravity setting until the physics module is in.
-engine::Vector3& WorldGravity() {
-    static engine::Vector3 gravity = kProjectGravity;
-    return gravity;
-}
 }  // namespace
 
 engine::Ref<PhysicsManager> PhysicsManager::instance;
 engine::Vector3 PhysicsManager::useGravity = kProjectGravity;
-engine::Vector3 PhysicsManager::defaultGravity = kProjectGravity;
+engine::Vector3 PhysicsManager::defaultGravity = engine::Physics::DefaultGravity();
 
 namespace {
 const engine::ClassRegistration<PhysicsManager> registration{"PhysicsManager"};
 const engine::Statics::Registration reset{"PhysicsManager", [] {
-    WorldGravity() = kProjectGravity;
     PhysicsManager::instance.Reset();
     PhysicsManager::useGravity = kProjectGravity;
-    PhysicsManager::defaultGravity = WorldGravity();
+    // The physics world has reset before this runs, so this reads its start-up setting.
+    PhysicsManager::defaultGravity = engine::Physics::GetGravity();
 }};
 }  // namespace
 
@@ -35,7 +30,7 @@ float PhysicsManager::GravityScale() {
 }
 
 void PhysicsManager::SetGravity(const engine::Vector3& newGravity, bool changeGravityRatio) {
-    WorldGravity() = newGravity;
+    engine::Physics::SetGravity(newGravity);
     if (changeGravityRatio) useGravity = newGravity;
 }
 
@@ -43,12 +38,12 @@ void PhysicsManager::ResetGravity() {
     if (instance) SetGravity(instance->gravity, true);
 }
 
-engine::Vector3 PhysicsManager::EngineGravity() { return WorldGravity(); }
+engine::Vector3 PhysicsManager::EngineGravity() { return engine::Physics::GetGravity(); }
 
 void PhysicsManager::OnEnable() {
     instance = this;
     useGravity = gravity;
-    WorldGravity() = gravity;
+    engine::Physics::SetGravity(gravity);
 }
 
 void PhysicsManager::OnDisable() { SetGravity(defaultGravity, true); }

@@ -14,7 +14,7 @@ public:
     // Sets the engine's gravity; with the flag also the gravity the game runs with.
     static void SetGravity(const engine::Vector3& newGravity, bool changeGravityRatio);
     static void ResetGravity();
-    // The gravity the physics world runs with now.
+    // The physics world's gravity now.
     static engine::Vector3 EngineGravity();
 
     void OnEnable() override;

@@ -1,13 +1,37 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+class Collider;
+}
+
 namespace zorvik {
 
-// Distance ordering of ray-cast hits in place, so that queries allocate nothing. Works on any hit
-// record with a `distance` field.
+// Shared result buffers for physics queries and distance ordering of ray-cast hits in place, so that
+// queries allocate nothing. Each query overwrites the buffers: finish with one query's results
+// before running the next.
 class PhysicsNoAllocHelper {
 public:
     static constexpr int maxDepth = 10;
     static constexpr int maxOverlaps = 10;
+
+    static std::array<engine::RaycastHit, maxDepth> raycastResults;
+    static std::array<engine::Collider*, maxOverlaps> overlapResults;
+
+    // Multi-hit queries into raycastResults (nearest first); the number of hits written.
+    static int RaycastAll(const engine::Vector3& origin, const engine::Vector3& direction,
+                          float maxDistance = engine::Physics::Infinity, uint32_t layerMask = engine::Physics::AllLayers);
+    static int SphereCastAll(const engine::Vector3& origin, float radius, const engine::Vector3& direction,
+                             float maxDistance = engine::Physics::Infinity,
+                             uint32_t layerMask = engine::Physics::AllLayers);
+    // Colliders touching the sphere into overlapResults; the number written.
+    static int OverlapSphere(const engine::Vector3& center, float radius,
+                             uint32_t layerMask = engine::Physics::AllLayers);
 
     // Insertion sort of the first count hits by ascending distance; equal distances keep their order.
     template <class Hit>

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 class AnimationCurve;
+class Mesh;
 }
 
 namespace zorvik {
@@ -22,6 +25,20 @@ public:
 
     // Time of the last key; 0 without keys.
     static float Duration(const engine::AnimationCurve& curve);
+
+    // The box around the enabled renderers (and with includeColliders the enabled colliders) of the
+    // instance and its active descendants, grown by bufferZone on every side. Renderers and colliders
+    // on the disabled layer count only with includeDisabledLayer. In Space::Self the box is in the
+    // instance's own axes without its own scale, with its origin at the instance. With nothing to
+    // measure the box is the instance's position grown by bufferZone.
+    static engine::Bounds CalculateBounds(engine::GameObject* instance, engine::Space space,
+                                          const engine::Vector3& bufferZone, bool includeColliders,
+                                          bool includeDisabledLayer);
+
+    // A run-time mesh (freed by Object::Destroy) with the vertices, triangles, colours, both
+    // texture-coordinate sets, bind poses and bone weights of the original; normals are left for the
+    // caller to recompute. None without an original.
+    static engine::Mesh* Clone(const engine::Mesh* original);
 
     // Moves the object to the midpoint of its direct children's extent, leaving the children in place.
     static void CenterObjectOnChildrensAverage(engine::GameObject* object);

@@ -4,6 +4,7 @@
 #include "core/runtime/LayerMaskUtility.h"
 #include "core/runtime/PhysicsManager.h"
 #include "core/runtime/PhysicsNoAllocHelper.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "support/EngineTest.h"
@@ -14,11 +15,11 @@ using zorvik::LayerMaskUtility;
 using LayerMaskUtilityTest = testing_support::EngineTest;
 
 TEST_F(LayerMaskUtilityTest, MasksNamesAndIndicesConvert) {
-    engine::Layers::SetName(9, "Disabled");
     EXPECT_EQ(LayerMaskUtility::MaskToIndcies(0x80000001u), (std::vector<int>{0, 31}));
     EXPECT_EQ(LayerMaskUtility::NamesToMask({"Default", "UI"}), (1u << 0) | (1u << 5));
     EXPECT_EQ(LayerMaskUtility::NamesToMask({"NoSuchLayer"}), 1u << 31);  // -1 AND 31
-    EXPECT_EQ(LayerMaskUtility::MaskToString((1u << 5) | (1u << 9) | (1u << 20)), "UI, Disabled");
+    const int disabled = engine::Layers::NameToLayer("Disabled");
+    EXPECT_EQ(LayerMaskUtility::MaskToString((1u << 5) | (1u << disabled) | (1u << 30)), "UI, Disabled");
     EXPECT_EQ(LayerMaskUtility::RemoveFromMask(0xFFu, std::vector<int>{0, 1}), 0xFCu);
     for (const int layer : {0, 9, 17, 31}) EXPECT_TRUE(LayerMaskUtility::Contains(0xFFFFFFFFu, layer));
     EXPECT_TRUE(LayerMaskUtility::Contains(0xFFFFFFFFu, "Whatever"));
@@ -46,15 +47,24 @@ TEST_F(LayerMaskUtilityTest, GravityScaleFollowsTheGameGravity) {
     EXPECT_FLOAT_EQ(PhysicsManager::GravityScale(), 1.0f);
     PhysicsManager::SetGravity(engine::Vector3(0, -36, 0), true);
     EXPECT_FLOAT_EQ(PhysicsManager::GravityScale(), 2.0f);
+    EXPECT_EQ(engine::Physics::GetGravity(), engine::Vector3(0, -36, 0));
+    PhysicsManager::SetGravity(engine::Vector3(0, -9, 0), false);  // the world only
+    EXPECT_FLOAT_EQ(PhysicsManager::GravityScale(), 2.0f);
+    EXPECT_EQ(engine::Physics::GetGravity(), engine::Vector3(0, -9, 0));
+
     auto* manager = engine::GameObject::Create("Physics")->AddComponent<PhysicsManager>();
     EXPECT_FLOAT_EQ(PhysicsManager::GravityScale(), 1.0f);
+    EXPECT_EQ(engine::Physics::GetGravity(), manager->gravity);
+    manager->gravity = engine::Vector3(0, -4.5f, 0);
+    PhysicsManager::ResetGravity();
+    EXPECT_FLOAT_EQ(PhysicsManager::GravityScale(), 0.25f);
     manager->SetEnabled(false);
-    EXPECT_EQ(PhysicsManager::EngineGravity(), PhysicsManager::defaultGravity);
+    EXPECT_EQ(engine::Physics::GetGravity(), engine::Physics::DefaultGravity());
+    EXPECT_FLOAT_EQ(PhysicsManager::GravityScale(), 1.0f);
 }
 
 TEST_F(LayerMaskUtilityTest, TagCacheFindsAReplacementForADestroyedObject) {
     using zorvik::CachedUniqueTagObjectMap;
-    engine::Tags::Define("UICamera");
     EXPECT_EQ(CachedUniqueTagObjectMap::GetObject(""), nullptr);
     EXPECT_EQ(CachedUniqueTagObjectMap::GetObject("UICamera"), nullptr);  // a cached miss is retried
     engine::GameObject* first = engine::GameObject::Create("Camera");

@@ -12,7 +12,6 @@
 namespace {
 
 using zorvik::ObjectPoolManager;
-constexpr int kDisabledLayer = 9;
 constexpr int kEnemyLayer = 4;
 
 // Counts the pool's messages; a label tells instances apart.
@@ -43,7 +42,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         heard.clear();
-        engine::Layers::SetName(kDisabledLayer, "Disabled");
         manager = engine::GameObject::Create("Pools")->AddComponent<ObjectPoolManager>();
         enemy = engine::Templates::Build("Enemy", [](engine::GameObject& root) {
             root.SetLayer(kEnemyLayer);
@@ -106,8 +104,8 @@ TEST_F(ObjectPoolManagerTest, SpeedPooledInstanceStaysActiveAndIsWokenByMessages
     heard.clear();
     ObjectPoolManager::SpeedPool(a);
     EXPECT_TRUE(a->ActiveSelf());
-    EXPECT_EQ(a->GetLayer(), kDisabledLayer);
-    EXPECT_EQ(a->GetTransform()->GetChild(0)->GetGameObject()->GetLayer(), kDisabledLayer);
+    EXPECT_EQ(a->GetLayer(), engine::Layers::NameToLayer("Disabled"));
+    EXPECT_EQ(a->GetTransform()->GetChild(0)->GetGameObject()->GetLayer(), engine::Layers::NameToLayer("Disabled"));
     EXPECT_EQ(heard["OnDisable"], 1);
 
     EXPECT_EQ(HandOut(enemy), a);

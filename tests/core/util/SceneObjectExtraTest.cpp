@@ -8,20 +8,21 @@
 namespace {
 
 using zorvik::SceneObjectExtra;
-constexpr int kDisabled = 9;
-constexpr int kHero = 6;
+constexpr int kHero = 8;
 
 class SceneObjectExtraTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Layers::SetName(kDisabled, "Disabled");
+        disabledLayer = engine::Layers::NameToLayer("Disabled");
+        ASSERT_GE(disabledLayer, 0);
         object = engine::GameObject::Create("Crate");
         object->SetLayer(kHero);
         child = engine::GameObject::Create("Lid");
         child->GetTransform()->SetParent(object->GetTransform());
         extra = object->AddComponent<SceneObjectExtra>();
     }
+    int disabledLayer = -1;
     engine::GameObject* object = nullptr;
     engine::GameObject* child = nullptr;
     SceneObjectExtra* extra = nullptr;
@@ -33,7 +34,7 @@ TEST_F(SceneObjectExtraTest, NestedHidesBalanceAndOverReleaseIsReported) {
         int layer;
         bool error;
     };
-    const Step steps[] = {{false, kDisabled, false}, {false, kDisabled, false}, {true, kDisabled, false},
+    const Step steps[] = {{false, disabledLayer, false}, {false, disabledLayer, false}, {true, disabledLayer, false},
                           {true, kHero, false}, {true, kHero, true}};
     for (const Step& s : steps) {
         engine::Log::Clear();
@@ -47,7 +48,7 @@ TEST_F(SceneObjectExtraTest, NestedHidesBalanceAndOverReleaseIsReported) {
 TEST_F(SceneObjectExtraTest, LayerSetWhileHiddenIsTheOneItReturnsTo) {
     extra->SetDisabled(false, false);
     extra->Layer(3);
-    EXPECT_EQ(object->GetLayer(), kDisabled);
+    EXPECT_EQ(object->GetLayer(), disabledLayer);
     EXPECT_EQ(child->GetLayer(), 0);
     extra->SetDisabled(true, false);
     EXPECT_EQ(object->GetLayer(), 3);

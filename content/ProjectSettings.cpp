@@ -1,0 +1,42 @@
+// The project's layer names and tags, set during static initialisation so that they are part of the
+// start-up state every reset returns to.
+//
+// Layer slots (the engine's built-ins stay where they are):
+//    0 Default            1 TransparentFX      2 Ignore Raycast     4 Water (engine)
+//    5 UI                 8 Hero               9 Disabled          10 Enemy
+//   11 EnemyDangerBullet 12 BulletTravel      13 EnemyBulletTravel 14 HeroCover
+//   15 PodiumBackground  16 UIOverlay         17 UIPopup
+// Slots 3, 6 and 7 stay free for engine use; 18 to 31 are unassigned.
+#include "core/save/Constants.h"
+#include "engine/scene/TagsAndLayers.h"
+
+namespace {
+
+struct ProjectSettings {
+    ProjectSettings() {
+        using L = zorvik::Constants::Layers;
+        const struct {
+            int layer;
+            const char* name;
+        } layers[] = {{0, L::Default},
+                      {1, L::TransparentFX},
+                      {2, L::IgnoreRaycast},
+                      {5, L::UI},
+                      {8, L::Hero},
+                      {9, L::Disabled},
+                      {10, L::Enemy},
+                      {11, L::EnemyDangerBullet},
+                      {12, L::BulletTravel},
+                      {13, L::EnemyBulletTravel},
+                      {14, L::HeroCover},
+                      {15, L::PodiumBackground},
+                      {16, L::UIOverlay},
+                      {17, L::UIPopup}};
+        for (const auto& entry : layers) engine::Layers::SetName(entry.layer, entry.name);
+        engine::Tags::Define(zorvik::Constants::Tags::UICamera);
+    }
+};
+
+const ProjectSettings projectSettings;
+
+}  // namespace
