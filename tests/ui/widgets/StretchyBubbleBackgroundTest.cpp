@@ -157,11 +157,11 @@ TEST_F(StretchyBubbleBackgroundTest, PivotScaleAndBubbleScaleAreAccountedFor) {
 }
 
 TEST_F(StretchyBubbleBackgroundTest, HiddenRenderersAreLeftOutOfTheMeasure) {
-    engine::Layers::SetName(31, "Disabled");
+    const int disabledLayer = engine::Layers::NameToLayer("Disabled");
     engine::RichText* wide = AddLabel(bubble->content->GetGameObject(), "aaaaaaaaaaaaaaaa", {0, 0, 0});  // 80 wide
     wide->SetEnabled(false);
     engine::RichText* tall = AddLabel(bubble->content->GetGameObject(), "a\na\na", {0, 0, 0});  // 36 high
-    tall->GetGameObject()->SetLayer(31);
+    tall->GetGameObject()->SetLayer(disabledLayer);
     engine::RichText* off = AddLabel(bubble->content->GetGameObject(), "aaaaaaaaaaaa", {0, 0, 0});
     off->GetGameObject()->SetActive(false);
 
