@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/io/Log.h"
 #include "engine/scene/Behaviour.h"
@@ -26,25 +27,25 @@ class Scratch {
 public:
     Scratch() {
         if (Free().empty()) {
-            items = new std::vector<T>();
+            items = std::make_unique<std::vector<T>>();
         } else {
-            items = Free().back();
+            items = std::move(Free().back());
             Free().pop_back();
             items->clear();
         }
     }
-    ~Scratch() { Free().push_back(items); }
+    ~Scratch() { Free().push_back(std::move(items)); }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
     std::vector<T>& operator*() { return *items; }
-    std::vector<T>* operator->() { return items; }
+    std::vector<T>* operator->() { return items.get(); }
 
 private:
-    static std::vector<std::vector<T>*>& Free() {
-        static std::vector<std::vector<T>*> free;
+    static std::vector<std::unique_ptr<std::vector<T>>>& Free() {
+        static std::vector<std::unique_ptr<std::vector<T>>> free;
         return free;
     }
-    std::vector<T>* items;
+    std::unique_ptr<std::vector<T>> items;
 };
 
 // The components of an object as they are now; callbacks may add or remove some meanwhile.

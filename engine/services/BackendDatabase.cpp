@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +11,8 @@
 namespace engine {
 
 namespace {
+constexpr int kSetUpRetryMs = 20;
+
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS accounts(
@@ -84,24 +87,40 @@ BackendDatabase::BackendDatabase(std::string p, double busyTimeoutSeconds) : pat
         return;
     }
     sqlite3_busy_timeout(db, static_cast<int>(busyTimeoutSeconds * 1000.0));
-    try {
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=FULL");
-        Exec("BEGIN IMMEDIATE");
+    // Switching a new file to WAL can report busy without waiting while another process sets the
+    // same file up, so the set-up is tried again for as long as the busy time-out allows.
+    const int attempts = std::max(1, static_cast<int>(busyTimeoutSeconds * 1000.0 / kSetUpRetryMs));
+    for (int attempt = 1;; ++attempt) {
         try {
-            Exec(kSchema);
-            Exec("COMMIT");
-        } catch (...) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
+            SetUp();
+            usable = true;
+            return;
+        } catch (const Failure& failure) {
+            const int primary = failure.code & 0xff;
+            if ((primary == SQLITE_BUSY || primary == SQLITE_LOCKED) && attempt < attempts) {
+                sqlite3_sleep(kSetUpRetryMs);
+                continue;
+            }
+            MarkDamaged(failure.what());
+            return;
         }
-        Statement check(db, "PRAGMA quick_check");
-        const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
-        if (verdict != "ok") throw Failure("integrity check failed: " + verdict, SQLITE_CORRUPT);
-        usable = true;
-    } catch (const Failure& failure) {
-        MarkDamaged(failure.what());
     }
+}
+
+void BackendDatabase::SetUp() {
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=FULL");
+    Exec("BEGIN IMMEDIATE");
+    try {
+        Exec(kSchema);
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Statement check(db, "PRAGMA quick_check");
+    const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
+    if (verdict != "ok") throw Failure("integrity check failed: " + verdict, SQLITE_CORRUPT);
 }
 
 BackendDatabase::~BackendDatabase() { sqlite3_close_v2(db); }

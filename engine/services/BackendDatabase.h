@@ -53,6 +53,9 @@ public:
     static bool IsDamageCode(int code);
 
 private:
+    // Switches the file to WAL and makes the tables; throws Failure.
+    void SetUp();
+
     std::string path;
     std::string problem;
     sqlite3* db = nullptr;
