@@ -1,16 +1,40 @@
-// zorvik: runs the game headless at a fixed frame step, as fast as the machine allows.
+// zorvik: boots the game from the splash scene and runs it headless at a fixed frame step, as fast
+// as the machine allows. The log shows the scene loads and every change of the top menu.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "core/startup/Scene.h"
+#include "core/startup/SceneHelper.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
 
 namespace {
+
+// The name of the main menu manager's top menu, "(none)" for the empty entry, "" without a manager.
+std::string TopMenu() {
+    const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
+    if (!manager) return {};
+    const zorvik::UIMenu* menu = manager->GetCurrentMenu();
+    return menu ? menu->GetGameObject()->GetName() : "(none)";
+}
+
+std::string shownMenu;
+const engine::FrameHooks::Registration menuLog{engine::FramePhase::EndOfFrame, "MenuLog", [] {
+    const std::string top = TopMenu();
+    if (top == shownMenu) return;
+    shownMenu = top;
+    if (!top.empty()) engine::Log::Info("Menu " + top + " (frame " + std::to_string(engine::Time::FrameCount()) + ")");
+}};
 
 struct Options {
     std::string dataDir = "zorvik-data";
@@ -110,6 +134,7 @@ int main(int argc, char** argv) {
     engine::Log::SetEchoLevel(options.logLevel);
     engine::Paths::SetPersistentDataPath(options.dataDir);
     const float delta = static_cast<float>(1.0 / options.fps);
+    engine::SceneManager::LoadScene(zorvik::SceneHelper::Index(zorvik::Scene::SplashScene));
 
     long long frames = 0;
     if (options.seconds >= 0) {
@@ -122,5 +147,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Quit();
     engine::Log::Info("Ran " + std::to_string(frames) + " frames.");
+    // Objects and assets are freed while the engine's tables still exist, not by static destructors.
+    engine::Statics::ResetAll();
     return 0;
 }

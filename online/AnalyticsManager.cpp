@@ -1,6 +1,14 @@
 #include "online/AnalyticsManager.h"
 
+#include <iterator>
+
 #include "core/save/GlobalDataManager.h"
+#include "core/save/RemoteSettingsHelper.h"
+#include "core/startup/DebugSoakTest.h"
+#include "engine/math/Random.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/RemoteSettingsService.h"
+#include "engine/services/Services.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"
 #include "engine/io/Log.h"
@@ -33,6 +41,25 @@ int AnalyticsManager::AppBuildDate() {
 std::string AnalyticsManager::GetTestGroup() { return GlobalDataManager::GetString("TEST_GROUP", "None"); }
 
 AnalyticsManager* AnalyticsManager::Instance() { return S().instance.Get(); }
+
+void AnalyticsManager::LogAppStartEvent() {
+    if (DebugSoakTest::IsEnabled()) return;
+    engine::Services::Analytics().CustomEvent("Start Application",
+                                              {{"user_group", GetTestGroup()}, {"app_build_date", AppBuildDate()}});
+}
+
+void AnalyticsManager::LogNewUser() {
+    if (GetTestGroup() == "None") {
+        const int count = static_cast<int>(std::size(testGroups));
+        GlobalDataManager::SetString("TEST_GROUP", testGroups[engine::Random::Range(0, count)]);
+    }
+    engine::Services::Analytics().StandardEvent(engine::AnalyticsEvent::FirstInteraction,
+                                                {{"event", std::string("new_user")},
+                                                 {"user_group", GetTestGroup()},
+                                                 {"app_build_date", AppBuildDate()}});
+    RemoteSettingsHelper::OnRemoteSettingsUpdated();
+    engine::Services::RemoteSettings().FetchNow();
+}
 
 void AnalyticsManager::Awake() {
     State& s = S();

@@ -7,8 +7,8 @@
 
 namespace zorvik {
 
-// The analytics event sink. For now only what the save and the remote settings read: the build
-// date and the player's test group.
+// The analytics event sink. For now what the save and the remote settings read (the build date and
+// the player's test group) and the start-up events.
 class AnalyticsManager : public engine::Behaviour {
 public:
     // The build's date as the digits yyyymmddhh; scene data, set when the application is built.
@@ -20,6 +20,13 @@ public:
     static std::string GetTestGroup();
 
     static AnalyticsManager* Instance();
+
+    // "Start Application" with the test group and the build date; nothing during a soak run.
+    static void LogAppStartEvent();
+    // Draws a test group when none was drawn, logs "new_user" and asks for fresh remote settings.
+    static void LogNewUser();
+    // The groups a new player is drawn into.
+    static constexpr const char* testGroups[] = {"A", "B"};
 
     void Awake() override;
 

@@ -1,0 +1,39 @@
+// Build scene 1: the initialisation controller and its list of long-lived managers, in the order
+// they are created. The save manager comes first so that every later manager finds the save loaded.
+#include "core/startup/InitialisationController.h"
+#include "core/startup/Scene.h"
+#include "core/startup/SceneHelper.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+
+namespace {
+
+constexpr const char* kOrder[] = {
+    "LoadSaveManager",     "LocalisationManager", "TimeController",       "InputManager",
+    "ObjectPoolManager",   "PhysicsManager",      "UIManagers",           "LoadingController",
+    "UIFlowController",    "AnalyticsManager",    "SoundEffectManager",   "AudioMixerController",
+    "SharedParticleManager",
+};
+
+// Registered at the first reset, once every static table of the game exists; the scene and template
+// tables keep what is registered then across later resets.
+const engine::Statics::Registration content{"Content.InitialisationScene", [] {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::SceneManager::Register(zorvik::SceneHelper::Name(zorvik::Scene::InitialisationScene), [](engine::Scene&) {
+        engine::GameObject* root = engine::GameObject::Create("InitialisationController");
+        auto* controller = root->AddComponent<zorvik::InitialisationController>();
+        for (const char* name : kOrder) {
+            zorvik::InitialisationParameters entry;
+            entry.template_ = engine::Templates::Get(name);
+            entry.singleton = true;
+            entry.activated = true;
+            controller->initialisationOrder.push_back(entry);
+        }
+    });
+}, -100};
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The build list of every scene, and the level scenes whose content is not authored yet: a camera
+// and a root named after the scene, so that loads succeed. The tutorial's stand-in completes the
+// tutorial after a short play and returns to the main menu, as the finished level does.
+#include <string>
+#include <vector>
+
+#include "core/save/Constants.h"
+#include "core/startup/Scene.h"
+#include "core/startup/SceneHelper.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "levels/LevelStandIn.h"
+
+namespace {
+
+using zorvik::Scene;
+using zorvik::SceneHelper;
+
+void BuildPlaceholderLevel(const std::string& name) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("LevelCamera");
+    cameraObject->GetTransform()->SetPosition({0.0f, 2.0f, -15.0f});
+    cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject* root = engine::GameObject::Create(name);
+    if (name == SceneHelper::Name(Scene::Beach01)) {
+        auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
+        standIn->playSeconds = 5.0f;
+        standIn->tutorialFlag = zorvik::Constants::TutorialFlags::TUTORIAL_LEVEL;
+    }
+}
+
+// Registered at the first reset, once every static table of the game exists; the scene and template
+// tables keep what is registered then across later resets.
+const engine::Statics::Registration content{"Content.LevelScenes", [] {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    int count = 0;
+    const std::string* names = SceneHelper::BuildNames(count);
+    engine::SceneManager::SetBuildList(std::vector<std::string>(names, names + count));
+    for (int index = SceneHelper::Index(Scene::Beach01); index < count; ++index) {
+        const std::string name = names[index];
+        if (engine::SceneManager::IsRegistered(name)) continue;
+        engine::SceneManager::Register(name, [name](engine::Scene&) { BuildPlaceholderLevel(name); });
+    }
+}, -100};
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The long-lived managers that the initialisation scene creates, one template each; the UI template
+// carries the input router with the main menu manager and the popup layer below it, so that the
+// router can read the main manager's transitions.
+#include <string>
+
+#include "audiofx/AudioMixerController.h"
+#include "audiofx/SharedParticleManager.h"
+#include "audiofx/SoundEffectManager.h"
+#include "core/runtime/InputManager.h"
+#include "core/runtime/ObjectPoolManager.h"
+#include "core/runtime/PhysicsManager.h"
+#include "core/save/Constants.h"
+#include "core/save/LoadSaveManager.h"
+#include "core/startup/LoadingController.h"
+#include "core/time/TimeController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "online/AnalyticsManager.h"
+#include "ui/input/UIElementManager.h"
+#include "ui/localisation/LocalisationManager.h"
+#include "ui/menus/UIFlowController.h"
+#include "ui/menus/UIMenuManager.h"
+#include "ui/menus/UIPopupMananger.h"
+
+namespace {
+
+using zorvik::Constants;
+
+// The build's date as yyyymmddhh.
+constexpr int kBuildDate = 2024061512;
+
+template <class T>
+void RegisterSimple(const char* name) {
+    engine::Templates::Register(name, [](engine::GameObject& root) { root.AddComponent<T>(); });
+}
+
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->GetTransform()->SetParent(parent.GetTransform(), false);
+    return child;
+}
+
+// Registered at the first reset, once every static table of the game exists; the scene and template
+// tables keep what is registered then across later resets.
+const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterSimple<zorvik::LoadSaveManager>("LoadSaveManager");
+    engine::Templates::Register("LocalisationManager", [](engine::GameObject& root) {
+        auto* manager = root.AddComponent<zorvik::LocalisationManager>();
+        manager->globalStringsAsset = "Languages/Global";
+        manager->defaultLanguageAsset = "Languages/en";
+        manager->languages.push_back({zorvik::LocalisationManager::AlphabetType::Latin, "en-US", "en", "Languages/en"});
+    });
+    RegisterSimple<zorvik::TimeController>("TimeController");
+    RegisterSimple<zorvik::InputManager>("InputManager");
+    RegisterSimple<zorvik::ObjectPoolManager>("ObjectPoolManager");
+    RegisterSimple<zorvik::PhysicsManager>("PhysicsManager");
+
+    engine::Templates::Register("UIManagers", [](engine::GameObject& root) {
+        auto* router = root.AddComponent<zorvik::UIElementManager>();
+
+        engine::GameObject* menus = Child(root, "UIMenuManager");
+        engine::GameObject* cameraObject = Child(*menus, "UICamera");
+        cameraObject->GetTransform()->SetLocalPosition({0.0f, 0.0f, -10.0f});
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        auto* source = menus->AddComponent<engine::AudioSource>();
+        auto* main = menus->AddComponent<zorvik::UIMenuManager>();
+        main->mainUIMenuManager = true;
+        main->menuTransform = menus->GetTransform();
+        main->mainUICamera = camera;
+        main->AudioSource = source;
+        for (const char* name : {Constants::Menus::LoadingMenu, Constants::Menus::MainMenu,
+                                 Constants::Menus::HUDSimpleMenu, Constants::Menus::HUDMenu,
+                                 Constants::Menus::PauseMenu})
+            main->menusTemplates.emplace_back(engine::Templates::Get(name));
+        router->uiMenuManager = main;
+
+        engine::GameObject* popups = Child(root, "UIPopupManager");
+        auto* layer = popups->AddComponent<zorvik::UIMenuManager>();
+        layer->mainUIMenuManager = false;
+        layer->preInstanceMenus = false;
+        layer->menuTransform = popups->GetTransform();
+        layer->menusTemplates.emplace_back(engine::Templates::Get(Constants::Popups::GenericPopup));
+        popups->AddComponent<zorvik::UIPopupMananger>();
+    });
+
+    RegisterSimple<zorvik::LoadingController>("LoadingController");
+    RegisterSimple<zorvik::UIFlowController>("UIFlowController");
+    engine::Templates::Register("AnalyticsManager", [](engine::GameObject& root) {
+        root.AddComponent<zorvik::AnalyticsManager>()->buildDateInt = kBuildDate;
+    });
+    RegisterSimple<zorvik::SoundEffectManager>("SoundEffectManager");
+    RegisterSimple<zorvik::AudioMixerController>("AudioMixerController");
+    RegisterSimple<zorvik::SharedParticleManager>("SharedParticleManager");
+}, -100};
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "screens/PodiumMenuBackground.h"
+
+#include "engine/core/Statics.h"
+#include "engine/reflect/Registration.h"
+
+namespace zorvik {
+
+engine::Ref<PodiumMenuBackground> PodiumMenuBackground::instance;
+
+namespace {
+const engine::ClassRegistration<PodiumMenuBackground> registration{"PodiumMenuBackground"};
+const engine::Statics::Registration reset{"PodiumMenuBackground", [] { PodiumMenuBackground::instance.Reset(); }};
+}  // namespace
+
+bool PodiumMenuBackground::Exists() { return static_cast<bool>(instance); }
+
+void PodiumMenuBackground::Awake() { instance = this; }
+
+void PodiumMenuBackground::OnDestroy() {
+    if (instance == this) instance.Reset();
+}
+
+}  // namespace zorvik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace zorvik {
+
+// The podium backdrop of the menu scene. For now only the flag that tells the screen flow the menu
+// scene is up.
+class PodiumMenuBackground : public engine::Behaviour {
+public:
+    // True while the menu scene's backdrop exists.
+    static bool Exists();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static engine::Ref<PodiumMenuBackground> instance;
+};
+
+}  // namespace zorvik
