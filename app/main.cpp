@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Application.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
@@ -136,15 +137,13 @@ int main(int argc, char** argv) {
     const float delta = static_cast<float>(1.0 / options.fps);
     engine::SceneManager::LoadScene(zorvik::SceneHelper::Index(zorvik::Scene::SplashScene));
 
+    // The game may quit by itself (the back action's confirmation); the driver stops then.
     long long frames = 0;
-    if (options.seconds >= 0) {
-        while (engine::Time::RealTime() + 1e-9 < options.seconds) {
-            engine::Engine::RunFrame(delta);
-            ++frames;
-        }
-    } else {
-        for (; frames < options.frames; ++frames) engine::Engine::RunFrame(delta);
-    }
+    const auto more = [&] {
+        if (engine::Application::IsQuitRequested()) return false;
+        return options.seconds >= 0 ? engine::Time::RealTime() + 1e-9 < options.seconds : frames < options.frames;
+    };
+    for (; more(); ++frames) engine::Engine::RunFrame(delta);
     engine::Engine::Quit();
     engine::Log::Info("Ran " + std::to_string(frames) + " frames.");
     // Objects and assets are freed while the engine's tables still exist, not by static destructors.

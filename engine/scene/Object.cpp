@@ -6,17 +6,19 @@
 namespace engine {
 
 namespace detail {
+// The tables live for the whole program: objects owned by other statics may still be released
+// while static destruction runs.
 std::vector<Slot>& LiveTable() {
-    static std::vector<Slot> table(1);
-    return table;
+    static auto* table = new std::vector<Slot>(1);
+    return *table;
 }
 
 CloneTracker* activeCloneTracker = nullptr;
 
 namespace {
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> slots;
-    return slots;
+    static auto* slots = new std::vector<uint32_t>();
+    return *slots;
 }
 }  // namespace
 
