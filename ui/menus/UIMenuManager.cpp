@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audiofx/SoundEffectDefinition.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/startup/InitialisationController.h"
 #include "core/time/TimeController.h"
@@ -56,6 +57,14 @@ void UIMenuManager::PlayUISound(engine::AudioClip* clip) {
     const UIMenuManager* main = GetInstance();
     if (!main || !clip || !main->AudioSource) return;
     main->AudioSource->PlayOneShot(clip, 1.0f);
+}
+
+void UIMenuManager::PlayUISound(SoundEffectDefinition* definition) {
+    if (!definition) return;
+    engine::AudioClip* clip = definition->SelectClip();
+    const UIMenuManager* main = GetInstance();
+    if (!main || !clip || !main->AudioSource) return;
+    main->AudioSource->PlayOneShot(clip, definition->Volume());
 }
 
 void UIMenuManager::Awake() {

@@ -19,6 +19,7 @@ class Transform;
 
 namespace zorvik {
 
+class SoundEffectDefinition;
 class UIMenu;
 struct TransitionToMenuParameters;
 
@@ -34,6 +35,8 @@ public:
     static UIMenuManager* GetInstance();
     static engine::Camera* UICamera();
     static void PlayUISound(engine::AudioClip* clip);
+    // The definition picks its clip even when nothing will play, so its sequence moves on.
+    static void PlayUISound(SoundEffectDefinition* definition);
 
     float TransitionToMenu(UIMenu* newMenu, TransitionType type, StackOptions stackOption, TransitionOptions transitionOption);
     float TransitionToMenu(const std::string& menuName, TransitionType type, StackOptions stackOption, TransitionOptions transitionOption);

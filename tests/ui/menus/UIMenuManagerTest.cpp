@@ -1,6 +1,9 @@
 #include "ui/menus/UIMenuManager.h"
 
+#include "audiofx/SoundEffectDefinition.h"
 #include "core/time/TimeController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/World.h"
 #include "support/EngineTest.h"
 #include "ui/UiScene.h"
 #include "ui/menus/UIMenu.h"
@@ -118,6 +121,35 @@ TEST_F(UIMenuManagerTest, ChangesByNameFollowTheStackOption) {
         EXPECT_EQ(manager->GetCurrentMenu(), nullptr);
         EXPECT_TRUE(manager->IsCurrentMenu("Nowhere"));
     }
+}
+
+TEST_F(UIMenuManagerTest, DefinitionUISoundsPlayTheirNextClipAsAOneShotOnTheMainSource) {
+    auto* definition = engine::World::CreateAsset<zorvik::SoundEffectDefinition>("Click");
+    definition->clipSelectionMethod = zorvik::SoundEffectDefinition::ClipSelectionType::Sequential;
+    definition->clips.emplace_back(engine::AudioClip::Create("ClickA", 1.0f));
+    definition->clips.emplace_back(engine::AudioClip::Create("ClickB", 1.0f));
+
+    // Without a main manager nothing plays, but the definition's sequence still moves on.
+    UIMenuManager::PlayUISound(definition);
+    EXPECT_EQ(definition->previousClipIndex, 0);
+    UIMenuManager::PlayUISound(static_cast<zorvik::SoundEffectDefinition*>(nullptr));
+
+    engine::AudioSource* source = nullptr;
+    ui_scene::MakeManager("Menus", [&](engine::GameObject& go, UIMenuManager& m) {
+        source = go.AddComponent<engine::AudioSource>();
+        m.AudioSource = source;
+    });
+    UIMenuManager::PlayUISound(definition);
+    EXPECT_EQ(definition->previousClipIndex, 1);
+    EXPECT_EQ(source->ActiveOneShotCount(), 1);
+    EXPECT_EQ(source->clip.Get(), nullptr) << "a one-shot leaves the source's own clip alone";
+    EXPECT_TRUE(source->IsPlaying());
+
+    definition->clips.clear();
+    UIMenuManager::PlayUISound(definition);
+    EXPECT_EQ(source->ActiveOneShotCount(), 1) << "no clip, no sound";
+    RunSeconds(1.1);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace
