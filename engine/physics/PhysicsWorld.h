@@ -36,7 +36,7 @@ struct ColliderShape {
 };
 
 // The engine side of the physics components: the one world, created on first use. Components call in
-// here; nothing of the physics library shows outside PhysicsWorld.cpp.
+// here; nothing of the physics library shows outside the engine/physics/ sources.
 class PhysicsWorld {
 public:
     static void AddCollider(Collider* collider);

@@ -1,0 +1,136 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/io/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/detail/PhysicsWorldState.h"
+#include "engine/physics/detail/QueryCollectors.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+using detail::ColliderEntry;
+using namespace detail::physics;
+
+// ---- character controller
+
+CollisionFlags PhysicsWorld::MoveController(CharacterController* controller, const Vector3& displacement) {
+    ColliderEntry* e = controller->entry;
+    if (!e) {
+        Log::Warning("CharacterController.Move called on an inactive controller.", controller);
+        return CollisionFlags::None;
+    }
+    Sync();
+    if (!e->object) return CollisionFlags::None;
+    auto* capsule = static_cast<btCapsuleShape*>(e->shape.get());
+    const float halfSegment = capsule->getHalfHeight();
+    const float skin = std::max(0.001f, controller->skinWidth);
+    const float slopeCos = std::cos(std::clamp(controller->slopeLimit, 0.0f, 90.0f) * 0.0174532925f);
+    Transform* t = controller->GetTransform();
+    const btVector3 start = ShapePose(*e).getOrigin();
+    btVector3 pos = start;
+
+    QueryFilter filter;
+    filter.mask = S().layerMasks[LayerOf(e)];
+    filter.hitTriggers = false;
+    filter.exclude = e;
+    filter.controller = controller;
+    const std::vector<ColliderEntry*> none;
+
+    // Start clear of whatever the controller was placed inside.
+    for (int i = 0; i < 4; ++i) {
+        btCollisionObject probe;
+        probe.setCollisionShape(capsule);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), pos));
+        ContactCollector collect(filter, &probe, 0.0f);
+        World()->contactTest(&probe, collect);
+        if (collect.deepest >= 0.0f) break;
+        pos += collect.push + collect.push.normalized() * 0.001f;
+    }
+
+    struct Touched {
+        ColliderEntry* entry;
+        btVector3 point, normal;
+        float travelled;
+    };
+    std::vector<Touched> touched;
+    uint32_t flags = 0;
+    const btVector3 wanted = ToBt(displacement);
+    btVector3 remaining = wanted;
+    float travelled = 0.0f;
+    for (int iteration = 0; iteration < 5 && remaining.length2() > 1e-12f; ++iteration) {
+        const btScalar length = remaining.length();
+        const btVector3 dir = remaining / length;
+        std::vector<Hit> hits;
+        SweepCollector sweep(filter, hits, none, dir, true);
+        World()->convexSweepTest(capsule, btTransform(btQuaternion::getIdentity(), pos),
+                                 btTransform(btQuaternion::getIdentity(), pos + remaining), sweep);
+        const Hit* hit = nullptr;
+        for (const Hit& h : hits)
+            if (!hit || h.fraction < hit->fraction) hit = &h;
+        if (!hit) {
+            pos += remaining;
+            travelled += length;
+            break;
+        }
+        const float advance = std::max(0.0f, hit->fraction * length - skin);
+        pos += dir * advance;
+        travelled += advance;
+        const btVector3 n = hit->normal;
+        if (hit->point.y() <= pos.y() - halfSegment + 1e-3f && n.y() > 1e-3f) flags |= static_cast<uint32_t>(CollisionFlags::Below);
+        else if (hit->point.y() >= pos.y() + halfSegment - 1e-3f && n.y() < -1e-3f) flags |= static_cast<uint32_t>(CollisionFlags::Above);
+        else flags |= static_cast<uint32_t>(CollisionFlags::Sides);
+        if (std::none_of(touched.begin(), touched.end(), [&](const Touched& x) { return x.entry == hit->entry; }))
+            touched.push_back({hit->entry, hit->point, n, travelled});
+        btVector3 rest = dir * (length - advance);
+        btVector3 plane = n;
+        if (n.y() < slopeCos && n.y() > -1e-3f) {  // too steep to climb: a wall
+            plane = btVector3(n.x(), 0, n.z());
+            if (plane.length2() > 1e-8f) plane.normalize();
+            else plane = n;
+        }
+        rest -= plane * rest.dot(plane);
+        if (rest.dot(wanted) <= 0.0f) break;
+        remaining = rest;
+    }
+    const Vector3 moved = FromBt(pos - start);
+    t->SetPosition(t->GetPosition() + moved);
+    e->object->setWorldTransform(ShapePose(*e));
+    World()->updateSingleAabb(e->object.get());
+    e->version = t->GetVersion();
+
+    const float dt = Time::DeltaTime();
+    controller->velocity = dt > 0.0f ? moved / dt : Vector3::Zero();
+    controller->flags = static_cast<CollisionFlags>(flags);
+    controller->grounded = HasFlag(controller->flags, CollisionFlags::Below);
+
+    const Vector3 moveDirection = displacement.Normalized();
+    std::vector<std::pair<Ref<Collider>, ControllerColliderHit>> calls;
+    for (const Touched& x : touched) {
+        ControllerColliderHit hit;
+        hit.controller = controller;
+        hit.collider = x.entry->collider;
+        hit.point = FromBt(x.point);
+        hit.normal = FromBt(x.normal);
+        hit.moveDirection = moveDirection;
+        hit.moveLength = x.travelled;
+        calls.emplace_back(x.entry->collider, hit);
+    }
+    const ObjectId self = controller->GetInstanceId();
+    for (auto& [other, hit] : calls) {
+        if (!Object::IsAlive(self) || !other) continue;
+        hit.collider = other.Get();
+        Deliver(controller->GetGameObject(), [&](Component* c) { c->OnControllerColliderHit(hit); });
+    }
+    return static_cast<CollisionFlags>(flags);
+}
+
+}  // namespace engine

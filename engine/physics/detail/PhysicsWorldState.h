@@ -1,0 +1,215 @@
+#pragma once
+
+// What the physics world's source files share. It pulls in the physics library, so only
+// engine/physics/*.cpp may include it.
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace detail {
+
+struct BodyEntry;
+
+// What the world keeps for a collider. Solid convex colliders of a body are children of the body's
+// compound shape; every other collider has a collision object of its own ("standalone"), static when
+// it has no body, otherwise moved along with its transform.
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    const Transform* transform = nullptr;
+    uint64_t order = 0;
+    ColliderShape built;
+    Vector3 builtScale;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::vector<btVector3> meshVertices;
+    std::vector<int32_t> meshIndices;
+    std::unique_ptr<btCollisionObject> object;
+    BodyEntry* body = nullptr;
+    int child = -1;
+    uint64_t version = ~0ull;
+    bool shapeDirty = true;
+    bool controller = false;
+};
+
+struct BodyEntry {
+    Rigidbody* rigidbody = nullptr;
+    const Transform* transform = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::unique_ptr<btDefaultMotionState> motion;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderEntry*> children;
+    btVector3 com{0, 0, 0};  // centre of mass in the object's frame
+    uint64_t version = ~0ull;
+    bool dirty = true;
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    btVector3 preStepVelocity{0, 0, 0};
+    btTransform previousPose = btTransform::getIdentity();
+};
+
+struct JointEntry {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyEntry* a = nullptr;
+    BodyEntry* b = nullptr;
+};
+
+namespace physics {
+
+inline constexpr int kStatic = 1;    // user index of a standalone collider without a body
+inline constexpr int kFollower = 2;  // standalone collider moved with a body, or a controller
+inline constexpr int kBody = 3;      // a rigid body's compound
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) {
+    const Quaternion n = q.Normalized();
+    return {n.x, n.y, n.z, n.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btTransform ObjectPose(const Transform* t) { return btTransform(ToBt(t->GetRotation()), ToBt(t->GetPosition())); }
+
+struct PairState {
+    Ref<Collider> a;  // the lower creation order
+    Ref<Collider> b;
+    bool trigger = false;
+};
+
+inline int LayerOf(const ColliderEntry* e) { return e->collider->GetGameObject()->GetLayer(); }
+
+// The library's hooks that apply the world's pair rules; defined with the world.
+class Dispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
+};
+
+class PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct State {
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<Dispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<PairFilter> filter;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;  // by creation order
+    // The transforms of the colliders, flat, so the check before every query stays cheap.
+    struct Watch {
+        const Transform* transform;
+        uint64_t seen;
+        ColliderEntry* entry;
+    };
+    std::vector<Watch> watches;
+    bool watchesDirty = false;
+    uint64_t syncedVersion = ~0ull;
+    std::vector<std::unique_ptr<BodyEntry>> bodies;         // in the order they joined
+    std::vector<std::unique_ptr<JointEntry>> joints;
+    std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
+    std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;
+    uint32_t layerMasks[32];
+    Vector3 gravity = Physics::DefaultGravity();
+    bool hitTriggers = true;
+    bool attachmentsDirty = false;
+    uint64_t nextOrder = 1;
+
+    State() { std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu); }
+};
+
+State& S();
+// The world, created on first use.
+btDiscreteDynamicsWorld* World();
+
+inline ColliderEntry* ColliderAt(const btCollisionObject* object, int child) {
+    switch (object->getUserIndex()) {
+        case kStatic:
+        case kFollower:
+            return static_cast<ColliderEntry*>(object->getUserPointer());
+        case kBody: {
+            auto* body = static_cast<BodyEntry*>(object->getUserPointer());
+            if (body->children.empty()) return nullptr;
+            if (child < 0 || child >= static_cast<int>(body->children.size())) child = 0;
+            return body->children[static_cast<size_t>(child)];
+        }
+        default:
+            return nullptr;
+    }
+}
+
+inline std::pair<uint64_t, uint64_t> PairKey(uint64_t a, uint64_t b) { return {std::min(a, b), std::max(a, b)}; }
+
+inline bool PairAllowed(const ColliderEntry* a, const ColliderEntry* b) {
+    const State& s = S();
+    if (!(s.layerMasks[LayerOf(a)] & (1u << LayerOf(b)))) return false;
+    return !s.ignoredPairs.contains(PairKey(a->order, b->order));
+}
+
+// Whether two world objects may touch at all: layers, ignored pairs, collision detection switches, and
+// that someone moves (triggers need a body or controller on one side, contacts a dynamic body).
+bool ObjectsMayTouch(const btCollisionObject* a, const btCollisionObject* b);
+
+// ---- bookkeeping of colliders, bodies and joints
+
+// The pose of a collider's shape frame in the world.
+btTransform ShapePose(const ColliderEntry& e);
+BodyEntry* FindBody(const Rigidbody* rb);
+void Detach(ColliderEntry& e);
+void Attach(ColliderEntry& e);
+btTransform ChildLocal(const BodyEntry& b, const ColliderEntry& c);
+void ApplySettings(BodyEntry& b);
+void Rebuild(BodyEntry& b);
+void MoveKinematicOrTeleport(BodyEntry& b, const btTransform& pose);
+void ConnectJoints();
+
+// ---- callbacks
+
+// Hands `call` every awake component of an active object that is not being destroyed; components
+// destroyed by an earlier call are skipped.
+template <class F>
+void Deliver(GameObject* go, F&& call) {
+    if (!go || !go->ActiveInHierarchy() || go->IsMarkedForDestruction()) return;
+    std::vector<ObjectId> ids;
+    for (const auto& c : go->Components()) ids.push_back(c->GetInstanceId());
+    for (ObjectId id : ids) {
+        auto* c = static_cast<Component*>(detail::Lookup(id));
+        if (c && c->IsAwake() && !c->IsMarkedForDestruction()) call(c);
+    }
+}
+
+// Reads the contacts of the last step and sends enter, stay and exit calls.
+void GatherAndDeliver();
+void ForgetPairsOf(const Collider* c);
+
+}  // namespace physics
+
+}  // namespace detail
+
+}  // namespace engine
