@@ -1,5 +1,7 @@
 // Build scene 1: the initialisation controller and its list of long-lived managers, in the order
-// they are created. The save manager comes first so that every later manager finds the save loaded.
+// they are created. The save manager comes first so that every later manager finds the save loaded;
+// the quality settings follow the time controller so that the frame rate and physics step are in
+// place before anything else runs, and the shader ids are resolved before the UI uses them.
 #include "core/startup/InitialisationController.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
@@ -11,10 +13,10 @@
 namespace {
 
 constexpr const char* kOrder[] = {
-    "LoadSaveManager",     "LocalisationManager", "TimeController",       "InputManager",
-    "ObjectPoolManager",   "PhysicsManager",      "UIManagers",           "LoadingController",
-    "UIFlowController",    "AnalyticsManager",    "SoundEffectManager",   "AudioMixerController",
-    "SharedParticleManager",
+    "LoadSaveManager",       "LocalisationManager", "TimeController",      "QualitySettingsManager",
+    "ShaderManager",         "InputManager",        "ObjectPoolManager",   "PhysicsManager",
+    "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
+    "SoundEffectManager",    "AudioMixerController", "SharedParticleManager",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

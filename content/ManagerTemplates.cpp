@@ -1,6 +1,7 @@
 // The long-lived managers that the initialisation scene creates, one template each; the UI template
 // carries the input router with the main menu manager and the popup layer below it, so that the
-// router can read the main manager's transitions.
+// router can read the main manager's transitions, and the white-flash overlay in front of the UI
+// camera, which has to outlive the scene loads it covers.
 #include <string>
 
 #include "audiofx/AudioMixerController.h"
@@ -9,22 +10,30 @@
 #include "core/runtime/InputManager.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/runtime/PhysicsManager.h"
+#include "core/runtime/QualitySettingsManager.h"
+#include "core/runtime/ShaderManager.h"
 #include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
 #include "core/startup/LoadingController.h"
 #include "core/time/TimeController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "online/AnalyticsManager.h"
 #include "ui/input/UIElementManager.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenuManager.h"
 #include "ui/menus/UIPopupMananger.h"
+#include "ui/widgets/FlashToWhiteUI.h"
 
 namespace {
 
@@ -58,6 +67,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         manager->languages.push_back({zorvik::LocalisationManager::AlphabetType::Latin, "en-US", "en", "Languages/en"});
     });
     RegisterSimple<zorvik::TimeController>("TimeController");
+    RegisterSimple<zorvik::QualitySettingsManager>("QualitySettingsManager");
+    RegisterSimple<zorvik::ShaderManager>("ShaderManager");
     RegisterSimple<zorvik::InputManager>("InputManager");
     RegisterSimple<zorvik::ObjectPoolManager>("ObjectPoolManager");
     RegisterSimple<zorvik::PhysicsManager>("PhysicsManager");
@@ -88,6 +99,17 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         layer->menuTransform = popups->GetTransform();
         layer->menusTemplates.emplace_back(engine::Templates::Get(Constants::Popups::GenericPopup));
         popups->AddComponent<zorvik::UIPopupMananger>();
+
+        // Just behind the UI camera's near plane, over the menus and the popups.
+        engine::GameObject* flash = Child(*cameraObject, "FlashToWhite");
+        flash->SetLayer(engine::Layers::NameToLayer(Constants::Layers::UIOverlay));
+        flash->GetTransform()->SetLocalPosition({0.0f, 0.0f, 1.0f});
+        auto* overlay = flash->AddComponent<engine::MeshRenderer>();
+        overlay->SetSharedMaterial(engine::World::CreateAsset<engine::Material>("FlashToWhite"));
+        overlay->SetEnabled(false);
+        auto* white = flash->AddComponent<zorvik::FlashToWhiteUI>();
+        white->Renderer = overlay;
+        white->blendCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     });
 
     RegisterSimple<zorvik::LoadingController>("LoadingController");

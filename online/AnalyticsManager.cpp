@@ -5,6 +5,8 @@
 #include "core/save/GlobalDataManager.h"
 #include "core/save/RemoteSettingsHelper.h"
 #include "core/startup/DebugSoakTest.h"
+#include "core/startup/Scene.h"
+#include "core/startup/SceneHelper.h"
 #include "engine/math/Random.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/RemoteSettingsService.h"
@@ -14,6 +16,9 @@
 #include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
+#include "levels/LevelController.h"
+#include "levels/LevelDefinition.h"
 
 namespace zorvik {
 
@@ -59,6 +64,17 @@ void AnalyticsManager::LogNewUser() {
                                                  {"app_build_date", AppBuildDate()}});
     RemoteSettingsHelper::OnRemoteSettingsUpdated();
     engine::Services::RemoteSettings().FetchNow();
+}
+
+void AnalyticsManager::LogLowFrameRate() {
+    if (DebugSoakTest::IsEnabled()) return;
+    const LevelDefinition* level = LevelController::CurrentLevel();
+    // A level's index in the level list counts from the first level scene.
+    const int levelIndex = level ? level->sceneIndex - SceneHelper::Index(Scene::Beach01) : -1;
+    engine::Services::Analytics().StandardEvent(engine::AnalyticsEvent::LevelFail,
+                                                {{"name", std::string("Frame Rate Low")},
+                                                 {"smooth_delta_time", engine::Time::SmoothDeltaTime()},
+                                                 {"level_index", levelIndex}});
 }
 
 void AnalyticsManager::Awake() {

@@ -25,6 +25,9 @@ public:
     static void LogAppStartEvent();
     // Draws a test group when none was drawn, logs "new_user" and asks for fresh remote settings.
     static void LogNewUser();
+    // The level-fail event "Frame Rate Low" with the smoothed frame delta and the current level's
+    // index (-1 without one); nothing during a soak run.
+    static void LogLowFrameRate();
     // The groups a new player is drawn into.
     static constexpr const char* testGroups[] = {"A", "B"};
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/runtime/QualitySettingsManager.h"
+#include "core/startup/LoadingController.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -31,9 +31,6 @@ const engine::Statics::Registration reset{"DynamicResolution", [] {
     DynamicResolution::dynamicTexture = nullptr;
     DynamicResolution::copiesToScreen = 0;
 }};
-
-// The loading controller's flag is not available here yet; a scene load in flight stands for it.
-bool SceneIsLoading() { return engine::SceneManager::HasPendingLoads(); }
 
 }  // namespace
 
@@ -74,7 +71,7 @@ void DynamicResolution::Update() { Step(); }
 
 void DynamicResolution::Step() {
     const float lowest = engine::QualitySettings::ResolutionScalingFixedDPIFactor();
-    if (lowest >= kFullScaleFactor || engine::Time::DeltaTime() <= 0.0f || SceneIsLoading()) return;
+    if (lowest >= kFullScaleFactor || engine::Time::DeltaTime() <= 0.0f || LoadingController::IsLoading()) return;
 
     const float targetFrameTime =
         engine::Time::TargetFrameRate() <= kSlowTargetFrameRate ? frameRateTarget30 : frameRateTarget60;

@@ -10,13 +10,16 @@
 #include "engine/reflect/Registration.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/time/Time.h"
+#include "levels/LevelController.h"
+#include "online/AnalyticsManager.h"
+#include "ui/menus/GenericPopup.h"
+#include "ui/menus/SimplePopup.h"
 
 namespace zorvik {
 
 bool QualitySettingsManager::initialised = false;
 bool QualitySettingsManager::checking = false;
 bool QualitySettingsManager::batterySaver = false;
-bool QualitySettingsManager::listeningForLevelStart = false;
 engine::Ref<QualitySettingsManager> QualitySettingsManager::instance;
 
 namespace {
@@ -31,17 +34,20 @@ const engine::Statics::Registration reset{"QualitySettingsManager", [] {
     QualitySettingsManager::initialised = false;
     QualitySettingsManager::checking = false;
     QualitySettingsManager::batterySaver = false;
-    QualitySettingsManager::listeningForLevelStart = false;
     QualitySettingsManager::instance = nullptr;
 }};
 
-// Stand-ins until the popup layer and the analytics events are available: they say what would be
-// shown and sent.
-void ReportLowFrameRate() {
-    engine::Log::Info("Frame Rate Low: smooth_delta_time " + std::to_string(engine::Time::SmoothDeltaTime()));
-}
+void ReportLowFrameRate() { AnalyticsManager::LogLowFrameRate(); }
 
-void ShowLowFrameRatePopup() { engine::Log::Info("Popup ID_LOW_FRAMERATE_DETECTED with ID_SETTINGS"); }
+void ShowLowFrameRatePopup() {
+    GenericPopup* popup = GenericPopup::GetInstance(UIMenuManager::StackOptions::Push);
+    if (!popup) {
+        engine::Log::Warning("QualitySettingsManager: no popup to offer the settings after a low frame rate.");
+        return;
+    }
+    popup->ShowPopupAndTranslate("ID_LOW_FRAMERATE_DETECTED", "", nullptr, "ID_SETTINGS",
+                                 [] { QualitySettingsManager::ShowSettings(); }, true);
+}
 
 }  // namespace
 
@@ -84,7 +90,12 @@ void QualitySettingsManager::UpdatePhysicsFrequency() {
 }
 
 void QualitySettingsManager::ShowSettings() {
-    engine::Log::Info(std::string("Popup ") + Constants::Popups::SettingsPopupInGame);
+    SimplePopup* popup = SimplePopup::GetInstance(Constants::Popups::SettingsPopupInGame, UIMenuManager::StackOptions::Push);
+    if (!popup) {
+        engine::Log::Warning(std::string("QualitySettingsManager: no ") + Constants::Popups::SettingsPopupInGame + " to show.");
+        return;
+    }
+    popup->Show(true);
 }
 
 void QualitySettingsManager::Awake() {
@@ -93,16 +104,14 @@ void QualitySettingsManager::Awake() {
 }
 
 void QualitySettingsManager::Start() {
-    // The level controller has no start event yet: whoever starts a level calls
-    // StartFrameRateCheck while this flag is up.
     if (instance.Get() == this && !engine::Preferences::HasKey(PlayerPrefsKeys::FRAME_RATE_CHECKED))
-        listeningForLevelStart = true;
+        LevelController::onLevelStart.Add(&QualitySettingsManager::StartFrameRateCheck);
 }
 
 void QualitySettingsManager::StartFrameRateCheck() {
     QualitySettingsManager* manager = instance.Get();
     if (!manager) return;
-    listeningForLevelStart = false;
+    LevelController::onLevelStart.Remove(&QualitySettingsManager::StartFrameRateCheck);
     if (checking || engine::Preferences::HasKey(PlayerPrefsKeys::FRAME_RATE_CHECKED)) return;
     checking = true;
     manager->StartTask(manager->CheckFrameRate());

@@ -35,9 +35,6 @@ public:
     static bool initialised;
     static bool checking;
     static bool batterySaver;
-    // Set when the singleton starts before any frame-rate check was recorded; the first level
-    // start clears it.
-    static bool listeningForLevelStart;
     static engine::Ref<QualitySettingsManager> instance;
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/reflect/Registration.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/widgets/FlashToWhiteUI.h"
 
 namespace zorvik {
 
@@ -108,10 +109,10 @@ engine::Task LoadingController::LoadLevelAsyncSimple(std::string levelName, Acti
 
 engine::Task LoadingController::WhiteTransitionRoutine(float onDuration, float offDuration, std::string levelName,
                                                        Action action) {
-    // No flash overlay exists yet; the road keeps the timing it would have.
-    (void)offDuration;
+    FlashToWhiteUI::BlendOn(onDuration);
     co_await engine::WaitRealSeconds{onDuration};
     co_await LoadLevelAsyncSimple(levelName, std::move(action));
+    FlashToWhiteUI::BlendOff(offDuration);
 }
 
 engine::Task LoadingController::LoadLevelAsync(std::string levelName) {

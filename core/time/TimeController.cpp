@@ -12,6 +12,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -160,6 +161,9 @@ void TimeController::Update() {
     }
 
     if (Paused()) {
+        // No physics step runs while paused, so objects moved under the pause would leave their
+        // colliders behind for queries and the first step after it.
+        engine::Physics::SyncTransforms();
         // Gameplay readers skip processed samples, so nothing under the pause menu reacts.
         for (InputData* sample : InputManager::inputData()) sample->processed = true;
     } else {

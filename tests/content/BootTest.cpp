@@ -4,11 +4,14 @@
 #include "core/save/Constants.h"
 #include "core/save/DiskData.h"
 #include "core/save/LoadSaveManager.h"
+#include "core/save/PlayerPrefsKeys.h"
 #include "core/save/UnlockablesManager.h"
 #include "core/startup/LoadingController.h"
 #include "core/time/TimeController.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -90,6 +93,16 @@ TEST_F(BootTest, FirstRunPlaysTheTutorialAndALaterRunOpensTheMainMenu) {
     RunFrames(60);
     EXPECT_EQ(TopMenu(), Constants::Menus::MainMenu);
     EXPECT_TRUE(SaveFileIsValid());
+}
+
+TEST_F(BootTest, AFirstRunPlaysAtQualityThreeAndSixtyFramesWithTheFastPhysicsStep) {
+    ASSERT_GT(BootUntil(Constants::Menus::HUDSimpleMenu), 0);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 3);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.025f);
+    EXPECT_FLOAT_EQ(engine::Time::MaximumDeltaTime(), 0.05f);
+    // The new game clears the preferences after the settings were applied; nothing was chosen.
+    EXPECT_FALSE(engine::Preferences::HasKey(zorvik::PlayerPrefsKeys::QUALITY_LEVEL));
 }
 
 TEST_F(BootTest, ManagersSurviveSceneLoadsAndAreMadeOnce) {

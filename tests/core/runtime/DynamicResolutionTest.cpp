@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/runtime/QualitySettingsManager.h"
+#include "core/startup/LoadingController.h"
 #include "engine/input/Screen.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
@@ -125,6 +126,19 @@ TEST_F(DynamicResolutionTest, FullFactorPauseAndLoadingLeaveTheScaleAlone) {
     RunFrames(20, 0.08f);
     EXPECT_FLOAT_EQ(dynamic->lastResolutionScale, 1.0f);
     EXPECT_FLOAT_EQ(dynamic->resolutionScale, 1.0f);
+}
+
+TEST_F(DynamicResolutionTest, ALoadingRoadHoldsTheScaleEvenWithGameTimeRunning) {
+    using zorvik::LoadingController;
+    auto* loader = engine::GameObject::Create("Loading")->AddComponent<LoadingController>();
+    loader->StartTask(LoadingController::LoadLevelAsyncSimple(""));
+    engine::Time::SetTimeScale(1.0f);  // only the loading flag stands in the way now
+    RunFrames(2, 0.08f);
+    ASSERT_TRUE(LoadingController::IsLoading());
+    EXPECT_FLOAT_EQ(dynamic->lastResolutionScale, 1.0f);
+    RunFrames(5, 0.08f);
+    ASSERT_FALSE(LoadingController::IsLoading());
+    EXPECT_LT(dynamic->lastResolutionScale, 1.0f) << "slow frames drop the scale once the road is over";
 }
 
 TEST_F(DynamicResolutionTest, BatterySaverCapsTheScaleAtPointEight) {

@@ -1,17 +1,47 @@
 #include "core/runtime/QualitySettingsManager.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/save/PlayerPrefsKeys.h"
+#include "core/startup/DebugSoakTest.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/Services.h"
 #include "engine/time/Time.h"
+#include "levels/LevelController.h"
 #include "support/EngineTest.h"
+#include "ui/UiScene.h"
+#include "ui/menus/GenericPopup.h"
+#include "ui/menus/SimplePopup.h"
+#include "ui/menus/UIPopupMananger.h"
 
 namespace {
 
+using zorvik::LevelController;
 using zorvik::PlayerPrefsKeys;
 using zorvik::QualitySettingsManager;
 using QualitySettingsManagerTest = testing_support::EngineTest;
+
+// Keeps the events the game sends.
+class RecordingAnalytics : public engine::AnalyticsService {
+public:
+    struct Event {
+        engine::AnalyticsEvent kind;
+        engine::AnalyticsParams params;
+    };
+    void CustomEvent(const std::string&, const engine::AnalyticsParams&) override {}
+    void StandardEvent(engine::AnalyticsEvent kind, const engine::AnalyticsParams& params) override {
+        events.push_back({kind, params});
+    }
+    void SetUserGender(engine::AnalyticsGender) override {}
+    std::vector<Event> events;
+};
 
 QualitySettingsManager* MakeManager() {
     return engine::GameObject::Create("Quality")->AddComponent<QualitySettingsManager>();
@@ -40,6 +70,7 @@ TEST_F(QualitySettingsManagerTest, StoredChoicesDecideLevelFrameRateAndPhysicsAt
     };
     for (const Case& c : {Case{4, 0, 60, 0.025f, 0.05f}, Case{1, 0, 60, 0.05f, 0.1f}, Case{2, 1, 30, 0.05f, 0.1f}}) {
         engine::Statics::ResetAll();
+        engine::Paths::SetPersistentDataPath(DataDir());  // the reset forgets the test's folder
         engine::Preferences::SetInt(PlayerPrefsKeys::QUALITY_LEVEL, c.quality);
         engine::Preferences::SetInt(PlayerPrefsKeys::LOW_FPS, c.lowFps);
         MakeManager();
@@ -79,6 +110,11 @@ TEST_F(QualitySettingsManagerTest, SetQualityLevelStoresButLeavesPhysicsUntilThe
 
 class FrameRateCheckTest : public testing_support::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Services::SetAnalytics(analytics);
+    }
+
     void StartRun() {
         MakeManager();
         RunFrame();
@@ -89,13 +125,21 @@ protected:
     // A level starts and runs at a steady frame delta until just before and just after the first test.
     void RunLevelAround10Seconds(float delta) {
         StartRun();
-        EXPECT_TRUE(QualitySettingsManager::listeningForLevelStart);
-        QualitySettingsManager::StartFrameRateCheck();
-        EXPECT_FALSE(QualitySettingsManager::listeningForLevelStart);
+        EXPECT_TRUE(LevelController::onLevelStart.HasSubscribers());
+        LevelController::onLevelStart.Raise();
+        EXPECT_TRUE(QualitySettingsManager::checking);
+        EXPECT_FALSE(LevelController::onLevelStart.HasSubscribers()) << "the check listens for one level start";
         RunSeconds(9.5, delta);
         EXPECT_FALSE(engine::Preferences::HasKey(PlayerPrefsKeys::FRAME_RATE_CHECKED));
         RunSeconds(1.0, delta);
     }
+
+    // The one low-frame-rate report, or none.
+    const RecordingAnalytics::Event* LowFrameRateReport() const {
+        return analytics->events.size() == 1 ? &analytics->events[0] : nullptr;
+    }
+
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 };
 
 TEST_F(FrameRateCheckTest, SlowFramesAtTheTenSecondTestOfferTheSettingsAndKeepTheQuality) {
@@ -103,8 +147,20 @@ TEST_F(FrameRateCheckTest, SlowFramesAtTheTenSecondTestOfferTheSettingsAndKeepTh
     EXPECT_EQ(engine::Preferences::GetInt(PlayerPrefsKeys::FRAME_RATE_CHECKED, 0), 1);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 3);
     EXPECT_FALSE(engine::Preferences::HasKey(PlayerPrefsKeys::QUALITY_LEVEL));
-    EXPECT_TRUE(Logged("ID_LOW_FRAMERATE_DETECTED"));
-    EXPECT_TRUE(Logged("Frame Rate Low"));
+
+    const RecordingAnalytics::Event* report = LowFrameRateReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->kind, engine::AnalyticsEvent::LevelFail);
+    EXPECT_EQ(std::get<std::string>(report->params.at("name")), "Frame Rate Low");
+    EXPECT_NEAR(std::get<float>(report->params.at("smooth_delta_time")), 0.05f, 0.005f);
+    EXPECT_EQ(std::get<int>(report->params.at("level_index")), -1) << "no level is selected";
+}
+
+TEST_F(FrameRateCheckTest, TheSoakRunSendsNoReport) {
+    zorvik::DebugSoakTest::SetSoakEnabled(true);
+    RunLevelAround10Seconds(0.05f);
+    EXPECT_EQ(engine::Preferences::GetInt(PlayerPrefsKeys::FRAME_RATE_CHECKED, 0), 1);
+    EXPECT_TRUE(analytics->events.empty());
 }
 
 TEST_F(FrameRateCheckTest, VerySlowFramesAlsoDropAndStoreQualityZero) {
@@ -112,25 +168,26 @@ TEST_F(FrameRateCheckTest, VerySlowFramesAlsoDropAndStoreQualityZero) {
     EXPECT_EQ(engine::Preferences::GetInt(PlayerPrefsKeys::FRAME_RATE_CHECKED, 0), 1);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
     EXPECT_EQ(engine::Preferences::GetInt(PlayerPrefsKeys::QUALITY_LEVEL, -1), 0);
-    EXPECT_TRUE(Logged("ID_LOW_FRAMERATE_DETECTED"));
+    EXPECT_NE(LowFrameRateReport(), nullptr);
 }
 
 TEST_F(FrameRateCheckTest, AFastDeviceIsTestedOncePerRunOnly) {
     StartRun();
-    QualitySettingsManager::StartFrameRateCheck();
+    LevelController::onLevelStart.Raise();
     RunSeconds(21.0, 0.02f);
     EXPECT_FALSE(engine::Preferences::HasKey(PlayerPrefsKeys::FRAME_RATE_CHECKED));
     // A second level start in the same run does not test again, however slow it runs.
+    LevelController::onLevelStart.Raise();
     QualitySettingsManager::StartFrameRateCheck();
     RunSeconds(21.0, 0.06f);
     EXPECT_FALSE(engine::Preferences::HasKey(PlayerPrefsKeys::FRAME_RATE_CHECKED));
-    EXPECT_FALSE(Logged("ID_LOW_FRAMERATE_DETECTED"));
+    EXPECT_TRUE(analytics->events.empty());
 }
 
 TEST_F(FrameRateCheckTest, ARecordedLowRateMeansNoListeningAndNoTest) {
     engine::Preferences::SetInt(PlayerPrefsKeys::FRAME_RATE_CHECKED, 1);
     StartRun();
-    EXPECT_FALSE(QualitySettingsManager::listeningForLevelStart);
+    EXPECT_FALSE(LevelController::onLevelStart.HasSubscribers());
     QualitySettingsManager::StartFrameRateCheck();
     EXPECT_FALSE(QualitySettingsManager::checking);
 }
@@ -153,6 +210,59 @@ TEST_F(FrameRateCheckTest, PausedGameTimeHoldsTheTestBack) {
     EXPECT_FALSE(engine::Preferences::HasKey(PlayerPrefsKeys::FRAME_RATE_CHECKED));
     RunSeconds(5.5, 0.05f);
     EXPECT_TRUE(engine::Preferences::HasKey(PlayerPrefsKeys::FRAME_RATE_CHECKED));
+}
+
+// The popup layer with the message popup and the in-game settings, as the menu scene has them.
+class LowFrameRatePopupTest : public FrameRateCheckTest {
+protected:
+    void SetUp() override {
+        FrameRateCheckTest::SetUp();
+        ui_scene::MakeFrameServices();
+        engine::GameObject* generic = engine::Templates::Build("GenericPopup", [](engine::GameObject& root) {
+            ui_scene::AddMenu(&root, 0.2f, 0.2f);
+            auto* popup = root.AddComponent<zorvik::GenericPopup>();
+            engine::GameObject* dismiss = engine::GameObject::Create("DismissButton");
+            dismiss->GetTransform()->SetParent(root.GetTransform(), false);
+            popup->dismissButton = dismiss;
+        });
+        engine::GameObject* settings = engine::Templates::Build("SettingsPopupInGame", [](engine::GameObject& root) {
+            ui_scene::AddMenu(&root, 0.2f, 0.2f);
+            auto* popup = root.AddComponent<zorvik::SimplePopup>();
+            engine::GameObject* dismiss = engine::GameObject::Create("DismissButton");
+            dismiss->GetTransform()->SetParent(root.GetTransform(), false);
+            dismiss->SetActive(false);
+            popup->dismissButton = dismiss;
+        });
+        ui_scene::MakeManager("PopupLayer", [&](engine::GameObject& go, zorvik::UIMenuManager& m) {
+            m.mainUIMenuManager = false;
+            m.preInstanceMenus = false;
+            m.menuTransform = go.GetTransform();
+            m.menusTemplates.emplace_back(generic);
+            m.menusTemplates.emplace_back(settings);
+            go.AddComponent<zorvik::UIPopupMananger>();
+        });
+    }
+};
+
+TEST_F(LowFrameRatePopupTest, ALowRateOffersTheSettingsWhoseButtonOpensThem) {
+    RunLevelAround10Seconds(0.05f);
+    ASSERT_TRUE(zorvik::UIPopupMananger::IsCurrentPopup("GenericPopup"));
+    auto* popup = zorvik::UIPopupMananger::GetInstance()->GetCurrentMenu()->GetGameObject()->GetComponent<zorvik::GenericPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->dismissButton->ActiveSelf()) << "the offer can be declined";
+    ASSERT_TRUE(popup->centerAction) << "the one answer is the settings button";
+    EXPECT_FALSE(popup->leftAction);
+
+    popup->CenterPressed();
+    EXPECT_TRUE(zorvik::UIPopupMananger::IsCurrentPopup("SettingsPopupInGame"));
+}
+
+TEST_F(LowFrameRatePopupTest, ShowSettingsPushesTheInGameSettingsWithTheirCancelButton) {
+    QualitySettingsManager::ShowSettings();
+    ASSERT_TRUE(zorvik::UIPopupMananger::IsCurrentPopup("SettingsPopupInGame"));
+    auto* settings = zorvik::UIPopupMananger::GetInstance()->GetCurrentMenu()->GetGameObject()->GetComponent<zorvik::SimplePopup>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->dismissButton->ActiveSelf());
 }
 
 }  // namespace

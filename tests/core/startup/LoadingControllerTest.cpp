@@ -19,6 +19,7 @@
 #include "support/EngineTest.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
+#include "ui/widgets/FlashToWhiteUI.h"
 
 namespace {
 
@@ -187,6 +188,33 @@ TEST_F(LoadingControllerTest, WhiteRoadWaitsItsOnDurationInRealTimeThenLoadsPlai
     EXPECT_EQ(record.pauseCounter, 1) << "only the road's own pause is released";
     EXPECT_EQ(ActiveScene(), "Ocean03");
     EXPECT_EQ(TopMenu(), "") << "the plain road leaves the menus alone";
+}
+
+TEST_F(LoadingControllerTest, WhiteRoadCoversTheLoadWithTheOverlayAndClearsItAfterwards) {
+    using zorvik::FlashToWhiteUI;
+    const auto overlay = [] {
+        const engine::GameObject* flash = engine::GameObject::Find("FlashToWhite");
+        return flash ? flash->GetComponent<engine::Renderer>() : nullptr;
+    };
+    ASSERT_NE(overlay(), nullptr) << "the managers carry the overlay";
+    EXPECT_FALSE(overlay()->IsEnabled());
+
+    ActionRecord record;
+    LoadingController::LoadSceneWhiteTransition(0.5f, 0.25f, "Ocean03", Record(record));
+    float valueWhenLoading = -1.0f;
+    for (int frame = 0; frame < 120 && record.calls == 0; ++frame) {
+        RunFrame();
+        if (valueWhenLoading < 0.0f && LoadingController::IsLoading()) valueWhenLoading = FlashToWhiteUI::currentValue;
+    }
+    ASSERT_EQ(record.calls, 1);
+    EXPECT_NEAR(valueWhenLoading, 1.0f, 0.05f) << "the screen is white before the scene goes";
+    ASSERT_NE(overlay(), nullptr) << "the overlay outlives the load it covers";
+    EXPECT_TRUE(overlay()->IsEnabled());
+    EXPECT_FLOAT_EQ(FlashToWhiteUI::targetValue, 0.0f) << "the flash goes off once the road is done";
+
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(FlashToWhiteUI::currentValue, 0.0f);
+    EXPECT_FALSE(overlay()->IsEnabled());
 }
 
 TEST_F(LoadingControllerTest, ARoadCutShortWithItsControllerGivesItsHoldBack) {
