@@ -58,10 +58,11 @@ void AnalyticsManager::LogNewUser() {
         const int count = static_cast<int>(std::size(testGroups));
         GlobalDataManager::SetString("TEST_GROUP", testGroups[engine::Random::Range(0, count)]);
     }
-    engine::Services::Analytics().StandardEvent(engine::AnalyticsEvent::FirstInteraction,
-                                                {{"event", std::string("new_user")},
-                                                 {"user_group", GetTestGroup()},
-                                                 {"app_build_date", AppBuildDate()}});
+    if (!DebugSoakTest::IsEnabled())
+        engine::Services::Analytics().StandardEvent(engine::AnalyticsEvent::FirstInteraction,
+                                                    {{"event", std::string("new_user")},
+                                                     {"user_group", GetTestGroup()},
+                                                     {"app_build_date", AppBuildDate()}});
     RemoteSettingsHelper::OnRemoteSettingsUpdated();
     engine::Services::RemoteSettings().FetchNow();
 }
