@@ -1,7 +1,7 @@
 // The long-lived managers that the initialisation scene creates, one template each; the UI template
 // carries the input router with the main menu manager and the popup layer below it, so that the
-// router can read the main manager's transitions, and the white-flash overlay in front of the UI
-// camera, which has to outlive the scene loads it covers.
+// router can read the main manager's transitions, the back action on the Escape key, and the
+// white-flash overlay in front of the UI camera, which has to outlive the scene loads it covers.
 #include <string>
 
 #include "audiofx/AudioMixerController.h"
@@ -14,6 +14,7 @@
 #include "core/runtime/ShaderManager.h"
 #include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
+#include "core/startup/AndroidExitGame.h"
 #include "core/startup/LoadingController.h"
 #include "core/time/TimeController.h"
 #include "engine/audio/AudioSource.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "online/AnalyticsManager.h"
+#include "ui/input/UIButton.h"
 #include "ui/input/UIElementManager.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIFlowController.h"
@@ -91,14 +93,34 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
                                  Constants::Menus::PauseMenu})
             main->menusTemplates.emplace_back(engine::Templates::Get(name));
         router->uiMenuManager = main;
+        // Touches go to the popups and the menus through the UI camera, a popup first.
+        const uint32_t popupMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+        const uint32_t menuMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::UI));
+        router->inputCameras.push_back({camera, "", popupMask | menuMask, true});
+        router->priorityLayers = {popupMask};
 
         engine::GameObject* popups = Child(root, "UIPopupManager");
         auto* layer = popups->AddComponent<zorvik::UIMenuManager>();
         layer->mainUIMenuManager = false;
         layer->preInstanceMenus = false;
         layer->menuTransform = popups->GetTransform();
-        layer->menusTemplates.emplace_back(engine::Templates::Get(Constants::Popups::GenericPopup));
+        for (const char* name : {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame})
+            layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         popups->AddComponent<zorvik::UIPopupMananger>();
+
+        // The back action: asks before quitting, and is ignored while a popup is up.
+        engine::GameObject* back = Child(root, "BackAction");
+        auto* exitGame = back->AddComponent<zorvik::AndroidExitGame>();
+        auto* backButton = back->AddComponent<zorvik::UIButton>();
+        backButton->enableKeyCode = true;
+        backButton->keyCode = engine::KeyCode::Escape;
+        // A key press fires the down and up events; the action follows the release, as a tap would.
+        zorvik::Invoker::Listener quit;
+        quit.listener = back;
+        quit.subListener = exitGame;
+        quit.subListenerTypeName = "AndroidExitGame";
+        quit.methodName = quit.methodNameSimple = "QuitApp";
+        backButton->onUpEvent.listeners.push_back(quit);
 
         // Just behind the UI camera's near plane, over the menus and the popups.
         engine::GameObject* flash = Child(*cameraObject, "FlashToWhite");

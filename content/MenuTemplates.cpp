@@ -1,23 +1,39 @@
 // The menus and popups of the main and popup menu managers: each a template with an animator and
-// one forward transition, an On clip and an Off clip.
+// one forward transition, an On clip and an Off clip. The popups also carry their content: labels
+// in the popup font, buttons wired by name to the popup component, and the stretchy bubbles.
 #include <string>
 #include <vector>
 
+#include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Statics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/text/FontAsset.h"
+#include "engine/text/RichText.h"
+#include "ui/input/UIButton.h"
+#include "ui/input/UIElement.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/menus/SimplePopup.h"
 #include "ui/menus/UIMenu.h"
+#include "ui/widgets/StretchyBubbleBackground.h"
 
 namespace {
 
 using zorvik::Constants;
 using zorvik::UIMenu;
+using zorvik::StretchyBubbleBackground;
 using zorvik::UIMenuManager;
 
 UIMenu* AddMenu(engine::GameObject& root, float onSeconds, float offSeconds) {
@@ -39,6 +55,142 @@ UIMenu* AddMenu(engine::GameObject& root, float onSeconds, float offSeconds) {
     return menu;
 }
 
+// Popup text sizes, in world units per font point: the popup font has an advance of 18 at 36 points.
+constexpr float kHeadingSize = 0.5f;
+constexpr float kInfoSize = 0.4f;
+constexpr float kButtonLabelSize = 0.4f;
+constexpr float kInfoWrapWidth = 300.0f;  // in text units: about 6 world units at kInfoSize
+
+// Made with the first popup template that needs them.
+engine::Ref<engine::FontAsset> font;
+engine::Ref<engine::Material> bubbleMaterial;
+const engine::Statics::Registration resetAssets{"Content.PopupAssets", [] {
+    font.Reset();
+    bubbleMaterial.Reset();
+}};
+
+// The popup font: fixed metrics for every printable ASCII character, shared by all popups.
+engine::FontAsset* PopupFont() {
+    if (font) return font.Get();
+    engine::FontAsset* made = engine::World::CreateAsset<engine::FontAsset>("PopupFont");
+    made->pointSize = 36.0f;
+    made->lineHeight = 43.2f;
+    made->ascender = 34.56f;
+    made->defaultAdvance = 18.0f;
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    made->AddCharacters(printable, 18.0f);
+    for (const char narrow : std::string(" .,:;'!|il")) made->SetAdvance(static_cast<char32_t>(narrow), 9.0f);
+    for (const char wide : std::string("MWmw@")) made->SetAdvance(static_cast<char32_t>(wide), 27.0f);
+    made->material = engine::World::CreateAsset<engine::Material>("PopupFontMaterial");
+    font = made;
+    return made;
+}
+
+engine::Material* BubbleMaterial() {
+    if (!bubbleMaterial) bubbleMaterial = engine::World::CreateAsset<engine::Material>("PopupBubble");
+    return bubbleMaterial.Get();
+}
+
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name, const engine::Vector3& at = {}) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->GetTransform()->SetParent(parent.GetTransform(), false);
+    child->GetTransform()->SetLocalPosition(at);
+    return child;
+}
+
+engine::RichText* Label(engine::GameObject& parent, const std::string& name, float size, const engine::Vector3& at = {}) {
+    auto* text = Child(parent, name, at)->AddComponent<engine::RichText>();
+    text->SetFont(PopupFont());
+    text->SetFontSize(size);
+    text->SetAlignment(engine::TextAlignment::Center);
+    return text;
+}
+
+// A bubble around `content`; it sits a little behind what it wraps.
+StretchyBubbleBackground* Bubble(engine::GameObject& parent, const std::string& name, engine::Transform* content,
+                                 const engine::Vector3& padding, float depth) {
+    engine::GameObject* go = Child(parent, name, {0.0f, 0.0f, depth});
+    go->AddComponent<engine::MeshFilter>();
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BubbleMaterial());
+    auto* bubble = go->AddComponent<StretchyBubbleBackground>();
+    bubble->content = content;
+    bubble->padding = padding;
+    for (float* cap : {&bubble->topCapHeight, &bubble->bottomCapHeight, &bubble->leftCapWidth, &bubble->rightCapWidth})
+        *cap = 0.25f;
+    return bubble;
+}
+
+// Calls `method` of the `component` on `target` by name.
+void Bind(zorvik::Invoker& event, engine::Component* target, const std::string& componentName, const std::string& method) {
+    zorvik::Invoker::Listener listener;
+    listener.listener = target->GetGameObject();
+    listener.subListener = target;
+    listener.subListenerTypeName = componentName;
+    listener.methodName = listener.methodNameSimple = method;
+    event.listeners.push_back(listener);
+}
+
+// A touch button: its box, element and button, with the label given back; a tap calls the method.
+zorvik::UIElement* Button(engine::GameObject& parent, const std::string& name, const engine::Vector3& at,
+                          const engine::Vector3& size, engine::Component* target, const std::string& componentName,
+                          const std::string& method, engine::Ref<engine::RichText>* label) {
+    engine::GameObject* go = Child(parent, name, at);
+    go->AddComponent<engine::BoxCollider>()->SetSize(size);
+    if (label) *label = Label(*go, name + "Label", kButtonLabelSize, {0.0f, 0.0f, -0.01f});
+    auto* element = go->AddComponent<zorvik::UIElement>();
+    Bind(go->AddComponent<zorvik::UIButton>()->onTappedEvent, target, componentName, method);
+    return element;
+}
+
+// Popups draw and take touches on their own layer, above the menus.
+void SetLayerInChildren(engine::GameObject& root, int layer) {
+    root.SetLayer(layer);
+    engine::Transform* transform = root.GetTransform();
+    for (int i = 0; i < transform->GetChildCount(); ++i) SetLayerInChildren(*transform->GetChild(i)->GetGameObject(), layer);
+}
+
+void BuildGenericPopup(engine::GameObject& root) {
+    AddMenu(root, 0.2f, 0.2f);
+    auto* popup = root.AddComponent<zorvik::GenericPopup>();
+    engine::GameObject* content = Child(root, "Content");
+    popup->heading = Label(*content, "Heading", kHeadingSize, {0.0f, 1.6f, -0.02f});
+    popup->heading->SetAlignment(engine::TextAlignment::Left);
+    popup->info = Label(*content, "Info", kInfoSize, {0.0f, 0.7f, -0.02f});
+    popup->info->SetWordWrapping(true);
+    popup->info->SetWrapWidth(kInfoWrapWidth);
+    popup->textBubbleBackground = Bubble(*content, "InfoBubble", popup->info->GetTransform(), {0.3f, 0.2f, 0.0f}, 0.02f);
+
+    const engine::Vector3 buttonSize{2.6f, 0.9f, 0.2f};
+    popup->leftButton = Button(*content, "LeftButton", {-1.5f, -0.6f, 0.0f}, buttonSize, popup, "GenericPopup",
+                               "LeftPressed", &popup->leftText);
+    popup->rightButton = Button(*content, "RightButton", {1.5f, -0.6f, 0.0f}, buttonSize, popup, "GenericPopup",
+                                "RightPressed", &popup->rightText);
+    popup->centerButton = Button(*content, "CenterButton", {0.0f, -0.6f, 0.0f}, buttonSize, popup, "GenericPopup",
+                                 "CenterPressed", &popup->centerText);
+    popup->loadingIcon = Child(*content, "LoadingIcon", {0.0f, -0.6f, 0.0f});
+
+    popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "GenericPopup", "Dismiss", nullptr)
+                               ->GetGameObject();
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+}
+
+// The in-game settings: fixed content under a heading, closed with its dismiss button.
+void BuildSettingsPopupInGame(engine::GameObject& root) {
+    AddMenu(root, 0.2f, 0.2f);
+    auto* popup = root.AddComponent<zorvik::SimplePopup>();
+    engine::GameObject* content = Child(root, "Content");
+    popup->heading = Label(*content, "Heading", kHeadingSize, {0.0f, 1.0f, -0.02f});
+    popup->heading->SetAlignment(engine::TextAlignment::Left);
+    popup->heading->SetText("Settings");
+    Label(*content, "Body", kInfoSize, {0.0f, 0.0f, -0.02f})->SetText("Graphics quality and battery saver");
+    popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr)
+                               ->GetGameObject();
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+}
+
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
     engine::Templates::Register(name, [onSeconds, offSeconds](engine::GameObject& root) {
         AddMenu(root, onSeconds, offSeconds);
@@ -55,7 +207,8 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     RegisterMenu(Constants::Menus::HUDSimpleMenu, 0.25f, 0.25f);
     RegisterMenu(Constants::Menus::HUDMenu, 0.25f, 0.25f);
     RegisterMenu(Constants::Menus::PauseMenu, 0.2f, 0.2f);
-    RegisterMenu(Constants::Popups::GenericPopup, 0.2f, 0.2f);
+    engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
+    engine::Templates::Register(Constants::Popups::SettingsPopupInGame, BuildSettingsPopupInGame);
 
     engine::Templates::Register(Constants::Menus::MainMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.5f, 0.25f);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Statics.h"
+#include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 
 namespace zorvik {
@@ -56,6 +57,24 @@ UIMenu* UIPopupMananger::ShowPopupMenu(const std::string& popupName, StackOption
                                                UIMenuManager::TransitionOptions::TransitionBoth);
     for (const engine::Ref<UIMenu>& popup : leaving) DestroyPopup(popup.Get(), popup == top, time);
     return instance;
+}
+
+UIMenu* UIPopupMananger::ShowPopupMenu(const std::string& popupName, StackOptions stackOption,
+                                      const engine::ClassInfo& required) {
+    UIMenuManager* layer = GetInstance();
+    if (!layer) return nullptr;
+    // An unknown name still runs the change without a menu, as the untyped show does.
+    const UIMenu* menuTemplate = layer->GetMenuTemplate(popupName);
+    if (!menuTemplate) return ShowPopupMenu(popupName, stackOption);
+    bool carries = false;
+    for (const engine::Component* component : menuTemplate->GetGameObject()->GetComponents<engine::Component>())
+        carries = carries || (required.isInstance && required.isInstance(component));
+    if (!carries) {
+        engine::Log::Error("UIPopupMananger: the popup template \"" + popupName + "\" has no " + required.name +
+                           " component; nothing shown.");
+        return nullptr;
+    }
+    return ShowPopupMenu(popupName, stackOption);
 }
 
 void UIPopupMananger::DismissObject(engine::GameObject* popupObject, TransitionType type) {

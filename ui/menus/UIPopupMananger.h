@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/reflect/ClassDB.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "ui/menus/UIMenu.h"
@@ -23,13 +24,13 @@ public:
 
     template <class T>
     static T* ShowPopup(const std::string& popupName, StackOptions stackOption) {
-        UIMenu* instance = ShowPopupMenu(popupName, stackOption);
-        return instance ? instance->GetGameObject()->GetComponent<T>() : nullptr;
+        UIMenu* instance = ShowPopupMenu(popupName, stackOption, engine::ClassDB::Info<T>());
+        return instance ? instance->GetGameObject()->template GetComponent<T>() : nullptr;
     }
     template <class T>
     static T* ShowPopup(const T* popup, StackOptions stackOption) {
         if (!popup) return nullptr;
-        UIMenu* instance = ShowPopupMenu(popup->GetGameObject()->GetName(), stackOption);
+        UIMenu* instance = ShowPopupMenu(popup->GetGameObject()->GetName(), stackOption, engine::ClassDB::Info<T>());
         return instance ? instance->GetGameObject()->template GetComponent<T>() : nullptr;
     }
     template <class T>
@@ -39,6 +40,10 @@ public:
 
     // The untyped halves of the above: the new popup's menu, and the dismissal of a popup's object.
     static UIMenu* ShowPopupMenu(const std::string& popupName, StackOptions stackOption);
+    // The same, but a template whose root lacks a component of the required class is refused:
+    // logged, nothing pushed, none given.
+    static UIMenu* ShowPopupMenu(const std::string& popupName, StackOptions stackOption,
+                                 const engine::ClassInfo& required);
     static void DismissObject(engine::GameObject* popupObject, TransitionType type);
 
     void Awake() override;

@@ -107,7 +107,7 @@ TEST_F(SimplePopupTest, DismissSetsTheFlagAndTakesThePopupAway) {
 TEST_F(SimplePopupTest, TemplateWithoutTheComponentGivesNone) {
     // The default template is the generic popup's, which carries no SimplePopup.
     EXPECT_EQ(SimplePopup::GetInstance(Stack::Push), nullptr);
-    EXPECT_TRUE(UIPopupMananger::IsCurrentPopup("GenericPopup"));
+    EXPECT_FALSE(UIPopupMananger::IsShowingPopup()) << "a template without the component is not shown";
     EXPECT_EQ(SimplePopup::GetInstance("NoSuchPopup", Stack::Push), nullptr);
 }
 

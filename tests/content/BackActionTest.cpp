@@ -1,0 +1,117 @@
+// The back key on the booted game: it asks before quitting, and the answer buttons take touches.
+#include <string>
+
+#include "core/save/Constants.h"
+#include "engine/input/InputInjector.h"
+#include "engine/io/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/RichText.h"
+#include "support/EngineTest.h"
+#include "ui/input/UIElement.h"
+#include "ui/menus/GenericPopup.h"
+#include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
+#include "ui/menus/UIPopupMananger.h"
+#include "ui/widgets/StretchyBubbleBackground.h"
+
+namespace {
+
+using zorvik::Constants;
+using zorvik::GenericPopup;
+using zorvik::UIMenuManager;
+using zorvik::UIPopupMananger;
+
+class BackActionTest : public testing_support::EngineTest {
+protected:
+    static std::string TopMenu() {
+        const UIMenuManager* manager = UIMenuManager::GetInstance();
+        const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
+        return menu ? menu->GetGameObject()->GetName() : std::string();
+    }
+
+    static bool RunUntil(const std::string& menuName, int maxFrames = 1200) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            RunFrame();
+            if (TopMenu() == menuName && !UIMenuManager::GetInstance()->Transitioning()) return true;
+        }
+        return false;
+    }
+
+    // The first run plays the tutorial and then comes to the main menu.
+    static void BootToMainMenu() {
+        engine::SceneManager::LoadScene(0);
+        ASSERT_TRUE(RunUntil(Constants::Menus::HUDSimpleMenu));
+        ASSERT_TRUE(RunUntil(Constants::Menus::MainMenu));
+        RunFrames(10);
+    }
+
+    static GenericPopup* ShownPopup() {
+        const UIMenuManager* layer = UIPopupMananger::GetInstance();
+        const zorvik::UIMenu* top = layer ? layer->GetCurrentMenu() : nullptr;
+        return top ? top->GetGameObject()->GetComponent<GenericPopup>() : nullptr;
+    }
+
+    static bool Shown(const engine::Component* component) {
+        return component && component->GetGameObject()->ActiveInHierarchy();
+    }
+
+    static void TapOn(const engine::Component* target) {
+        const engine::GameObject* cameraObject = engine::GameObject::Find("UICamera");
+        ASSERT_NE(cameraObject, nullptr);
+        const engine::Vector3 p =
+            cameraObject->GetComponent<engine::Camera>()->WorldToScreenPoint(target->GetTransform()->GetPosition());
+        Tap({p.x, p.y});
+    }
+};
+
+TEST_F(BackActionTest, EscapeAsksBeforeQuittingAndNoKeepsTheGameRunning) {
+    BootToMainMenu();
+    ASSERT_FALSE(UIPopupMananger::IsShowingPopup());
+
+    engine::InputInjector::TapKey(engine::KeyCode::Escape);
+    RunSeconds(1.0);
+    GenericPopup* popup = ShownPopup();
+    ASSERT_NE(popup, nullptr) << "Escape shows the exit question";
+    EXPECT_EQ(popup->GetGameObject()->GetName(), Constants::Popups::GenericPopup);
+    EXPECT_EQ(popup->info->GetText(), "Are you sure you want to quit?");
+    EXPECT_TRUE(Shown(popup->leftButton.Get()));
+    EXPECT_TRUE(Shown(popup->rightButton.Get()));
+    EXPECT_FALSE(Shown(popup->centerButton.Get()));
+    EXPECT_FALSE(popup->dismissButton->ActiveInHierarchy());
+    EXPECT_FALSE(popup->loadingIcon->ActiveInHierarchy());
+    EXPECT_EQ(popup->leftText->GetText(), "No");
+    EXPECT_EQ(popup->rightText->GetText(), "Exit");
+    EXPECT_GT(popup->background->contentBounds.Size().x, popup->info->GetBounds().Size().x)
+        << "the bubble wraps the text";
+    EXPECT_FALSE(Logged("has no bubble renderer"));
+
+    // A second back press while the question is up asks nothing more.
+    const engine::Ref<GenericPopup> asked(popup);
+    engine::InputInjector::TapKey(engine::KeyCode::Escape);
+    RunSeconds(0.5);
+    EXPECT_EQ(ShownPopup(), asked.Get());
+    EXPECT_EQ(UIPopupMananger::GetInstance()->MenuStack().size(), 1u);
+
+    TapOn(popup->leftButton.Get());
+    RunSeconds(1.0);
+    EXPECT_FALSE(asked) << "No takes the question away";
+    EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    EXPECT_EQ(TopMenu(), Constants::Menus::MainMenu);
+}
+
+TEST_F(BackActionTest, ExitQuitsTheApplication) {
+    BootToMainMenu();
+    engine::InputInjector::TapKey(engine::KeyCode::Escape);
+    RunSeconds(1.0);
+    GenericPopup* popup = ShownPopup();
+    ASSERT_NE(popup, nullptr);
+    TapOn(popup->rightButton.Get());
+    RunFrames(2);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+}  // namespace
