@@ -1,6 +1,8 @@
-// The back key on the booted game: it asks before quitting, and the answer buttons take touches.
+// The popups of the booted game: the back key asks before quitting, the answer buttons take
+// touches, and the in-game settings open over the menu.
 #include <string>
 
+#include "core/runtime/QualitySettingsManager.h"
 #include "core/save/Constants.h"
 #include "engine/input/InputInjector.h"
 #include "engine/io/Application.h"
@@ -12,6 +14,7 @@
 #include "support/EngineTest.h"
 #include "ui/input/UIElement.h"
 #include "ui/menus/GenericPopup.h"
+#include "ui/menus/SimplePopup.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 #include "ui/menus/UIPopupMananger.h"
@@ -24,7 +27,7 @@ using zorvik::GenericPopup;
 using zorvik::UIMenuManager;
 using zorvik::UIPopupMananger;
 
-class BackActionTest : public testing_support::EngineTest {
+class BootPopupsTest : public testing_support::EngineTest {
 protected:
     static std::string TopMenu() {
         const UIMenuManager* manager = UIMenuManager::GetInstance();
@@ -67,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(BackActionTest, EscapeAsksBeforeQuittingAndNoKeepsTheGameRunning) {
+TEST_F(BootPopupsTest, EscapeAsksBeforeQuittingAndNoKeepsTheGameRunning) {
     BootToMainMenu();
     ASSERT_FALSE(UIPopupMananger::IsShowingPopup());
 
@@ -103,7 +106,7 @@ TEST_F(BackActionTest, EscapeAsksBeforeQuittingAndNoKeepsTheGameRunning) {
     EXPECT_EQ(TopMenu(), Constants::Menus::MainMenu);
 }
 
-TEST_F(BackActionTest, ExitQuitsTheApplication) {
+TEST_F(BootPopupsTest, ExitQuitsTheApplication) {
     BootToMainMenu();
     engine::InputInjector::TapKey(engine::KeyCode::Escape);
     RunSeconds(1.0);
@@ -112,6 +115,25 @@ TEST_F(BackActionTest, ExitQuitsTheApplication) {
     TapOn(popup->rightButton.Get());
     RunFrames(2);
     EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(BootPopupsTest, TheInGameSettingsOpenWithTheirDismissButton) {
+    BootToMainMenu();
+    zorvik::QualitySettingsManager::ShowSettings();
+    RunSeconds(1.0);
+    const UIMenuManager* layer = UIPopupMananger::GetInstance();
+    ASSERT_NE(layer->GetCurrentMenu(), nullptr);
+    zorvik::SimplePopup* popup = layer->GetCurrentMenu()->GetGameObject()->GetComponent<zorvik::SimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetGameObject()->GetName(), Constants::Popups::SettingsPopupInGame);
+    EXPECT_TRUE(popup->dismissButton->ActiveInHierarchy());
+    EXPECT_FALSE(Logged("no SettingsPopupInGame"));
+
+    const engine::Ref<zorvik::SimplePopup> shown(popup);
+    TapOn(popup->dismissButton.Get()->GetTransform());
+    RunSeconds(1.0);
+    EXPECT_FALSE(shown) << "the dismiss button closes it";
+    EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
 }
 
 }  // namespace
