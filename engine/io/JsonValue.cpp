@@ -75,17 +75,34 @@ private:
         }
     }
 
-    bool Object(JsonValue& out, size_t depth) {
+    // An object or an array: `item` reads one member after its separator, until the closing mark.
+    template <class ReadItem>
+    bool Container(JsonValue& out, size_t depth, JsonKind kind, char close, ReadItem item) {
         if (depth > kMaxDepth) return false;
-        out.kind_ = JsonKind::Object;
+        out.kind_ = kind;
         ++p_;
         SkipSpace();
-        if (p_ < end_ && *p_ == '}') {
+        if (p_ < end_ && *p_ == close) {
             ++p_;
             return true;
         }
         while (true) {
             SkipSpace();
+            if (!item()) return false;
+            SkipSpace();
+            if (p_ >= end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != close) return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    bool Object(JsonValue& out, size_t depth) {
+        return Container(out, depth, JsonKind::Object, '}', [&] {
             if (p_ >= end_ || *p_ != '"') return false;
             out.keys_.emplace_back();
             if (!String(out.keys_.back())) return false;
@@ -94,42 +111,15 @@ private:
             ++p_;
             SkipSpace();
             out.items_.emplace_back();
-            if (!Value(out.items_.back(), depth)) return false;
-            SkipSpace();
-            if (p_ >= end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != '}') return false;
-            ++p_;
-            return true;
-        }
+            return Value(out.items_.back(), depth);
+        });
     }
 
     bool Array(JsonValue& out, size_t depth) {
-        if (depth > kMaxDepth) return false;
-        out.kind_ = JsonKind::Array;
-        ++p_;
-        SkipSpace();
-        if (p_ < end_ && *p_ == ']') {
-            ++p_;
-            return true;
-        }
-        while (true) {
-            SkipSpace();
+        return Container(out, depth, JsonKind::Array, ']', [&] {
             out.items_.emplace_back();
-            if (!Value(out.items_.back(), depth)) return false;
-            SkipSpace();
-            if (p_ >= end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != ']') return false;
-            ++p_;
-            return true;
-        }
+            return Value(out.items_.back(), depth);
+        });
     }
 
     static int Hex(char c) {
