@@ -90,12 +90,7 @@ GameObject* Instantiate(const GameObject* original, const InstantiateOptions& op
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    InstantiateOptions options;
-    options.parent = parent;
-    options.hasPose = true;
-    options.position = position;
-    options.rotation = rotation;
-    return Instantiate(original, options);
+    return Instantiate(original, InstantiateOptions::At(position, rotation, parent));
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {

@@ -16,6 +16,16 @@ struct InstantiateOptions {
     Vector3 position;
     Quaternion rotation;
     bool inactive = false;  // the clone's root starts inactive, its creation deferred to activation
+
+    // At a world pose, optionally under a parent.
+    static InstantiateOptions At(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+        InstantiateOptions options;
+        options.parent = parent;
+        options.hasPose = true;
+        options.position = position;
+        options.rotation = rotation;
+        return options;
+    }
 };
 
 GameObject* Instantiate(const GameObject* original, const InstantiateOptions& options = {});
@@ -37,12 +47,7 @@ template <class T>
 T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr)
     requires std::is_base_of_v<Component, T>
 {
-    InstantiateOptions options;
-    options.parent = parent;
-    options.hasPose = true;
-    options.position = position;
-    options.rotation = rotation;
-    return Instantiate(original, options);
+    return Instantiate(original, InstantiateOptions::At(position, rotation, parent));
 }
 
 }  // namespace engine
