@@ -1,13 +1,12 @@
 #include "ui/widgets/StretchyBubbleBackground.h"
 
-#include <limits>
 #include <vector>
 
+#include "core/util/SceneObjectExtensions.h"
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TagsAndLayers.h"
 
 namespace zorvik {
 
@@ -21,42 +20,6 @@ const engine::ClassRegistration<StretchyBubbleBackground> registration{"Stretchy
     c.Method("MakeBubbleFitContent",
              static_cast<void (StretchyBubbleBackground::*)()>(&StretchyBubbleBackground::MakeBubbleFitContent));
 }};
-
-// The box around what `root` shows, in its own axes without its own scale. Renderers count when
-// enabled on an active object and, unless asked, not on the disabled layer.
-// TODO: colliders join the measure once the engine has them.
-Bounds MeasureInOwnSpace(Transform& root, bool includeDisabledLayer) {
-    const Vector3 position = root.GetLocalPosition();
-    const engine::Quaternion rotation = root.GetLocalRotation();
-    const Vector3 scale = root.GetLocalScale();
-
-    const Vector3 world = root.GetLossyScale();
-    Vector3 unscaled = scale;
-    for (int i = 0; i < 3; ++i) unscaled[i] *= world[i] > 0.0f ? 1.0f / world[i] : world[i];
-    root.SetPosition(Vector3::Zero());
-    root.SetRotation(engine::Quaternion::Identity());
-    root.SetLocalScale(unscaled);
-
-    constexpr float big = std::numeric_limits<float>::max();
-    Vector3 lo(big, big, big), hi(-big, -big, -big);
-    bool counted = false;
-    const int disabledLayer = engine::Layers::NameToLayer("Disabled");
-    for (const engine::Renderer* r : root.GetGameObject()->GetComponentsInChildren<engine::Renderer>()) {
-        const engine::GameObject* go = r->GetGameObject();
-        if (!r->IsEnabled() || !go->ActiveInHierarchy()) continue;
-        if (!includeDisabledLayer && disabledLayer >= 0 && go->GetLayer() == disabledLayer) continue;
-        const Bounds b = r->GetBounds();
-        lo = Vector3::Min(lo, b.Min());
-        hi = Vector3::Max(hi, b.Max());
-        counted = true;
-    }
-    if (!counted) lo = hi = root.GetPosition();
-
-    root.SetLocalPosition(position);
-    root.SetLocalRotation(rotation);
-    root.SetLocalScale(scale);
-    return Bounds::FromMinMax(lo, hi);
-}
 
 float Sign(bool left, bool right) { return left ? 0.5f : (right ? -0.5f : 0.0f); }
 
@@ -101,7 +64,8 @@ void StretchyBubbleBackground::CalculateContentBounds(const Vector3& maxDims, co
     Transform* self = GetTransform();
     Bounds box(self->GetPosition(), minDims);
     if (content) {
-        box = MeasureInOwnSpace(*content, includeDisabled);
+        box = SceneObjectExtensions::CalculateBounds(content->GetGameObject(), engine::Space::Self, Vector3::Zero(),
+                                                     includeColliders, includeDisabled);
         box.SetSize(Vector3::Scale(box.Size(), content->GetLossyScale()));
         const Vector3 c = box.center;
         box.Encapsulate(Vector3(includeContentPivotX ? 0.0f : c.x, includeContentPivotY ? 0.0f : c.y, c.z));
