@@ -6,6 +6,7 @@
 #include "core/runtime/InputData.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/LayerMaskUtility.h"
+#include "core/runtime/PhysicsNoAllocHelper.h"
 #include "core/startup/InitialisationController.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
@@ -40,11 +41,8 @@ const engine::ClassRegistration<UIElementManager> registration{"UIElementManager
         .Method("Disable", &UIElementManager::Disable);
 }};
 
-// The shared buffer of the unsorted casts (inside tests and hover).
-std::array<engine::RaycastHit, 10>& SharedHits() {
-    static std::array<engine::RaycastHit, 10> buffer;
-    return buffer;
-}
+// The unsorted casts (inside tests and hover) use the game's shared query buffer.
+std::array<engine::RaycastHit, PhysicsNoAllocHelper::maxDepth>& SharedHits() { return PhysicsNoAllocHelper::raycastResults; }
 
 UIElement* ElementOf(const engine::RaycastHit& hit) {
     return hit.collider ? hit.collider->GetGameObject()->GetComponent<UIElement>() : nullptr;
@@ -280,7 +278,7 @@ void UIElementManager::ActiveElementUpdate(UIElement* element, InputData* input)
 }
 
 bool UIElementManager::CheckElementWithInput(UIElement* element, InputData* input, float inputRadius, UIElementInputData& shared) {
-    std::array<engine::RaycastHit, 10>& buffer = SharedHits();
+    std::array<engine::RaycastHit, PhysicsNoAllocHelper::maxDepth>& buffer = SharedHits();
     const int layer = element->GetGameObject()->GetLayer();
     for (const InputCameraParameters& entry : inputCameras) {
         engine::Camera* camera = entry.camera.Get();
@@ -311,7 +309,7 @@ bool UIElementManager::CheckElementWithInput(UIElement* element, InputData* inpu
 void UIElementManager::HoverElementsUpdate(InputData* hover) {
     tempHoverElements = hoverElements;
     if (hover && hover->valid) {
-        std::array<engine::RaycastHit, 10>& buffer = SharedHits();
+        std::array<engine::RaycastHit, PhysicsNoAllocHelper::maxDepth>& buffer = SharedHits();
         for (const InputCameraParameters& entry : inputCameras) {
             engine::Camera* camera = entry.camera.Get();
             if (!camera) continue;
