@@ -10,6 +10,7 @@
 #include "core/save/SaveStatsManager.h"
 #include "core/save/UnlockablesManager.h"
 #include "core/startup/DebugTarloZorvik.h"
+#include "core/time/UnbiasedTime.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
@@ -60,8 +61,7 @@ const engine::ClassRegistration<LoadSaveManager> registration{"LoadSaveManager",
 
 enum class FileState { Loaded, Missing, Damaged };
 
-// The server-corrected clock is not part of the game yet; the device's UTC clock stands in.
-engine::DateTime UtcNow() { return engine::DateTime::UtcNow(); }
+engine::DateTime UtcNow() { return UnbiasedTime::UtcNow(); }
 
 bool SavingBlocked() { return S().disableSaving && DebugTarloZorvik::IsDebugBuild(); }
 bool LoadingBlocked() { return S().disableLoading && DebugTarloZorvik::IsDebugBuild(); }
