@@ -38,8 +38,9 @@ protected:
         engine::DeviceClock::SetUtcNowTicks(kMarch5);
     }
     void TearDown() override {
-        engine::HttpRequest::Reset();
+        // The server first: its held answers end, so no request waits out its time-out.
         server.reset();
+        engine::HttpRequest::Reset();
         EngineTest::TearDown();
     }
 
