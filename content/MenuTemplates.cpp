@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/prompts/UIPushNotificationsToggle.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "engine/animation/AnimationClip.h"
@@ -191,6 +192,31 @@ void BuildSettingsPopupInGame(engine::GameObject& root) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
+// The settings of the menus: the reminder switch, one button that shows "On" or "Off".
+void BuildSettingsPopup(engine::GameObject& root) {
+    AddMenu(root, 0.2f, 0.2f);
+    auto* popup = root.AddComponent<zorvik::SimplePopup>();
+    engine::GameObject* content = Child(root, "Content");
+    popup->heading = Label(*content, "Heading", kHeadingSize, {0.0f, 1.0f, -0.02f});
+    popup->heading->SetAlignment(engine::TextAlignment::Left);
+    popup->heading->SetText("Settings");
+    Label(*content, "RemindersLabel", kInfoSize, {-1.0f, 0.0f, -0.02f})->SetText("Reminders");
+    engine::GameObject* switchObject = Child(*content, "PushNotificationsToggle", {1.5f, 0.0f, 0.0f});
+    auto* reminders = switchObject->AddComponent<zorvik::UIPushNotificationsToggle>();
+    Button(*switchObject, "ReminderSwitch", {}, {1.6f, 0.9f, 0.2f}, reminders, "UIPushNotificationsToggle", "TogglePush",
+           nullptr);
+    engine::RichText* on = Label(*switchObject, "On", kButtonLabelSize, {0.0f, 0.0f, -0.02f});
+    on->SetText("On");
+    engine::RichText* off = Label(*switchObject, "Off", kButtonLabelSize, {0.0f, 0.0f, -0.02f});
+    off->SetText("Off");
+    reminders->enabledState = on->GetGameObject();
+    reminders->disabledState = off->GetGameObject();
+    popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr)
+                               ->GetGameObject();
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+}
+
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
     engine::Templates::Register(name, [onSeconds, offSeconds](engine::GameObject& root) {
         AddMenu(root, onSeconds, offSeconds);
@@ -208,6 +234,7 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     RegisterMenu(Constants::Menus::HUDMenu, 0.25f, 0.25f);
     RegisterMenu(Constants::Menus::PauseMenu, 0.2f, 0.2f);
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
+    engine::Templates::Register(Constants::Popups::SettingsPopup, BuildSettingsPopup);
     engine::Templates::Register(Constants::Popups::SettingsPopupInGame, BuildSettingsPopupInGame);
 
     engine::Templates::Register(Constants::Menus::MainMenu, [](engine::GameObject& root) {
