@@ -223,12 +223,13 @@ TEST_F(CloudSaveTest, TheHandOffRunsOneHandlerAndTheFileFollowsIt) {
     engine::Files::ReadAllText(path, text);
     EXPECT_NE(text.find(std::to_string(success.record.timeStamp.value)), std::string::npos) << "the file carries the new base";
 
+    const zorvik::JsonDateTime stored = success.record.timeStamp;
     engine::Files::Delete(path);
     LoadSaveManager::Save();
     ASSERT_EQ(cloud.handOffs.size(), 2u);
     cloud.handOffs[1].failure();
     EXPECT_TRUE(engine::Files::FileExists(path)) << "a failed cloud save still saves locally";
-    EXPECT_EQ(LoadSaveManager::LastCloudSaveData()->timeStamp, success.record.timeStamp);
+    EXPECT_EQ(LoadSaveManager::LastCloudSaveData()->timeStamp, stored);
 }
 
 TEST_F(CloudSaveTest, ACloudSuccessForAnotherUserStillWritesTheFile) {
