@@ -39,7 +39,7 @@ public:
     static void Initialise(bool autoLoadOnStart);
     // A missing or unreadable file starts a new game only when asked to.
     static void Load(bool resetGameIfNotSaveFound);
-    // Raises onPreSave, then writes.
+    // Raises onPreSave, then hands the record to the registered cloud, or writes it when there is none.
     static void Save();
     // Writes now, without onPreSave. A failed write leaves the state dirty so the next check retries.
     static void SaveToDisk();

@@ -132,7 +132,10 @@ void UnbiasedTime::Initialise() {
 
 void UnbiasedTime::OnSave() {
     const State& s = S();
-    if (s.verifiedByInternet) engine::Preferences::SetString(ticksOffsetKey, std::to_string(s.ticksOffset));
+    if (!s.verifiedByInternet) return;
+    // Each preference write reaches the disk; an unchanged offset is not written again.
+    const std::string text = std::to_string(s.ticksOffset);
+    if (engine::Preferences::GetString(ticksOffsetKey) != text) engine::Preferences::SetString(ticksOffsetKey, text);
 }
 
 void UnbiasedTime::OnLoad() {

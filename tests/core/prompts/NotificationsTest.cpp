@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/services/LocalLinkService.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/text/RichText.h"
 #include "engine/services/Services.h"
@@ -104,6 +105,12 @@ TEST_F(NotificationsTest, TheSwitchShowsItsStateAndTheForegroundCancelsThePendin
     EXPECT_TRUE(toggle->disabledState->ActiveSelf());
     toggle->TogglePush();
     EXPECT_EQ(engine::Preferences::GetInt(UIPushNotificationsToggle::PUSH_ACTIVATED), 1);
+
+    auto links = std::make_shared<engine::LocalLinkService>();
+    engine::Services::SetLinks(links);
+    UIPushNotificationsToggle::storeIdentifier() = "42";
+    toggle->OpenSettings();
+    EXPECT_EQ(links->OpenedUrls(), (std::vector<std::string>{"App-Prefs:root=NOTIFICATIONS_ID&path=42"}));
 }
 
 TEST_F(NotificationsTest, ReceivedNotificationsAreCountedAndReported) {
