@@ -15,6 +15,7 @@
 #include "core/save/UnlockablesManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Paths.h"
 #include "engine/time/DateTime.h"
 #include "support/EngineTest.h"
 
@@ -53,6 +54,11 @@ class CloudSaveTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Begin();
+    }
+
+    // A fresh run on the test's data folder: the stats registered and a new game.
+    void Begin() {
         SaveStatsManager::RegisterSaveStat("Coins", MergeMethod::AddChange);
         SaveStatsManager::RegisterSaveStat("Level", MergeMethod::Max);
         LoadSaveManager::NewGame();
@@ -136,7 +142,8 @@ TEST_F(CloudSaveTest, MergesThatChangeNothingOrAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Statics::ResetAll();
-        SetUp();
+        engine::Paths::SetPersistentDataPath(DataDir());
+        Begin();
         const PrivateSaveData base = MakeBase();
         if (c.localChange) StatCounter::GetStatCounter("Coins")->SetFloatValue(15);
         PrivateSaveData cloud = CloudFrom(base);

@@ -10,6 +10,7 @@
 #include "core/save/UnlockablesManager.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Device.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/GameObject.h"
@@ -42,6 +43,12 @@ protected:
         server.reset();
         engine::HttpRequest::Reset();
         EngineTest::TearDown();
+    }
+
+    // A new run on the same data folder.
+    void Restart() {
+        engine::Statics::ResetAll();
+        engine::Paths::SetPersistentDataPath(DataDir());
     }
 
     static UnbiasedTime* MakeClock() {
@@ -224,7 +231,7 @@ TEST_F(UnbiasedTimeTest, ASilentServerTimesOutAndTheGameGoesOn) {
 TEST_F(UnbiasedTimeTest, FocusLossAndSuspensionDropTheVerificationButKeepTheOffset) {
     for (const bool suspend : {false, true}) {
         SCOPED_TRACE(suspend ? "suspension" : "focus loss");
-        engine::Statics::ResetAll();
+        Restart();
         UnbiasedTime::timeServiceBaseAddress() = server->BaseAddress();
         engine::DeviceClock::SetUtcNowTicks(kMarch5);
         server->Answer("2019-3-5-10-4-7");
@@ -264,7 +271,7 @@ TEST_F(UnbiasedTimeTest, TheStoredOffsetIsReadOncePerRun) {
         int64_t offset;
     };
     for (const Case& c : {Case{"-36000000000", -36000000000}, Case{"12x", 0}, Case{"", 0}, Case{"99999999999999999999", 0}}) {
-        engine::Statics::ResetAll();
+        Restart();
         engine::Preferences::SetString(UnbiasedTime::ticksOffsetKey, c.stored);
         RunFrame();
         EXPECT_EQ(UnbiasedTime::UtcNow().Ticks(), engine::DeviceClock::UtcNowTicks() + c.offset) << c.stored;

@@ -11,7 +11,7 @@ namespace {
 
 using LocalTimeServiceTest = testing_support::EngineTest;
 
-TEST_F(LocalTimeServiceTest, AnswersTheMachinesUtcDateAsSixNumbersAndStopsOnReset) {
+TEST_F(LocalTimeServiceTest, AnswersTheMachinesUtcDateAsSixNumbersAndStops) {
     const std::string base = engine::LocalTimeService::BaseAddress();
     ASSERT_FALSE(base.empty());
     EXPECT_EQ(engine::LocalTimeService::BaseAddress(), base) << "one server per run";
@@ -31,7 +31,7 @@ TEST_F(LocalTimeServiceTest, AnswersTheMachinesUtcDateAsSixNumbersAndStopsOnRese
     EXPECT_NEAR(year, static_cast<int>(today.year()), 1);
     EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour < 24 && minute < 60 && second < 60);
 
-    engine::Statics::ResetAll();
+    engine::LocalTimeService::Stop();
     EXPECT_FALSE(engine::LocalTimeService::IsRunning());
 }
 
