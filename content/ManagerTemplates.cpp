@@ -6,7 +6,7 @@
 
 #include "audiofx/AudioMixerController.h"
 #include "audiofx/SharedParticleManager.h"
-#include "audiofx/SoundEffectManager.h"
+#include "audiofx/SoundEffectDefinition.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/runtime/PhysicsManager.h"
@@ -17,6 +17,7 @@
 #include "core/startup/AndroidExitGame.h"
 #include "core/startup/LoadingController.h"
 #include "core/time/TimeController.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -68,7 +70,10 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         manager->defaultLanguageAsset = "Languages/en";
         manager->languages.push_back({zorvik::LocalisationManager::AlphabetType::Latin, "en-US", "en", "Languages/en"});
     });
-    RegisterSimple<zorvik::TimeController>("TimeController");
+    engine::Templates::Register("TimeController", [](engine::GameObject& root) {
+        root.AddComponent<zorvik::TimeController>()->slowMotionSoundEffect =
+            engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/SlowMotion");
+    });
     RegisterSimple<zorvik::QualitySettingsManager>("QualitySettingsManager");
     RegisterSimple<zorvik::ShaderManager>("ShaderManager");
     RegisterSimple<zorvik::InputManager>("InputManager");
@@ -83,6 +88,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         cameraObject->GetTransform()->SetLocalPosition({0.0f, 0.0f, -10.0f});
         auto* camera = cameraObject->AddComponent<engine::Camera>();
         auto* source = menus->AddComponent<engine::AudioSource>();
+        if (const auto* mixer = engine::Resources::Load<engine::AudioMixer>("Audio/MainMixer"))
+            source->outputAudioMixerGroup = mixer->FindGroup("UI");
         auto* main = menus->AddComponent<zorvik::UIMenuManager>();
         main->mainUIMenuManager = true;
         main->menuTransform = menus->GetTransform();
@@ -139,7 +146,6 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     engine::Templates::Register("AnalyticsManager", [](engine::GameObject& root) {
         root.AddComponent<zorvik::AnalyticsManager>()->buildDateInt = kBuildDate;
     });
-    RegisterSimple<zorvik::SoundEffectManager>("SoundEffectManager");
     RegisterSimple<zorvik::AudioMixerController>("AudioMixerController");
     RegisterSimple<zorvik::SharedParticleManager>("SharedParticleManager");
 }, -100};
