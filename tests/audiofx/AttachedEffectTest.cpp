@@ -23,6 +23,7 @@ class AttachedEffectTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        engine::Log::Clear();  // read only this test's entries
         engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
         parent = engine::GameObject::Create("Enemy");
     }

@@ -16,6 +16,11 @@ using zorvik::RendererExtra;
 
 class RendererExtraTest : public testing_support::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Log::Clear();  // read only this test's entries
+    }
+
     struct Model {
         RendererExtra* extra = nullptr;
         engine::MeshRenderer* renderer = nullptr;

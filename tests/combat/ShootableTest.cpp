@@ -36,6 +36,11 @@ constexpr int kPropLayer = 19;
 
 class ShootableTest : public testing_support::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Log::Clear();  // read only this test's entries
+    }
+
     struct Target {
         Shootable* shootable = nullptr;
         Health* health = nullptr;
