@@ -17,7 +17,6 @@
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
 #include "missions/ComboCounter.h"
 
 namespace zorvik {
@@ -102,7 +101,7 @@ ImpactResult Shootable::Impact(const ImpactInfo& impactInfo) {
 
     onImpact.Raise(result);
 
-    // The handles are read again: a listener may have destroyed the body or the Health.
+    // Read again: a listener may have removed the body or the Health at once.
     body = Rigidbody.Get();
     if (body) {
         if (setNotIsKinematicOnImpact || (killed && setNotIsKinematicOnDeath)) body->SetIsKinematic(false);
@@ -160,7 +159,7 @@ void Shootable::ClearAllTargets() {
 }
 
 void Shootable::UpdateMovingTargets() {
-    const float inverseTimeDelta = engine::Time::DeltaTime() > 0.0f ? TimeController::inverseDeltaTime : 0.0f;
+    const float inverseTimeDelta = TimeController::deltaTime() > 0.0f ? TimeController::inverseDeltaTime : 0.0f;
     for (const auto& ref : movingTargets)
         if (Shootable* target = ref.Get(); target && target->IsActiveAndEnabled()) target->UpdateVelocity(inverseTimeDelta);
 }

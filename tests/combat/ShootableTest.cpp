@@ -283,6 +283,14 @@ TEST_F(ShootableTest, RegistriesSkipDestroyedTargetsAndRegisterAgainAfterAClear)
     EXPECT_EQ(Shootable::Targets()[0].Get(), still.shootable);
 }
 
+TEST_F(ShootableTest, ACollisionEffectMessageHurtsNothing) {
+    Target& target = Make(10.0f);
+    target.shootable->GetGameObject()->SendMessage("TriggerFXCollision", engine::Value::Of(Hit(4.0f)));
+    EXPECT_EQ(target.health->CurrentHealth(), 10.0f);
+    EXPECT_TRUE(target.heard.empty());
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(ShootableTest, TargetingIndicesCountFromOne) {
     EXPECT_EQ(Shootable::NewTargetingIndex(), 1);
     Target& target = Make(1.0f);
