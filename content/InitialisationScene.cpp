@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kOrder[] = {
     "LoadSaveManager",       "LocalisationManager", "TimeController",      "QualitySettingsManager",
     "ShaderManager",         "InputManager",        "ObjectPoolManager",   "PhysicsManager",
+    "LayerManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "AudioMixerController", "SharedParticleManager",
 };
