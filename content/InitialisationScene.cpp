@@ -17,6 +17,7 @@ constexpr const char* kOrder[] = {
     "ShaderManager",         "InputManager",        "ObjectPoolManager",   "PhysicsManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "SoundEffectManager",    "AudioMixerController", "SharedParticleManager",
+    "VirtualCurrencyManager", "BillingManager",     "EnergyManager",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
