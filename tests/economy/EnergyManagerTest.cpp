@@ -218,6 +218,23 @@ TEST_F(EnergyManagerTest, RemoteSettingsChangeThePeriodAndCapButInvalidValuesAre
     EXPECT_EQ(Charged(), 2);
 }
 
+TEST_F(EnergyManagerTest, TheCountdownWrapsAtWholePeriodsAndThePendingCountStopsAtTheCap) {
+    SetEnergy(4);
+    RunFrame();
+    const DateTime now = UnbiasedTime::UtcNow();
+    const struct {
+        double elapsed;
+        int64_t wrappedSeconds;
+        int pending;
+    } cases[] = {{0, 720, 2}, {725.5, 715, 1}, {1440, 720, 2}, {-5, 725, 2}, {720 * 50, 720, 6}};
+    for (const auto& c : cases) {
+        EnergyManager::lastEnergy = now.AddSeconds(-c.elapsed);
+        EXPECT_EQ(EnergyManager::GetTimeUntilNextEnergyWrapped(), TimeSpan(0, 0, static_cast<int>(c.wrappedSeconds)))
+            << c.elapsed;
+        EXPECT_EQ(EnergyManager::EnergyPendingCollection(), c.pending) << c.elapsed;
+    }
+}
+
 TEST_F(EnergyManagerTest, AMergeKeepsTheEarlierStamp) {
     const DateTime ten(2026, 1, 1, 10, 0, 0);
     const DateTime halfPastNine(2026, 1, 1, 9, 30, 0);

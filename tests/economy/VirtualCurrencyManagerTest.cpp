@@ -175,6 +175,26 @@ TEST_F(VirtualCurrencyManagerTest, ACallbackThatSpendsAgainSeesThePriceAlreadyTa
     EXPECT_EQ(VirtualCurrencyManager::GetEarned(StatID::CurrencyGems), 80);
 }
 
+TEST_F(VirtualCurrencyManagerTest, ASaveTakenByTheCallbackKeepsTheGoodsWithTheirPrice) {
+    GiveTotal(StatID::CurrencyGems, 80);
+    // The goods are handed out and saved at once, as a product's fulfilment does; then the game dies.
+    VirtualCurrencyManager::TryPurchaseWithVirtualCurrency(
+        StatID::CurrencyGems, 50, "weapon", "info",
+        [](bool ok, const std::string&) {
+            if (!ok) return;
+            zorvik::UnlockablesManager::Unlock("WEAPON_OWNED");
+            LoadSaveManager::Save();
+        },
+        false, "", false);
+
+    engine::Statics::ResetAll();
+    engine::Paths::SetPersistentDataPath(DataDir());
+    economy_scene::MakeCurrencyManagers();
+    LoadSaveManager::Load(false);
+    EXPECT_TRUE(zorvik::UnlockablesManager::IsUnlocked("WEAPON_OWNED"));
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyGems), 30);
+}
+
 TEST_F(VirtualCurrencyManagerTest, AShortfallHandsTheSmallestCoveringPackToThePopup) {
     for (int quantity : {100, 20, 50}) MakePack(StatID::CurrencyCoins, quantity);
     const std::string coins =
