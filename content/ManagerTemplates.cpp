@@ -18,6 +18,9 @@
 #include "core/startup/LoadingController.h"
 #include "core/time/TimeController.h"
 #include "engine/audio/AudioMixer.h"
+#include "economy/BillingManager.h"
+#include "economy/EnergyManager.h"
+#include "economy/VirtualCurrencyManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
@@ -146,6 +149,22 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     engine::Templates::Register("AnalyticsManager", [](engine::GameObject& root) {
         root.AddComponent<zorvik::AnalyticsManager>()->buildDateInt = kBuildDate;
     });
+    // Price text materials, indexed gems 0, coins 1, energy 2.
+    engine::Templates::Register("VirtualCurrencyManager", [](engine::GameObject& root) {
+        auto* manager = root.AddComponent<zorvik::VirtualCurrencyManager>();
+        auto material = [](const std::string& name) {
+            auto* made = engine::World::CreateAsset<engine::Material>();
+            made->SetName(name);
+            return made;
+        };
+        for (const char* currency : {"Gems", "Coins", "Energy"}) {
+            const std::string name = std::string("CurrencyText") + currency;
+            manager->currencyMaterials.emplace_back(material(name));
+            manager->currencyOnTopMaterials.emplace_back(material(name + "OnTop"));
+        }
+    });
+    RegisterSimple<zorvik::BillingManager>("BillingManager");
+    RegisterSimple<zorvik::EnergyManager>("EnergyManager");
     RegisterSimple<zorvik::AudioMixerController>("AudioMixerController");
     RegisterSimple<zorvik::SharedParticleManager>("SharedParticleManager");
 }, -100};
