@@ -33,6 +33,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "levels/LevelController.h"
 #include "online/AnalyticsManager.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElementManager.h"
@@ -144,6 +145,7 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         white->blendCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     });
 
+    RegisterSimple<zorvik::LevelController>("LevelController");
     RegisterSimple<zorvik::LoadingController>("LoadingController");
     RegisterSimple<zorvik::UIFlowController>("UIFlowController");
     engine::Templates::Register("AnalyticsManager", [](engine::GameObject& root) {
