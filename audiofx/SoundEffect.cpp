@@ -10,8 +10,11 @@ const engine::ClassRegistration<SoundEffect> registration{"SoundEffect"};
 
 float SoundEffect::GetMaxLength() {
     if (maxLengthCache > 0.0f) return maxLengthCache;
-    // Definitions do not report their length yet, so a sound played through one counts as 0.
-    if (soundEffectDefinition) return 0.0f;
+    if (SoundEffectDefinition* definition = soundEffectDefinition.Get()) {
+        const float fromDefinition = definition->GetMaxLength(0);
+        if (fromDefinition > 0.0f) maxLengthCache = fromDefinition;
+        return fromDefinition;
+    }
     float length = 0.0f;
     if (!clips.empty()) {
         for (const auto& clip : clips)

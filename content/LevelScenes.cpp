@@ -1,14 +1,21 @@
 // The build list of every scene, and the level scenes whose content is not authored yet: a camera
 // and a root named after the scene, so that loads succeed. The tutorial's stand-in completes the
-// tutorial after a short play and returns to the main menu, as the finished level does.
+// tutorial after a short play and returns to the main menu, as the finished level does. Each holds
+// the test range: a flat ground strip along +x with two target dummies on it.
 #include <string>
 #include <vector>
 
+#include "audiofx/RendererExtra.h"
+#include "combat/Health.h"
+#include "combat/Shootable.h"
 #include "core/save/Constants.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Statics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -19,11 +26,39 @@ namespace {
 using zorvik::Scene;
 using zorvik::SceneHelper;
 
+// A shootable box with 30 hit points and counted visibility, standing on the ground.
+void BuildTargetDummy(const std::string& name, float x) {
+    engine::GameObject* dummy = engine::GameObject::Create(name);
+    dummy->SetActive(false);
+    dummy->GetTransform()->SetPosition({x, 1.0f, 0.0f});
+    auto* box = dummy->AddComponent<engine::BoxCollider>();
+    box->SetSize({1.0f, 2.0f, 1.0f});
+    auto* renderer = dummy->AddComponent<engine::MeshRenderer>();
+    auto* health = dummy->AddComponent<zorvik::Health>();
+    health->maxHealth = 30.0f;
+    auto* model = dummy->AddComponent<zorvik::RendererExtra>();
+    model->mainRenderer = renderer;
+    auto* shootable = dummy->AddComponent<zorvik::Shootable>();
+    shootable->Collider = box;
+    shootable->Health = health;
+    dummy->SetActive(true);
+}
+
+void BuildTestRange() {
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    ground->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Ground));
+    ground->GetTransform()->SetPosition({100.0f, -0.5f, 0.0f});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 10.0f});
+    BuildTargetDummy("TargetDummy1", 8.0f);
+    BuildTargetDummy("TargetDummy2", 12.0f);
+}
+
 void BuildPlaceholderLevel(const std::string& name) {
     engine::GameObject* cameraObject = engine::GameObject::Create("LevelCamera");
     cameraObject->GetTransform()->SetPosition({0.0f, 2.0f, -15.0f});
     cameraObject->AddComponent<engine::Camera>();
     engine::GameObject* root = engine::GameObject::Create(name);
+    BuildTestRange();
     if (name == SceneHelper::Name(Scene::Beach01)) {
         auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
         standIn->playSeconds = 5.0f;

@@ -6,7 +6,7 @@
 
 #include "audiofx/AudioMixerController.h"
 #include "audiofx/SharedParticleManager.h"
-#include "audiofx/SoundEffectManager.h"
+#include "audiofx/SoundEffectDefinition.h"
 #include "core/prompts/TZNotificationManager.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/ObjectPoolManager.h"
@@ -23,6 +23,10 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioMixer.h"
+#include "economy/BillingManager.h"
+#include "economy/EnergyManager.h"
+#include "economy/VirtualCurrencyManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
@@ -30,11 +34,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/text/RichText.h"
+#include "levels/LevelController.h"
 #include "online/AnalyticsManager.h"
 #include "screens/ObjectiveNotification.h"
 #include "ui/input/UIButton.h"
@@ -78,7 +84,10 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         manager->defaultLanguageAsset = "Languages/en";
         manager->languages.push_back({zorvik::LocalisationManager::AlphabetType::Latin, "en-US", "en", "Languages/en"});
     });
-    RegisterSimple<zorvik::TimeController>("TimeController");
+    engine::Templates::Register("TimeController", [](engine::GameObject& root) {
+        root.AddComponent<zorvik::TimeController>()->slowMotionSoundEffect =
+            engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/SlowMotion");
+    });
     RegisterSimple<zorvik::QualitySettingsManager>("QualitySettingsManager");
     RegisterSimple<zorvik::ShaderManager>("ShaderManager");
     RegisterSimple<zorvik::InputManager>("InputManager");
@@ -93,6 +102,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         cameraObject->GetTransform()->SetLocalPosition({0.0f, 0.0f, -10.0f});
         auto* camera = cameraObject->AddComponent<engine::Camera>();
         auto* source = menus->AddComponent<engine::AudioSource>();
+        if (const auto* mixer = engine::Resources::Load<engine::AudioMixer>("Audio/MainMixer"))
+            source->outputAudioMixerGroup = mixer->FindGroup("UI");
         auto* main = menus->AddComponent<zorvik::UIMenuManager>();
         main->mainUIMenuManager = true;
         main->menuTransform = menus->GetTransform();
@@ -160,12 +171,28 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         root.AddComponent<zorvik::TZNotificationManager>()->objectiveNotification = banner;
     });
 
+    RegisterSimple<zorvik::LevelController>("LevelController");
     RegisterSimple<zorvik::LoadingController>("LoadingController");
     RegisterSimple<zorvik::UIFlowController>("UIFlowController");
     engine::Templates::Register("AnalyticsManager", [](engine::GameObject& root) {
         root.AddComponent<zorvik::AnalyticsManager>()->buildDateInt = kBuildDate;
     });
-    RegisterSimple<zorvik::SoundEffectManager>("SoundEffectManager");
+    // Price text materials, indexed gems 0, coins 1, energy 2.
+    engine::Templates::Register("VirtualCurrencyManager", [](engine::GameObject& root) {
+        auto* manager = root.AddComponent<zorvik::VirtualCurrencyManager>();
+        auto material = [](const std::string& name) {
+            auto* made = engine::World::CreateAsset<engine::Material>();
+            made->SetName(name);
+            return made;
+        };
+        for (const char* currency : {"Gems", "Coins", "Energy"}) {
+            const std::string name = std::string("CurrencyText") + currency;
+            manager->currencyMaterials.emplace_back(material(name));
+            manager->currencyOnTopMaterials.emplace_back(material(name + "OnTop"));
+        }
+    });
+    RegisterSimple<zorvik::BillingManager>("BillingManager");
+    RegisterSimple<zorvik::EnergyManager>("EnergyManager");
     RegisterSimple<zorvik::AudioMixerController>("AudioMixerController");
     RegisterSimple<zorvik::SharedParticleManager>("SharedParticleManager");
 }, -100};

@@ -22,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/FontAsset.h"
 #include "engine/text/RichText.h"
+#include "economy/EnergyTimerDisplay.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElement.h"
 #include "ui/menus/GenericPopup.h"
@@ -217,6 +218,18 @@ void BuildSettingsPopup(engine::GameObject& root) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
+// The main menu's currency bar: the energy countdown beside the balance, which explains the rules
+// when tapped.
+void BuildCurrencyBar(engine::GameObject& menu) {
+    engine::GameObject* bar = Child(menu, "CurrencyBar", {0.0f, 4.0f, 0.0f});
+    engine::GameObject* widget = Child(*bar, "EnergyTimer", {3.0f, 0.0f, 0.0f});
+    auto* display = widget->AddComponent<zorvik::EnergyTimerDisplay>();
+    display->timerText = Label(*widget, "TimerText", kInfoSize, {0.0f, 0.0f, -0.01f});
+    widget->AddComponent<engine::BoxCollider>()->SetSize({2.4f, 0.6f, 0.2f});
+    widget->AddComponent<zorvik::UIElement>();
+    Bind(widget->AddComponent<zorvik::UIButton>()->onTappedEvent, display, "EnergyTimerDisplay", "OnPressed");
+}
+
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
     engine::Templates::Register(name, [onSeconds, offSeconds](engine::GameObject& root) {
         AddMenu(root, onSeconds, offSeconds);
@@ -244,6 +257,7 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         auto* title = root.AddComponent<zorvik::MainMenu>();
         title->startGameIndicator = prompt;
         title->lightningInterval = zorvik::MinMaxValue(2.0f, 5.0f);
+        BuildCurrencyBar(root);
     });
 }, -100};
 

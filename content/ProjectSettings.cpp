@@ -5,9 +5,15 @@
 //    0 Default            1 TransparentFX      2 Ignore Raycast     4 Water (engine)
 //    5 UI                 8 Hero               9 Disabled          10 Enemy
 //   11 EnemyDangerBullet 12 BulletTravel      13 EnemyBulletTravel 14 HeroCover
-//   15 PodiumBackground  16 UIOverlay         17 UIPopup
-// Slots 3, 6 and 7 stay free for engine use; 18 to 31 are unassigned.
+//   15 PodiumBackground  16 UIOverlay         17 UIPopup           18 Ground
+//   19 Props             20 CollisionFX
+// Slots 3, 6 and 7 stay free for engine use; 21 to 31 are unassigned.
+//
+// The collision matrix is part of the physics state, which every reset clears, so it is applied
+// after the physics reset each time.
 #include "core/save/Constants.h"
+#include "engine/core/Statics.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/TagsAndLayers.h"
 
 namespace {
@@ -31,12 +37,31 @@ struct ProjectSettings {
                       {14, L::HeroCover},
                       {15, L::PodiumBackground},
                       {16, L::UIOverlay},
-                      {17, L::UIPopup}};
+                      {17, L::UIPopup},
+                      {18, L::Ground},
+                      {19, L::Props},
+                      {20, L::CollisionFX}};
         for (const auto& entry : layers) engine::Layers::SetName(entry.layer, entry.name);
         engine::Tags::Define(zorvik::Constants::Tags::UICamera);
     }
 };
 
 const ProjectSettings projectSettings;
+
+// Parked objects (speed-pooled projectiles stay active there) touch nothing; a grenade in flight
+// passes the hero and other grenades; enemy shots in flight pass the enemies and each other.
+void ApplyCollisionMatrix() {
+    using L = zorvik::Constants::Layers;
+    const int disabled = engine::Layers::NameToLayer(L::Disabled);
+    for (int layer = 0; layer < engine::Layers::Count; ++layer) engine::Physics::IgnoreLayerCollision(disabled, layer);
+    const int bulletTravel = engine::Layers::NameToLayer(L::BulletTravel);
+    for (const char* name : {L::Hero, L::HeroCover, L::BulletTravel})
+        engine::Physics::IgnoreLayerCollision(bulletTravel, engine::Layers::NameToLayer(name));
+    const int enemyBulletTravel = engine::Layers::NameToLayer(L::EnemyBulletTravel);
+    for (const char* name : {L::Enemy, L::EnemyBulletTravel})
+        engine::Physics::IgnoreLayerCollision(enemyBulletTravel, engine::Layers::NameToLayer(name));
+}
+
+const engine::Statics::Registration collisionMatrix{"Content.CollisionMatrix", [] { ApplyCollisionMatrix(); }, -30};
 
 }  // namespace

@@ -77,6 +77,9 @@ struct Constants {
         static constexpr const char* HeroCover = "HeroCover";
         static constexpr const char* UIPopup = "UIPopup";
         static constexpr const char* UIOverlay = "UIOverlay";
+        static constexpr const char* Ground = "Ground";
+        static constexpr const char* Props = "Props";
+        static constexpr const char* CollisionFX = "CollisionFX";
         static constexpr int HeroTriggerLayerInt = 2;
     };
 

@@ -52,11 +52,16 @@ protected:
         mixer = audio->AddComponent<zorvik::AudioMixerController>();
         sounds = audio->AddComponent<zorvik::SoundEffectManager>();
         controller = engine::GameObject::Create("Time")->AddComponent<TimeController>();
-        controller->slowMotionSoundEffect = engine::World::CreateAsset<zorvik::SoundEffectDefinition>("SlowMo");
+        slowMotion = engine::World::CreateAsset<zorvik::SoundEffectDefinition>("SlowMo");
+        slowMotion->clips.emplace_back(engine::AudioClip::Create("SlowMoWhoosh", 5.0f));
+        controller->slowMotionSoundEffect = slowMotion;
     }
+
+    int SlowMotionVoices() const { return zorvik::SoundEffectManager::GetVoiceCount(slowMotion); }
 
     zorvik::AudioMixerController* mixer = nullptr;
     zorvik::SoundEffectManager* sounds = nullptr;
+    zorvik::SoundEffectDefinition* slowMotion = nullptr;
     TimeController* controller = nullptr;
 };
 
@@ -104,7 +109,7 @@ TEST_F(TimeControllerTest, SoundPausesOnlyWithPausesThatAskForIt) {
 TEST_F(TimeControllerTest, SlowMotionBlendTakesItsRealTimeAndStartsTheLowPassOnce) {
     RunFrames(2, 0.01f);  // the frame after creation counts no real time
     TimeController::BlendToTimeScale(0.2f, 0.1f);
-    EXPECT_EQ(sounds->playing.size(), 1u);
+    EXPECT_EQ(SlowMotionVoices(), 1);
     RunFrames(7, 0.01f);
     EXPECT_GT(TimeController::TimeScale(), 0.25f);
     RunFrame(0.01f);
@@ -112,7 +117,7 @@ TEST_F(TimeControllerTest, SlowMotionBlendTakesItsRealTimeAndStartsTheLowPassOnc
     EXPECT_NEAR(engine::Time::TimeScale(), 0.2f, 1e-4f);
 
     TimeController::BlendToTimeScale(0.1f, 0.1f);  // deeper, still slow motion
-    EXPECT_EQ(sounds->playing.size(), 1u);
+    EXPECT_EQ(SlowMotionVoices(), 1);
     RunSeconds(0.5, 0.01f);
     EXPECT_FLOAT_EQ(mixer->lowPassFrequency, zorvik::AudioMixerController::kLowPassFrequency);
 
@@ -125,7 +130,7 @@ TEST_F(TimeControllerTest, ThresholdTargetsNeitherStartNorStopTheEffect) {
         TimeController::BlendToTimeScale(target, 1.0f);
         TimeController::TimeScale(1.0f);
     }
-    EXPECT_TRUE(sounds->playing.empty());
+    EXPECT_EQ(SlowMotionVoices(), 0);
     EXPECT_FLOAT_EQ(mixer->lowPassFrequency, mixer->defaultLowPassFrequency);
 }
 
@@ -211,7 +216,7 @@ TEST_F(TimeControllerTest, SlowMotionWithoutControllerWarnsInsteadOfPlaying) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     TimeController::BlendToTimeScale(0.2f, 0.1f);
     EXPECT_TRUE(Logged("Cannot play sound, TimeController instance is null"));
-    EXPECT_TRUE(sounds->playing.empty());
+    EXPECT_EQ(SlowMotionVoices(), 0);
     EXPECT_EQ(TimeController::DebugTimeControl(), 0.0f);
 }
 

@@ -1,0 +1,97 @@
+// The test range of the booted first level: a shot along the ground strip finds the first target
+// dummy through the hero's shootable mask, and three hits of 10 bring its 30 hit points down.
+#include <string>
+
+#include "audiofx/RendererExtra.h"
+#include "combat/Health.h"
+#include "combat/ImpactInfo.h"
+#include "combat/Shootable.h"
+#include "core/runtime/LayerManager.h"
+#include "core/save/Constants.h"
+#include "core/util/ProxyLayerMask.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TagsAndLayers.h"
+#include "support/EngineTest.h"
+#include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
+
+namespace {
+
+using zorvik::Constants;
+using zorvik::LayerManager;
+using zorvik::Shootable;
+
+class BootTestRangeTest : public testing_support::EngineTest {
+protected:
+    static bool BootIntoTheFirstLevel() {
+        engine::SceneManager::LoadScene(0);
+        for (int frame = 0; frame < 1200; ++frame) {
+            RunFrame();
+            const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
+            const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
+            if (menu && menu->GetGameObject()->GetName() == Constants::Menus::HUDSimpleMenu && !manager->Transitioning())
+                return true;
+        }
+        return false;
+    }
+
+    static uint32_t Mask(const engine::Ref<zorvik::ProxyLayerMask>& proxy) { return proxy ? proxy->layerMask : 0u; }
+};
+
+TEST_F(BootTestRangeTest, AShotDownTheRangeFindsTheFirstDummyAndThreeHitsKillIt) {
+    ASSERT_TRUE(BootIntoTheFirstLevel());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->GetName(), "Beach01");
+
+    const uint32_t shootable = Mask(LayerManager::heroShootableLayerMask);
+    ASSERT_NE(shootable, 0u) << "the layer manager of the initialisation scene sets the masks";
+    EXPECT_NE(Mask(LayerManager::comboPropLayerMask), 0u);
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(engine::Layers::NameToLayer(Constants::Layers::Disabled),
+                                                         engine::Layers::NameToLayer(Constants::Layers::Default)));
+
+    // Both dummies are aim targets of this scene.
+    int dummies = 0;
+    for (const auto& ref : Shootable::Targets())
+        if (ref && ref->GetGameObject()->GetName().starts_with("TargetDummy")) ++dummies;
+    EXPECT_EQ(dummies, 2);
+
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, hit, 100.0f, shootable));
+    ASSERT_NE(hit.collider, nullptr);
+    EXPECT_EQ(hit.collider->GetGameObject()->GetName(), "TargetDummy1");
+    Shootable* target = hit.collider->GetGameObject()->GetComponent<Shootable>();
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target->Health.Get(), nullptr);
+    EXPECT_EQ(target->Health->CurrentHealth(), 30.0f);
+
+    int deaths = 0;
+    target->Health->onDeath.Add(nullptr, [&] { ++deaths; });
+    zorvik::ImpactResult result;
+    for (int shot = 0; shot < 3; ++shot) {
+        zorvik::ImpactInfo impact = zorvik::ImpactInfo::GetDefault();
+        impact.point = hit.point;
+        impact.direction = {1.0f, 0.0f, 0.0f};
+        impact.weaponProjectileInfo.damage = 10.0f;
+        result = target->Impact(impact);
+        RunFrame();
+    }
+    EXPECT_TRUE(result.wasKilled);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(target->targetType.target);
+
+    // The ground strip stops a shot fired down at it.
+    ASSERT_TRUE(engine::Physics::Raycast({20.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit, 100.0f, shootable));
+    EXPECT_EQ(hit.collider->GetGameObject()->GetName(), "Ground");
+
+    // The dummy hides through its counted visibility.
+    auto* model = target->GetGameObject()->GetComponent<zorvik::RendererExtra>();
+    ASSERT_NE(model, nullptr);
+    model->SetVisible(false);
+    EXPECT_FALSE(target->GetGameObject()->GetComponent<engine::Renderer>()->IsEnabled());
+}
+
+}  // namespace
