@@ -17,7 +17,7 @@ constexpr const char* kOrder[] = {
     "ShaderManager",         "InputManager",        "ObjectPoolManager",   "PhysicsManager",
     "LayerManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
-    "AudioController",       "AudioMixerController", "SharedParticleManager",
+    "AudioController",       "AudioMixerController", "SharedParticleManager", "AudioVolumeControl",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
