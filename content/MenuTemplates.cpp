@@ -1,6 +1,7 @@
 // The menus and popups of the main and popup menu managers: each a template with an animator and
 // one forward transition, an On clip and an Off clip. The popups also carry their content: labels
-// in the popup font, buttons wired by name to the popup component, and the stretchy bubbles.
+// in the popup font, buttons wired by name to the popup component, and the stretchy bubbles. The
+// companion's speech bubble shares their font and bubble art.
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "ui/menus/SimplePopup.h"
 #include "ui/localisation/LocalisedRichText.h"
 #include "ui/menus/UIMenu.h"
+#include "ui/widgets/SpeechBubble.h"
 #include "ui/widgets/StretchyBubbleBackground.h"
 
 namespace {
@@ -260,6 +262,48 @@ void BuildSettings(engine::GameObject& root, const char* headingKey) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
+// The companion's speech bubble, taken from the object pool for each showing: an On and an Off
+// state, the text on a bubble with a speech tag, a portrait frame, the countdown timer and a
+// dismiss button bound to the bubble.
+void BuildSpeechBubble(engine::GameObject& root) {
+    engine::AnimationClip* on = engine::AnimationClip::Create("SpeechBubbleOn", 0.25f);
+    engine::AnimationClip* off = engine::AnimationClip::Create("SpeechBubbleOff", 0.25f);
+    engine::AnimatorController* controller = engine::AnimatorController::Create("SpeechBubbleController");
+    controller->AddState(on->GetName(), on);
+    controller->AddState(off->GetName(), off);
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    auto* speech = root.AddComponent<zorvik::SpeechBubble>();
+    speech->animator = animator;
+    speech->onAnimation = on;
+    speech->offAnimation = off;
+
+    engine::GameObject* scaleNode = Child(root, "ScaleNode");
+    engine::GameObject* bubble = Child(*scaleNode, "Bubble");
+    speech->scaleNode = scaleNode->GetTransform();
+    speech->bubble = bubble->GetTransform();
+    speech->speechText = Label(*bubble, "Text", kInfoSize, {0.0f, 0.0f, -0.02f});
+    speech->speechText->SetWordWrapping(true);
+    speech->speechText->SetWrapWidth(kInfoWrapWidth);
+
+    StretchyBubbleBackground* background = Bubble(*bubble, "Background", speech->speechText->GetTransform(),
+                                                  {0.3f, 0.2f, 0.0f}, 0.02f);
+    engine::GameObject* tag = Child(*background->GetGameObject(), "Tag");
+    auto* tagRenderer = tag->AddComponent<engine::MeshRenderer>();
+    tagRenderer->SetSharedMaterial(BubbleMaterial());
+    background->speechBubbleTagRenderer = tagRenderer;
+    speech->background = background;
+
+    engine::GameObject* frame = Child(*bubble, "PortraitFrame", {0.0f, 0.0f, -0.03f});
+    speech->portraitImage = Child(*frame, "Portrait")->AddComponent<engine::MeshRenderer>();
+    auto* timer = Child(*bubble, "Timer", {0.0f, 0.0f, -0.03f})->AddComponent<engine::MeshRenderer>();
+    timer->SetSharedMaterial(engine::World::CreateAsset<engine::Material>("SpeechBubbleTimer"));
+    speech->timer = timer;
+    speech->dismissButton = Button(*bubble, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, speech, "SpeechBubble", "Dismiss",
+                                   nullptr);
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
+}
+
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
     engine::Templates::Register(name, [onSeconds, offSeconds](engine::GameObject& root) {
         AddMenu(root, onSeconds, offSeconds);
@@ -279,6 +323,7 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
     engine::Templates::Register(Constants::Popups::SettingsPopupInGame,
                                 [](engine::GameObject& root) { BuildSettings(root, "ID_IN_GAME_SETTINGS"); });
+    engine::Templates::Register("SpeechBubble", BuildSpeechBubble);
     engine::Templates::Register(Constants::Popups::SettingsPopup,
                                 [](engine::GameObject& root) { BuildSettings(root, "ID_SETTINGS"); });
 
