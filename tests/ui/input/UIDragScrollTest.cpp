@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/time/TimeController.h"
+#include "engine/input/InputInjector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
@@ -146,6 +147,19 @@ TEST_F(UIDragScrollTest, ResetDropsABlendAndMovesWithoutACameraAreIgnored) {
     scroller->OnInputMoved(&blind);
     RunFrames(3);
     EXPECT_NEAR(contents->GetLocalPosition().y, 0.0f, 1e-4f);
+}
+
+TEST_F(UIDragScrollTest, TheWheelScrollsAgainstItsValueAndLandsWhenItStops) {
+    scroller->SetLandingPoints({{0.0f, 0.0f, 0.0f}, {0.0f, -10.0f, 0.0f}});
+    engine::InputInjector::SetMousePresent(true);
+    engine::InputInjector::SetMousePosition({100.0f, 100.0f});
+    for (int i = 0; i < 3; ++i) {
+        engine::InputInjector::Scroll(1.0f);
+        RunFrame();
+    }
+    EXPECT_LT(contents->GetLocalPosition().y, -1.0f) << "a positive wheel value scrolls down the axis";
+    RunFrames(60);
+    EXPECT_NEAR(contents->GetLocalPosition().y, -10.0f, 1e-2f) << "the release lands on the point ahead";
 }
 
 }  // namespace
