@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "audiofx/AudioVolumeControl.h"
@@ -11,6 +12,7 @@
 #include "ui/input/UIGraphicsQualityToggle.h"
 #include "ui/input/UIMusicMuteToggle.h"
 #include "ui/input/UISoundMuteToggle.h"
+#include "ui/localisation/LocalisationManager.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ TEST_F(UISettingsTogglesTest, QualityArrowsStopAtTheEndsAndBatterySaverFlips) {
     EXPECT_EQ(quality->qualityLevel, 2);
     EXPECT_FALSE(quality->rightArrow->ActiveSelf());
     EXPECT_TRUE(quality->leftArrow->ActiveSelf());
+    quality->qualityName->SetText("stale");
+    zorvik::LocalisationManager::onLanguageChanged.Raise(std::string("en"));
+    EXPECT_EQ(quality->qualityName->GetText(), "ID_QUALITY_LEVEL_2") << "re-read (no strings are loaded here)";
 
     auto* saver = engine::GameObject::Create("Saver")->AddComponent<zorvik::UIBatterySaverToggle>();
     saver->saverOn = engine::GameObject::Create("On");
