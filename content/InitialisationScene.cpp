@@ -21,6 +21,7 @@ constexpr const char* kOrder[] = {
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "AudioMixerController", "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",
+    "AudioVolumeControl",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

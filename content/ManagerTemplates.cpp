@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audiofx/AudioMixerController.h"
+#include "audiofx/AudioVolumeControl.h"
 #include "audiofx/SharedParticleManager.h"
 #include "audiofx/SoundEffectDefinition.h"
 #include "core/prompts/TZNotificationManager.h"
@@ -125,8 +126,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         layer->mainUIMenuManager = false;
         layer->preInstanceMenus = false;
         layer->menuTransform = popups->GetTransform();
-        for (const char* name : {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopup,
-                                 Constants::Popups::SettingsPopupInGame})
+        for (const char* name :
+             {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         popups->AddComponent<zorvik::UIPopupMananger>();
 
@@ -194,6 +195,7 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     RegisterSimple<zorvik::BillingManager>("BillingManager");
     RegisterSimple<zorvik::EnergyManager>("EnergyManager");
     RegisterSimple<zorvik::AudioMixerController>("AudioMixerController");
+    RegisterSimple<zorvik::AudioVolumeControl>("AudioVolumeControl");
     RegisterSimple<zorvik::SharedParticleManager>("SharedParticleManager");
 }, -100};
 
