@@ -1,5 +1,6 @@
 // Build scene 1: the initialisation controller and its list of long-lived managers, in the order
-// they are created. The save manager comes first so that every later manager finds the save loaded;
+// they are created. The save manager comes first so that every later manager finds the save loaded,
+// the server clock and the session count right after it;
 // the quality settings follow the time controller so that the frame rate and physics step are in
 // place before anything else runs, and the shader ids are resolved before the UI uses them. The level
 // registry is built before the UI, whose buttons read the selected level.
@@ -14,9 +15,9 @@
 namespace {
 
 constexpr const char* kOrder[] = {
-    "LoadSaveManager",       "LocalisationManager", "TimeController",      "QualitySettingsManager",
-    "ShaderManager",         "InputManager",        "ObjectPoolManager",   "PhysicsManager",
-    "LayerManager",          "LevelController",
+    "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "LocalisationManager",
+    "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
+    "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "AudioMixerController", "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/prompts/UIPushNotificationsToggle.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "engine/animation/AnimationClip.h"
@@ -248,8 +249,9 @@ void AddSettingsToggles(engine::GameObject& content) {
     quality->rightArrow = right;
 }
 
-// The settings popups: the four settings under a heading, closed with the dismiss button.
-void BuildSettings(engine::GameObject& root, const char* headingKey) {
+// The settings popups: the four settings under a heading, closed with the dismiss button; the
+// menus' settings also hold the reminder switch.
+void BuildSettings(engine::GameObject& root, const char* headingKey, bool withReminders) {
     AddMenu(root, 0.2f, 0.2f);
     auto* popup = root.AddComponent<zorvik::SimplePopup>();
     engine::GameObject* content = Child(root, "Content");
@@ -257,6 +259,13 @@ void BuildSettings(engine::GameObject& root, const char* headingKey) {
     popup->heading->SetAlignment(engine::TextAlignment::Left);
     popup->heading->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = headingKey;
     AddSettingsToggles(*content);
+    if (withReminders) {
+        zorvik::UIPushNotificationsToggle* reminders = nullptr;
+        const SettingsRow r = AddSettingsRow(*content, reminders, "PushNotificationsToggle", "ID_PUSH_NOTIFICATIONS", -2.2f,
+                                             "TogglePush", "ID_OPTION_ON", "ID_OPTION_OFF");
+        reminders->enabledState = r.firstState;
+        reminders->disabledState = r.secondState;
+    }
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
     popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr)
                                ->GetGameObject();
@@ -335,10 +344,10 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     RegisterMenu(Constants::Menus::PauseMenu, 0.2f, 0.2f);
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
     engine::Templates::Register(Constants::Popups::SettingsPopupInGame,
-                                [](engine::GameObject& root) { BuildSettings(root, "ID_IN_GAME_SETTINGS"); });
+                                [](engine::GameObject& root) { BuildSettings(root, "ID_IN_GAME_SETTINGS", false); });
     engine::Templates::Register("SpeechBubble", BuildSpeechBubble);
     engine::Templates::Register(Constants::Popups::SettingsPopup,
-                                [](engine::GameObject& root) { BuildSettings(root, "ID_SETTINGS"); });
+                                [](engine::GameObject& root) { BuildSettings(root, "ID_SETTINGS", true); });
 
     engine::Templates::Register(Constants::Menus::MainMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.5f, 0.25f);
