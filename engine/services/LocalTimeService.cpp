@@ -8,6 +8,8 @@
 
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DeviceClock.h"
 
 namespace engine {
 
@@ -30,16 +32,12 @@ std::unique_ptr<Server>& Current() {
 
 const Statics::Registration reset{"LocalTimeService", [] { LocalTimeService::Stop(); }};
 
-// The wall clock is read here on purpose: this stands in for a server somewhere else.
-std::string MachineUtcText() {
-    using namespace std::chrono;
-    const auto now = floor<seconds>(system_clock::now());
-    const auto day = floor<days>(now);
-    const year_month_day date{day};
-    const hh_mm_ss time{now - day};
-    return std::to_string(static_cast<int>(date.year())) + "-" + std::to_string(static_cast<unsigned>(date.month())) +
-           "-" + std::to_string(static_cast<unsigned>(date.day())) + "-" + std::to_string(time.hours().count()) + "-" +
-           std::to_string(time.minutes().count()) + "-" + std::to_string(time.seconds().count());
+// The stand-in server keeps the virtual world's UTC clock, so runs stay repeatable; tests that need a
+// wrong device clock set the device's clock apart from it through their own server.
+std::string UtcText() {
+    const DateTime now(DeviceClock::UtcNowTicks());
+    return std::to_string(now.Year()) + "-" + std::to_string(now.Month()) + "-" + std::to_string(now.Day()) + "-" +
+           std::to_string(now.Hour()) + "-" + std::to_string(now.Minute()) + "-" + std::to_string(now.Second());
 }
 }  // namespace
 
@@ -49,7 +47,7 @@ std::string LocalTimeService::BaseAddress() {
         auto made = std::make_unique<Server>();
         made->http.Get(Path, [](const httplib::Request&, httplib::Response& response) {
             response.set_header("Cache-Control", "no-cache");
-            response.set_content(MachineUtcText(), "text/plain");
+            response.set_content(UtcText(), "text/plain");
         });
         made->port = made->http.bind_to_any_port("127.0.0.1");
         if (made->port <= 0) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 // The time service the game asks when no other address is set: a loopback HTTP server, started on
-// first use, that answers GET /appservices/time.php with the machine's UTC date as six integers
+// first use, that answers GET /appservices/time.php with the engine's UTC date (DeviceClock) as six integers
 // joined by "-" (year-month-day-hour-minute-second). Reset stops it.
 class LocalTimeService {
 public:

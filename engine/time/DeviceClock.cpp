@@ -1,5 +1,6 @@
 #include "engine/time/DeviceClock.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Statics.h"
@@ -10,8 +11,9 @@ namespace {
 // 2026-01-01T00:00:00 as ticks since 0001-01-01.
 constexpr int64_t kDefaultUtc = 639028224000000000LL;
 
+// The UTC count is atomic: the local time service's thread reads it while the frame advances it.
 struct State {
-    int64_t utc = kDefaultUtc;
+    std::atomic<int64_t> utc = kDefaultUtc;
     int64_t offset = 0;
     double fraction = 0.0;
 };
@@ -25,7 +27,7 @@ const Statics::Registration reset{"DeviceClock", [] { DeviceClock::Reset(); }, -
 }  // namespace
 
 int64_t DeviceClock::UtcNowTicks() { return S().utc; }
-int64_t DeviceClock::LocalNowTicks() { return S().utc + S().offset; }
+int64_t DeviceClock::LocalNowTicks() { return S().utc.load() + S().offset; }
 int64_t DeviceClock::LocalOffsetTicks() { return S().offset; }
 void DeviceClock::SetUtcNowTicks(int64_t ticks) { S().utc = ticks; }
 void DeviceClock::SetLocalOffsetTicks(int64_t offset) { S().offset = offset; }
@@ -38,6 +40,11 @@ void DeviceClock::Advance(double realSeconds) {
     s.utc += static_cast<int64_t>(whole);
 }
 
-void DeviceClock::Reset() { S() = State{}; }
+void DeviceClock::Reset() {
+    State& s = S();
+    s.utc = kDefaultUtc;
+    s.offset = 0;
+    s.fraction = 0.0;
+}
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #include "engine/services/LocalTimeService.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DeviceClock.h"
 
 #include <chrono>
 #include <cstdio>
@@ -11,7 +13,7 @@ namespace {
 
 using LocalTimeServiceTest = testing_support::EngineTest;
 
-TEST_F(LocalTimeServiceTest, AnswersTheMachinesUtcDateAsSixNumbersAndStops) {
+TEST_F(LocalTimeServiceTest, AnswersTheEnginesUtcDateAsSixNumbersAndStops) {
     const std::string base = engine::LocalTimeService::BaseAddress();
     ASSERT_FALSE(base.empty());
     EXPECT_EQ(engine::LocalTimeService::BaseAddress(), base) << "one server per run";
@@ -26,10 +28,11 @@ TEST_F(LocalTimeServiceTest, AnswersTheMachinesUtcDateAsSixNumbersAndStops) {
     char rest = 0;
     ASSERT_EQ(std::sscanf(request->Text().c_str(), "%d-%d-%d-%d-%d-%d%c", &year, &month, &day, &hour, &minute, &second, &rest), 6)
         << request->Text();
-    using namespace std::chrono;
-    const year_month_day today{floor<days>(system_clock::now())};
-    EXPECT_NEAR(year, static_cast<int>(today.year()), 1);
-    EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour < 24 && minute < 60 && second < 60);
+    const engine::DateTime now(engine::DeviceClock::UtcNowTicks());
+    EXPECT_EQ(year, now.Year());
+    EXPECT_EQ(month, now.Month());
+    EXPECT_EQ(day, now.Day());
+    EXPECT_EQ(hour, now.Hour());
 
     engine::LocalTimeService::Stop();
     EXPECT_FALSE(engine::LocalTimeService::IsRunning());
