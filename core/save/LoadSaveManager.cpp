@@ -125,8 +125,9 @@ bool ReadEnvelope(const std::string& path, DiskData& envelope, bool quiet, std::
         if (!quiet) engine::Log::Warning("Save file empty: " + path);
         return false;
     }
-    if (!DiskData::Read(text, envelope)) {
-        if (!quiet) engine::Log::Warning("No save game found: " + path);
+    std::string error;
+    if (!engine::Json::Read(text, envelope, error)) {
+        if (!quiet) engine::Log::Warning("No save game found: " + path + " (" + error + ")");
         return false;
     }
     if (!envelope.IsValid()) {
@@ -456,12 +457,15 @@ bool LoadSaveManager::LoadDiskData(std::string_view json) {
     }
     DiskSaveData disk;
     disk.dataType.clear();  // a text without the field must not pass as a disk record
-    if (engine::Json::Read(json, disk) && disk.dataType == DiskSaveData::TypeName) {
+    std::string error;
+    const bool read = engine::Json::Read(json, disk, error);
+    if (read && disk.dataType == DiskSaveData::TypeName) {
         PushIntoStores(std::move(disk.privateData));
         s.lastCouldSaveData = std::move(disk.lastCloudData);
         return true;
     }
-    engine::Log::Warning(Framed("DiskSaveData could not be loaded from json data.", json));
+    if (read) error = "dataType is \"" + disk.dataType + "\"";
+    engine::Log::Warning(Framed("DiskSaveData could not be loaded from json data. " + error, json));
     return false;
 }
 

@@ -235,6 +235,57 @@ TEST_F(LoadSaveManagerTest, BadFilesAreReportedKeptAsideAndTheBackupLoads) {
     }
 }
 
+TEST_F(LoadSaveManagerTest, ATextCutInsideACharacterStillSavesAReadableFile) {
+    UnlockablesManager::Unlock("PROGRESS");
+    GlobalDataManager::SetString("PLAYER_NAME", std::string("Zo\xC3\xA9").substr(0, 3));
+    LoadSaveManager::SaveToDisk();
+    LoadSaveManager::SaveToDisk();  // and its backup
+    EXPECT_TRUE(Logged("not valid UTF-8", engine::LogLevel::Warning));
+
+    Restart();
+    int newGames = 0;
+    LoadSaveManager::onNewGame.Add(nullptr, [&] { ++newGames; });
+    LoadSaveManager::Load(true);
+    EXPECT_EQ(newGames, 0);
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("PROGRESS"));
+    EXPECT_EQ(GlobalDataManager::GetString("PLAYER_NAME"), "Zo\xEF\xBF\xBD");
+    EXPECT_FALSE(engine::Files::Exists(Path() + ".corrupt"));
+}
+
+TEST_F(LoadSaveManagerTest, ANumberOutOfRangeIsTheFilesErrorNamedWithItsField) {
+    zorvik::SaveStatsManager::RegisterSaveStat("CurrencyCoins", zorvik::MergeMethod::AddChange);
+    zorvik::StatCounter::GetStatCounter("CurrencyCoins")->ChangeValue(5.0f);
+    LoadSaveManager::SaveToDisk();
+    LoadSaveManager::SaveToDisk();  // the good file is now the backup too
+    const std::string path = Path();
+    const std::string json = ReadEnvelope(path).json;
+    const struct {
+        const char* number;
+        const char* message;
+    } cases[] = {
+        {"1e39", "statsData.savedStats[0].Value: a number beyond the float range"},
+        {"1e999", "a number is malformed or out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        std::string edited = json;
+        const size_t at = edited.find("\"Value\":5");
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, 9, std::string("\"Value\":") + c.number);
+        WriteEnvelope(path, edited);
+
+        Restart();
+        zorvik::SaveStatsManager::RegisterSaveStat("CurrencyCoins", zorvik::MergeMethod::AddChange);
+        LoadSaveManager::Load(false);
+        EXPECT_TRUE(Logged(c.message, engine::LogLevel::Warning));
+        EXPECT_TRUE(Logged("Save file restored from backup: " + path + ".bak"));
+        EXPECT_FLOAT_EQ(zorvik::StatCounter::GetStatCounter("CurrencyCoins")->FloatValue(), 5.0f);
+        EXPECT_EQ(ReadEnvelope(path + ".corrupt").json, edited);
+        engine::Files::Delete(path + ".corrupt");
+        LoadSaveManager::SaveToDisk();
+    }
+}
+
 TEST_F(LoadSaveManagerTest, WithoutABackupADamagedFileLeavesTheStoresEmptyOrStartsANewGame) {
     UnlockablesManager::Unlock("A");
     LoadSaveManager::SaveToDisk();
