@@ -5,6 +5,7 @@
 #include <charconv>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/io/JsonWriter.h"
@@ -215,7 +216,11 @@ float JsonValue::AsFloat() const {
     if (isInteger_) return static_cast<float>(integer_);
     float value = 0.0f;
     const auto result = std::from_chars(text_.data(), text_.data() + text_.size(), value);
-    return result.ec == std::errc() ? value : static_cast<float>(number_);
+    if (result.ec == std::errc()) return value;
+    // Beyond the float range (a cast would be undefined) or below its smallest step.
+    if (std::fabs(number_) > static_cast<double>(std::numeric_limits<float>::max()))
+        return number_ > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(number_);
 }
 
 int64_t JsonValue::AsInt64() const {
