@@ -36,13 +36,22 @@ void LogFailure(std::string_view what, const std::string& path, const std::strin
     Log::Error(std::string(what) + " '" + path + "' failed: " + reason);
 }
 
-// Writes all of the text and flushes it to the disk before returning.
-bool WriteAndSync(const std::string& path, std::string_view text, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+// Creates the file afresh, never through a link: whatever sits at the path (a temporary file left by
+// a crash, or a link planted there) is removed first, and the create fails if anything reappears.
+int CreateExclusive(const std::string& path, std::string& reason) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         reason = std::strerror(errno);
-        return false;
+        return -1;
     }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) reason = std::strerror(errno);
+    return fd;
+}
+
+// Writes all of the text to a new file and flushes it to the disk before returning.
+bool WriteAndSync(const std::string& path, std::string_view text, std::string& reason) {
+    const int fd = CreateExclusive(path, reason);
+    if (fd < 0) return false;
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -124,7 +133,7 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
     }
     if (!WriteAndSync(temp, text, reason)) {
         LogFailure("Writing", temp, reason);
-        fs::remove(temp, ec);
+        if (fs::is_regular_file(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
         return false;
     }
     if (fault == FileFault::Rename) {
@@ -165,14 +174,32 @@ bool Files::Move(const std::string& from, const std::string& to) {
     return true;
 }
 
+// By the same temporary file and rename as a write, so the old copy at `to` stays whole until the
+// new one is complete on disk.
 bool Files::Copy(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        LogFailure("Copying", from, ec.message() + " (to '" + to + "')");
+    std::string text;
+    if (!ReadAllText(from, text)) {
+        LogFailure("Copying", from, "cannot read it (to '" + to + "')");
         return false;
     }
-    return true;
+    return WriteAllText(to, text);
+}
+
+bool Files::Backup(const std::string& from, const std::string& to) {
+    const std::string temp = TempPathFor(to);
+    if (::unlink(temp.c_str()) == 0 || errno == ENOENT) {
+        if (::link(from.c_str(), temp.c_str()) == 0) {
+            std::error_code ec;
+            fs::rename(temp, to, ec);
+            if (!ec) {
+                SyncFolder(fs::path(to).parent_path());
+                return true;
+            }
+            fs::remove(temp, ec);
+        }
+    }
+    // No hard links here (some card file systems): a copy through a temporary file.
+    return Copy(from, to);
 }
 
 bool Files::CreateDirectory(const std::string& path) {

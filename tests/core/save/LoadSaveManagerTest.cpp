@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/JsonValue.h"
+#include "engine/io/JsonWrappers.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/GameObject.h"
@@ -337,6 +341,86 @@ TEST_F(LoadSaveManagerTest, AFailedWriteKeepsTheSaveDirtySoTheNextCheckRetries) 
     }
 }
 
+TEST_F(LoadSaveManagerTest, TheFirstBuildNumberStaysThatOfTheBuildThatStartedTheSave) {
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>();
+    analytics->buildDateInt = 2024030514;
+    LoadSaveManager::NewGame();
+    LoadSaveManager::SaveToDisk();
+
+    Restart();
+    engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>()->buildDateInt = 2025010100;
+    LoadSaveManager::Load(false);
+    LoadSaveManager::SaveToDisk();
+    zorvik::DiskSaveData disk;
+    ASSERT_TRUE(engine::Json::Read(ReadEnvelope(Path()).json, disk));
+    EXPECT_EQ(disk.privateData.buildNumber, 2025010100);
+    EXPECT_EQ(disk.privateData.firstBuildNumber, 2024030514);
+}
+
+TEST_F(LoadSaveManagerTest, ASavePathThatIsAFolderIsMovedAsideLikeADamagedFile) {
+    UnlockablesManager::Unlock("A");
+    LoadSaveManager::SaveToDisk();
+    LoadSaveManager::SaveToDisk();  // a backup of it
+    const std::string path = Path();
+    engine::Files::Delete(path);
+    ASSERT_TRUE(engine::Files::CreateDirectory(path + "/inside"));
+
+    Restart();
+    LoadSaveManager::Load(false);
+    EXPECT_TRUE(Logged("Save file is a folder: " + path));
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("A")) << "the backup is loaded";
+    EXPECT_TRUE(engine::Files::DirectoryExists(path + ".corrupt/inside"));
+
+    ASSERT_TRUE(engine::Files::CreateDirectory(path + "/again"));
+    UnlockablesManager::Unlock("B");
+    LoadSaveManager::SaveToDisk();
+    EXPECT_FALSE(LoadSaveManager::IsDirty());
+    EXPECT_TRUE(ReadEnvelope(path).IsValid());
+    EXPECT_TRUE(engine::Files::DirectoryExists(path + ".corrupt2/again"));
+}
+
+TEST_F(LoadSaveManagerTest, TheBackupIsNeverWrittenOverInPlace) {
+    UnlockablesManager::Unlock("A");
+    LoadSaveManager::SaveToDisk();
+    UnlockablesManager::Unlock("B");
+    LoadSaveManager::SaveToDisk();
+    const std::string backup = LoadSaveManager::GetBackupFileName();
+    const std::string withA = ReadFile(backup);
+    ASSERT_TRUE(ReadEnvelope(backup).IsValid());
+
+    // The old backup's content must survive while the next one is made (a full disk or a crash
+    // midway then leaves it whole): a reader holding it open still reads all of it.
+    std::ifstream held(backup, std::ios::binary);
+    UnlockablesManager::Unlock("C");
+    LoadSaveManager::SaveToDisk();
+    std::stringstream heldText;
+    heldText << held.rdbuf();
+    EXPECT_EQ(heldText.str(), withA);
+    EXPECT_NE(ReadEnvelope(backup).json.find("\"B\""), std::string::npos);
+    EXPECT_EQ(ReadEnvelope(backup).json.find("\"C\""), std::string::npos);
+    EXPECT_NE(ReadEnvelope(Path()).json.find("\"C\""), std::string::npos);
+}
+
+TEST_F(LoadSaveManagerTest, ASaveFileNameMustBeAPlainNameInTheDataFolder) {
+    // Names that would reach outside the data folder (next to it, under a test-unique name).
+    const std::string outsideName = std::filesystem::path(DataDir()).filename().string() + "-outside.save";
+    const std::string outside = DataDir() + "/../" + outsideName;
+    const std::string names[] = {"../" + outsideName, "sub/x.save", outside, "..", ""};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Restart();
+        engine::Preferences::SetString("SAVE_PATHS", engine::Json::Write(engine::ListContainer<std::string>{{name}}));
+        engine::Preferences::SetString("SAVE_USERS", R"({"list":["DefaultUserID"]})");
+        UnlockablesManager::Unlock("A");
+        LoadSaveManager::SaveToDisk();
+        EXPECT_EQ(Path(), DataDir() + "/tarlozorvik21.save");
+        EXPECT_TRUE(ReadEnvelope(Path()).IsValid());
+        EXPECT_TRUE(Logged("is not a plain file name", engine::LogLevel::Warning));
+        EXPECT_EQ(engine::Preferences::GetString("SAVE_PATHS"), R"({"list":["tarlozorvik21.save"]})");
+    }
+    EXPECT_FALSE(engine::Files::Exists(outside));
+}
+
 TEST_F(LoadSaveManagerTest, ANewGameKeepsTheUserRegistry) {
     UnlockablesManager::Unlock("DEFAULT_USER_PROGRESS");
     LoadSaveManager::SaveToDisk();
@@ -482,7 +566,7 @@ TEST_F(LoadSaveManagerTest, RecordsCarryTheBuildDateOfTheFirstAnalyticsManager) 
 
     const zorvik::PrivateSaveData record = LoadSaveManager::GetPrivateSaveData();
     EXPECT_EQ(record.buildNumber, 2024030514);
-    EXPECT_EQ(record.firstBuildNumber, 0);
+    EXPECT_EQ(record.firstBuildNumber, 2024030514) << "a record with no loaded save starts with this build";
     EXPECT_EQ(record.userId, "DefaultUserID");
     const zorvik::DiskSaveData clear = LoadSaveManager::GetClearSaveData();
     EXPECT_EQ(clear.privateData.firstBuildNumber, 2024030514);
