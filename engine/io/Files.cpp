@@ -24,6 +24,11 @@ FileFault& PendingFault() {
     return fault;
 }
 
+bool& FlushToDisk() {
+    static bool flush = true;
+    return flush;
+}
+
 const Statics::Registration reset{"Files", [] { Files::Reset(); }};
 
 FileFault TakeFault() {
@@ -63,7 +68,7 @@ bool WriteAndSync(const std::string& path, std::string_view text, std::string& r
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (FlushToDisk() && ::fsync(fd) != 0) {
         reason = std::strerror(errno);
         ::close(fd);
         return false;
@@ -77,6 +82,7 @@ bool WriteAndSync(const std::string& path, std::string_view text, std::string& r
 
 // Makes the rename itself durable; a folder that cannot be opened is not an error worth failing on.
 void SyncFolder(const fs::path& folder) {
+    if (!FlushToDisk()) return;
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -240,6 +246,11 @@ std::vector<std::string> Files::ListFiles(const std::string& folder) {
 
 void Files::InjectFault(FileFault fault) { PendingFault() = fault; }
 
-void Files::Reset() { PendingFault() = FileFault::None; }
+void Files::SetFlushToDisk(bool flush) { FlushToDisk() = flush; }
+
+void Files::Reset() {
+    PendingFault() = FileFault::None;
+    FlushToDisk() = true;
+}
 
 }  // namespace engine

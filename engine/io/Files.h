@@ -44,6 +44,8 @@ public:
 
     // The next WriteAllText fails at this step; a one-shot for tests.
     static void InjectFault(FileFault fault);
+    // Fuzzing writes thousands of files a second: it may skip the flushes to disk (until the reset).
+    static void SetFlushToDisk(bool flush);
     static void Reset();
 };
 
