@@ -5,6 +5,7 @@
 #include <charconv>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -51,8 +52,9 @@ std::string ParseErrorText(simdjson::error_code code) {
 }  // namespace
 
 // Builds a JsonValue tree from a document simdjson has checked whole (structure, UTF-8, escapes,
-// number ranges). Numbers keep their own text, so that floats read back exactly: the validated text
-// is walked alongside, and its number tokens come in the same order as the tree's numbers.
+// number ranges). Numbers with a fraction keep their own text, so that floats read back exactly:
+// the validated text is walked alongside, and its number tokens come in the same order as the
+// tree's numbers. Integers are written from their value.
 class JsonTreeBuilder {
 public:
     explicit JsonTreeBuilder(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
@@ -84,19 +86,24 @@ public:
                 out.text_ = element.get_string().value_unsafe();
                 return;
             case simdjson::dom::element_type::INT64:
-                SetNumber(out);
+                out.kind_ = JsonKind::Number;
                 out.isInteger_ = true;
                 out.integer_ = element.get_int64().value_unsafe();
                 out.number_ = static_cast<double>(out.integer_);
+                out.text_ = IntegerText(out.integer_);
                 return;
-            case simdjson::dom::element_type::UINT64:
+            case simdjson::dom::element_type::UINT64: {
                 // Above the int64 range: a double, as for any other number that is not an int64.
-                SetNumber(out);
-                out.number_ = static_cast<double>(element.get_uint64().value_unsafe());
+                const uint64_t value = element.get_uint64().value_unsafe();
+                out.kind_ = JsonKind::Number;
+                out.number_ = static_cast<double>(value);
+                out.text_ = IntegerText(value);
                 return;
+            }
             case simdjson::dom::element_type::DOUBLE:
-                SetNumber(out);
+                out.kind_ = JsonKind::Number;
                 out.number_ = element.get_double().value_unsafe();
+                out.text_ = NextFractionText();
                 return;
             case simdjson::dom::element_type::BOOL:
                 out.kind_ = JsonKind::Bool;
@@ -107,31 +114,56 @@ public:
     }
 
 private:
-    void SetNumber(JsonValue& out) {
-        out.kind_ = JsonKind::Number;
-        out.text_ = NextNumberText();
+    template <class Integer>
+    static std::string IntegerText(Integer value) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+        return std::string(buffer, result.ptr);
     }
 
-    // The next number token of the (valid) text: strings are skipped whole, so digits inside keys
-    // and texts never count.
-    std::string_view NextNumberText() {
+    // The text of the next number token with a fraction or an exponent: simdjson reads exactly
+    // those as doubles, and in document order, which is the order the tree is built in. The scan
+    // only goes as far as the doubles do, so a text with none costs nothing here.
+    std::string_view NextFractionText() {
         while (p_ < end_) {
             const char c = *p_;
             if (c == '"') {
-                ++p_;
-                while (p_ < end_ && *p_ != '"') p_ += *p_ == '\\' ? 2 : 1;
-                ++p_;
+                SkipString();
             } else if (c == '-' || (c >= '0' && c <= '9')) {
                 const char* start = p_;
+                bool fraction = false;
                 while (p_ < end_ && (*p_ == '-' || *p_ == '+' || *p_ == '.' || *p_ == 'e' || *p_ == 'E' ||
-                                     (*p_ >= '0' && *p_ <= '9')))
+                                     (*p_ >= '0' && *p_ <= '9'))) {
+                    fraction = fraction || *p_ == '.' || *p_ == 'e' || *p_ == 'E';
                     ++p_;
-                return std::string_view(start, static_cast<size_t>(p_ - start));
+                }
+                if (fraction) return std::string_view(start, static_cast<size_t>(p_ - start));
             } else {
                 ++p_;
             }
         }
         return {};
+    }
+
+    // From an opening quote to just past its closing one: a quote ends the string unless an odd
+    // number of backslashes stands before it.
+    void SkipString() {
+        const char* from = p_ + 1;
+        while (true) {
+            const void* quote = std::memchr(from, '"', static_cast<size_t>(end_ - from));
+            if (!quote) {
+                p_ = end_;
+                return;
+            }
+            const char* at = static_cast<const char*>(quote);
+            size_t slashes = 0;
+            for (const char* b = at; b > from && b[-1] == '\\'; --b) ++slashes;
+            if (slashes % 2 == 0) {
+                p_ = at + 1;
+                return;
+            }
+            from = at + 1;
+        }
     }
 
     const char* p_;
