@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/JsonValue.h"
+#include "engine/io/Paths.h"
 
 namespace {
 
@@ -72,6 +75,24 @@ void BM_ReadLargeRecord(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadLargeRecord)->Unit(benchmark::kMicrosecond);
+
+// The shipped language file (about 58 KB) parsed into a tree, as the localisation manager reads it.
+void BM_ParseLanguageFile(benchmark::State& state) {
+    std::string text;
+    if (!engine::Files::ReadAllText(engine::Paths::Join(engine::Paths::ContentPath(), "data/Languages/en.json"), text)) {
+        state.SkipWithError("no language file");
+        return;
+    }
+    for (auto _ : state) {
+        engine::JsonValue tree;
+        const bool ok = engine::JsonValue::Parse(text, tree);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(tree);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseLanguageFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,7 +13,9 @@
 #include "core/save/StatCounter.h"
 #include "core/save/UnlockablesManager.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/JsonValue.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/time/DateTime.h"
@@ -125,6 +127,23 @@ void CloudMerge(benchmark::State& state) {
         state.SkipWithError("the merge did not take both sides");
 }
 BENCHMARK(CloudMerge)->Unit(benchmark::kMillisecond);
+
+// Only the parse of a load: the file's envelope, then the record text inside it, each into a tree.
+void ParseSaveFile(benchmark::State& state) {
+    FillSave();
+    LoadSaveManager::SaveToDisk();
+    std::string text;
+    engine::Files::ReadAllText(LoadSaveManager::GetFullFileName(), text);
+    for (auto _ : state) {
+        engine::JsonValue envelope;
+        engine::JsonValue record;
+        const bool ok = engine::JsonValue::Parse(text, envelope) && engine::JsonValue::Parse(envelope["json"].AsString(), record);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(record);
+    }
+    state.counters["file_kb"] = static_cast<double>(text.size()) / 1024.0;
+}
+BENCHMARK(ParseSaveFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

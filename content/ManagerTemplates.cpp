@@ -83,7 +83,7 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         auto* manager = root.AddComponent<zorvik::LocalisationManager>();
         manager->globalStringsAsset = "Languages/Global";
         manager->defaultLanguageAsset = "Languages/en";
-        manager->languages.push_back({zorvik::LocalisationManager::AlphabetType::Latin, "en-US", "en", "Languages/en"});
+        manager->languages.push_back({zorvik::LocalisationManager::AlphabetType::Latin, "en_US", "en", "Languages/en"});
     });
     engine::Templates::Register("TimeController", [](engine::GameObject& root) {
         root.AddComponent<zorvik::TimeController>()->slowMotionSoundEffect =

@@ -1,6 +1,7 @@
 #include "core/save/GlobalDataManager.h"
 
 #include "engine/core/Statics.h"
+#include "engine/io/Format.h"
 #include "engine/io/Log.h"
 
 namespace zorvik {
@@ -125,7 +126,7 @@ void GlobalDataManager::Unreadable(std::string_view key, std::string_view text) 
     constexpr size_t shown = 120;
     std::string message = "GlobalDataManager: unreadable value";
     if (!key.empty()) message += " for key " + std::string(key);
-    message += ": " + std::string(text.substr(0, shown));
+    message += ": " + engine::Format::TruncateUtf8(text, shown);
     if (text.size() > shown) message += "...";
     engine::Log::Warning(message);
 }

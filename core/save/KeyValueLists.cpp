@@ -55,8 +55,11 @@ void KeyValueLists::Apply(Texts& keys, Texts& values, const Texts& patchKeys, co
     size_t kept = 0;
     for (size_t i = 0; i < keys.size(); ++i) {
         if (removed.contains(keys[i])) continue;
-        keys[kept] = std::move(keys[i]);
-        values[kept] = std::move(values[i]);
+        // A string moved onto itself is left empty, so entries still in place stay untouched.
+        if (kept != i) {
+            keys[kept] = std::move(keys[i]);
+            values[kept] = std::move(values[i]);
+        }
         ++kept;
     }
     keys.resize(kept);

@@ -118,6 +118,31 @@ void StoreUserLists() {
     StorePreference(PlayerPrefsKeys::SAVE_USERS, users);
 }
 
+// A file name from the preferences must name a file directly inside the data folder.
+bool IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+    for (const char c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
+
+std::string FreshFileName(const std::vector<std::string>& taken) {
+    for (int n = 1;; ++n) {
+        std::string name = std::string(LoadSaveManager::fileNameBase) + std::to_string(n) + LoadSaveManager::extension;
+        if (IndexOf(taken, name) < 0) return name;
+    }
+}
+
+void ReplaceUnsafeFileNames(std::vector<std::string>& names) {
+    for (std::string& name : names) {
+        if (IsPlainFileName(name)) continue;
+        const std::string fresh = FreshFileName(names);
+        engine::Log::Warning("Save file name " + engine::Json::Quote(name) + " in " + PlayerPrefsKeys::SAVE_PATHS +
+                             " is not a plain file name in the data folder; " + fresh + " is used instead");
+        name = fresh;
+    }
+}
+
 // Reads an envelope and checks its hash; logs what is wrong with it.
 bool ReadEnvelope(const std::string& path, DiskData& envelope, bool quiet, std::string* fileText = nullptr) {
     std::string text;
@@ -129,8 +154,9 @@ bool ReadEnvelope(const std::string& path, DiskData& envelope, bool quiet, std::
         if (!quiet) engine::Log::Warning("Save file empty: " + path);
         return false;
     }
-    if (!DiskData::Read(text, envelope)) {
-        if (!quiet) engine::Log::Warning("No save game found: " + path);
+    std::string error;
+    if (!engine::Json::Read(text, envelope, error)) {
+        if (!quiet) engine::Log::Warning("No save game found: " + path + " (" + error + ")");
         return false;
     }
     if (!envelope.IsValid()) {
@@ -167,6 +193,10 @@ void MoveAside(const std::string& path) {
 }
 
 FileState LoadFile(const std::string& path) {
+    if (engine::Files::DirectoryExists(path)) {
+        engine::Log::Warning("Save file is a folder: " + path);
+        return FileState::Damaged;
+    }
     if (!engine::Files::FileExists(path)) return FileState::Missing;
     DiskData envelope;
     std::string text;
@@ -218,8 +248,10 @@ void LoadSaveManager::Initialise(bool autoLoad) {
     State& s = S();
     if (s.initialised) return;
     s.initialised = true;
-    if (engine::Preferences::HasKey(PlayerPrefsKeys::SAVE_PATHS))
+    if (engine::Preferences::HasKey(PlayerPrefsKeys::SAVE_PATHS)) {
         s.saveFileNames = ReadList(PlayerPrefsKeys::SAVE_PATHS, "Loaded save paths");
+        ReplaceUnsafeFileNames(s.saveFileNames);
+    }
     if (engine::Preferences::HasKey(PlayerPrefsKeys::SAVE_USERS))
         s.saveFileUsers = ReadList(PlayerPrefsKeys::SAVE_USERS, "Loaded save users");
     const std::string previous = s.activeUserID;
@@ -315,9 +347,13 @@ void LoadSaveManager::SaveToDisk() {
     const std::string text = engine::Json::Write(envelope);
 
     const std::string path = GetFullFileName();
-    if (engine::Files::FileExists(path)) {
+    if (engine::Files::DirectoryExists(path)) {
+        engine::Log::Warning("Save file is a folder: " + path);
+        MoveAside(path);
+    } else if (engine::Files::FileExists(path)) {
+        // Never written over in place: the previous backup stays whole until the new one is there.
         if (IsGoodSaveFile(path))
-            engine::Files::Copy(path, GetBackupFileName());
+            engine::Files::Backup(path, GetBackupFileName());
         else
             MoveAside(path);
     }
@@ -433,10 +469,7 @@ std::string LoadSaveManager::GetFileName() {
     if (index >= 0 && static_cast<size_t>(index) < s.saveFileNames.size() &&
         !s.saveFileNames[static_cast<size_t>(index)].empty())
         return s.saveFileNames[static_cast<size_t>(index)];
-    for (int n = 1;; ++n) {
-        std::string name = std::string(fileNameBase) + std::to_string(n) + extension;
-        if (IndexOf(s.saveFileNames, name) < 0) return name;
-    }
+    return FreshFileName(s.saveFileNames);
 }
 
 std::string LoadSaveManager::GetFullFileName() { return GetSaveDirectory() + GetFileName(); }
@@ -452,6 +485,10 @@ PrivateSaveData LoadSaveManager::GetPrivateSaveData() {
     record.lastCloudSaveTimeStamp = s.lastCouldSaveData ? s.lastCouldSaveData->lastCloudSaveTimeStamp : JsonDateTime();
     record.userId = s.activeUserID;
     record.buildNumber = AnalyticsManager::AppBuildDate();
+    // The build that started this save; a save from before the field was kept starts with this build.
+    record.firstBuildNumber = s.loadedSaveData && s.loadedSaveData->firstBuildNumber != 0
+                                  ? s.loadedSaveData->firstBuildNumber
+                                  : record.buildNumber;
     record.Save();
     return record;
 }
@@ -477,12 +514,15 @@ bool LoadSaveManager::LoadDiskData(std::string_view json) {
     }
     DiskSaveData disk;
     disk.dataType.clear();  // a text without the field must not pass as a disk record
-    if (engine::Json::Read(json, disk) && disk.dataType == DiskSaveData::TypeName) {
+    std::string error;
+    const bool read = engine::Json::Read(json, disk, error);
+    if (read && disk.dataType == DiskSaveData::TypeName) {
         PushIntoStores(std::move(disk.privateData));
         s.lastCouldSaveData = std::move(disk.lastCloudData);
         return true;
     }
-    engine::Log::Warning(Framed("DiskSaveData could not be loaded from json data.", json));
+    if (read) error = "dataType is \"" + disk.dataType + "\"";
+    engine::Log::Warning(Framed("DiskSaveData could not be loaded from json data. " + error, json));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/FrameHooks.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 namespace {
 bool inFrame = false;
+const Statics::Registration reset{"Engine", [] { inFrame = false; }};
 }
 
 float Engine::DefaultFrameDelta() {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Statics.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 
@@ -58,19 +59,7 @@ std::string LoadOrMakeId(const std::string& folder) {
     if (IsHexId(id)) return id;
     if (!id.empty()) Log::Warning("Device id file " + path + " is unreadable; making a new id");
     id = MakeId();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << id << '\n';
-        if (!out) {
-            Log::Warning("Device id could not be written to " + path);
-            return id;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) Log::Warning("Device id could not be written to " + path + ": " + ec.message());
+    if (!Files::WriteAllText(path, id + "\n")) Log::Warning("Device id could not be written to " + path);
     return id;
 }
 }  // namespace

@@ -24,6 +24,11 @@ FileFault& PendingFault() {
     return fault;
 }
 
+bool& FlushToDisk() {
+    static bool flush = true;
+    return flush;
+}
+
 const Statics::Registration reset{"Files", [] { Files::Reset(); }};
 
 FileFault TakeFault() {
@@ -36,13 +41,22 @@ void LogFailure(std::string_view what, const std::string& path, const std::strin
     Log::Error(std::string(what) + " '" + path + "' failed: " + reason);
 }
 
-// Writes all of the text and flushes it to the disk before returning.
-bool WriteAndSync(const std::string& path, std::string_view text, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+// Creates the file afresh, never through a link: whatever sits at the path (a temporary file left by
+// a crash, or a link planted there) is removed first, and the create fails if anything reappears.
+int CreateExclusive(const std::string& path, std::string& reason) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         reason = std::strerror(errno);
-        return false;
+        return -1;
     }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) reason = std::strerror(errno);
+    return fd;
+}
+
+// Writes all of the text to a new file and flushes it to the disk before returning.
+bool WriteAndSync(const std::string& path, std::string_view text, std::string& reason) {
+    const int fd = CreateExclusive(path, reason);
+    if (fd < 0) return false;
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -54,7 +68,7 @@ bool WriteAndSync(const std::string& path, std::string_view text, std::string& r
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (FlushToDisk() && ::fsync(fd) != 0) {
         reason = std::strerror(errno);
         ::close(fd);
         return false;
@@ -68,6 +82,7 @@ bool WriteAndSync(const std::string& path, std::string_view text, std::string& r
 
 // Makes the rename itself durable; a folder that cannot be opened is not an error worth failing on.
 void SyncFolder(const fs::path& folder) {
+    if (!FlushToDisk()) return;
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -124,7 +139,7 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
     }
     if (!WriteAndSync(temp, text, reason)) {
         LogFailure("Writing", temp, reason);
-        fs::remove(temp, ec);
+        if (fs::is_regular_file(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
         return false;
     }
     if (fault == FileFault::Rename) {
@@ -165,14 +180,32 @@ bool Files::Move(const std::string& from, const std::string& to) {
     return true;
 }
 
+// By the same temporary file and rename as a write, so the old copy at `to` stays whole until the
+// new one is complete on disk.
 bool Files::Copy(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        LogFailure("Copying", from, ec.message() + " (to '" + to + "')");
+    std::string text;
+    if (!ReadAllText(from, text)) {
+        LogFailure("Copying", from, "cannot read it (to '" + to + "')");
         return false;
     }
-    return true;
+    return WriteAllText(to, text);
+}
+
+bool Files::Backup(const std::string& from, const std::string& to) {
+    const std::string temp = TempPathFor(to);
+    if (::unlink(temp.c_str()) == 0 || errno == ENOENT) {
+        if (::link(from.c_str(), temp.c_str()) == 0) {
+            std::error_code ec;
+            fs::rename(temp, to, ec);
+            if (!ec) {
+                SyncFolder(fs::path(to).parent_path());
+                return true;
+            }
+            fs::remove(temp, ec);
+        }
+    }
+    // No hard links here (some card file systems): a copy through a temporary file.
+    return Copy(from, to);
 }
 
 bool Files::CreateDirectory(const std::string& path) {
@@ -213,6 +246,11 @@ std::vector<std::string> Files::ListFiles(const std::string& folder) {
 
 void Files::InjectFault(FileFault fault) { PendingFault() = fault; }
 
-void Files::Reset() { PendingFault() = FileFault::None; }
+void Files::SetFlushToDisk(bool flush) { FlushToDisk() = flush; }
+
+void Files::Reset() {
+    PendingFault() = FileFault::None;
+    FlushToDisk() = true;
+}
 
 }  // namespace engine

@@ -24,12 +24,17 @@ public:
     // False without a log entry when the file is missing.
     static bool ReadAllText(const std::string& path, std::string& text);
     // Writes "<path>.tmp", flushes it to disk, then renames it over the file, so a crash leaves the
-    // old file or the new one, never half of either. Creates missing parent folders.
+    // old file or the new one, never half of either. The temporary file is created afresh and never
+    // written through a link. Creates missing parent folders.
     static bool WriteAllText(const std::string& path, std::string_view text);
 
     static bool Delete(const std::string& path);  // true when no file is left at the path
     static bool Move(const std::string& from, const std::string& to);  // replaces a file at `to`
-    static bool Copy(const std::string& from, const std::string& to);  // replaces a file at `to`
+    static bool Copy(const std::string& from, const std::string& to);  // replaces a file at `to` as WriteAllText does
+    // A second name for the file's present content at `to`, made without writing over the old `to`:
+    // a hard link under a temporary name renamed over it, or else a Copy. Later writes of `from`
+    // rename a new file into place, so the backup keeps the old content.
+    static bool Backup(const std::string& from, const std::string& to);
     static bool CreateDirectory(const std::string& path);               // with its parents
     static bool DeleteDirectory(const std::string& path);               // with its contents
     // Names (not paths) of the regular files directly inside the folder, in ordinal order.
@@ -39,6 +44,8 @@ public:
 
     // The next WriteAllText fails at this step; a one-shot for tests.
     static void InjectFault(FileFault fault);
+    // Fuzzing writes thousands of files a second: it may skip the flushes to disk (until the reset).
+    static void SetFlushToDisk(bool flush);
     static void Reset();
 };
 

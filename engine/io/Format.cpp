@@ -491,6 +491,14 @@ std::string Format::TruncateUtf16(std::string_view text, size_t maxUnits) {
     return std::string(text.substr(0, index));
 }
 
+std::string Format::TruncateUtf8(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t cut = maxBytes;
+    // Back up over continuation bytes to the start of the character that does not fit.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut));
+}
+
 void Format::Reset() { S() = State{}; }
 
 }  // namespace engine

@@ -106,6 +106,8 @@ public:
     static size_t Utf16Length(std::string_view text);
     // At most `maxUnits` UTF-16 units of the text, never splitting a character.
     static std::string TruncateUtf16(std::string_view text, size_t maxUnits);
+    // At most `maxBytes` bytes of the text, cut before a character that would not fit whole.
+    static std::string TruncateUtf8(std::string_view text, size_t maxBytes);
 
     // Calls unit(char16_t) for each UTF-16 code unit of a UTF-8 text, surrogate pairs as two units.
     template <class F>

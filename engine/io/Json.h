@@ -34,18 +34,39 @@ public:
 
     template <class T>
     static bool Read(const JsonValue& tree, T& value) {
-        if (tree.IsNull()) return false;
-        bool failed = false;
-        T copy = value;
-        JsonReader reader(tree, failed);
-        reader.Read(copy);
-        if (failed) return false;
-        value = std::move(copy);
+        return ReadTree(tree, value, nullptr);
+    }
+
+    // As Read, and on failure `error` says why: the parse error, or the path of the value that does
+    // not fit its field ("statsData.savedStats[2].Value: a number beyond the float range").
+    template <class T>
+    static bool Read(std::string_view text, T& value, std::string& error) {
+        JsonValue tree;
+        error.clear();
+        if (!JsonValue::Parse(text, tree, &error)) return false;
+        if (!ReadTree(tree, value, &error)) {
+            if (error.empty()) error = tree.IsNull() ? "no record (null)" : "a value of the wrong kind";
+            if (error[0] == ':') error = "the whole value" + error;
+            return false;
+        }
         return true;
     }
 
     // A text as a quoted JSON string.
     static std::string Quote(std::string_view text);
+
+private:
+    template <class T>
+    static bool ReadTree(const JsonValue& tree, T& value, std::string* where) {
+        if (tree.IsNull()) return false;
+        bool failed = false;
+        T copy = value;
+        JsonReader reader(tree, failed, where);
+        reader.Read(copy);
+        if (failed) return false;
+        value = std::move(copy);
+        return true;
+    }
 };
 
 }  // namespace engine

@@ -25,8 +25,23 @@ bool ReadWhole(const JsonValue& node, int64_t low, int64_t high, int64_t& out) {
 
 bool JsonReader::Expect(JsonKind kind) {
     if (*failed_) return false;
-    if (node_->Kind() != kind) *failed_ = true;
+    if (node_->Kind() != kind) Refuse("a value of the wrong kind");
     return !*failed_;
+}
+
+void JsonReader::Refuse(const char* reason) {
+    if (!*failed_ && where_) *where_ = std::string(": ") + reason;
+    *failed_ = true;
+}
+
+void JsonReader::Within(std::string_view name) {
+    if (!where_) return;
+    const bool leaf = !where_->empty() && ((*where_)[0] == ':' || (*where_)[0] == '[');
+    *where_ = std::string(name) + (leaf ? "" : ".") + *where_;
+}
+
+void JsonReader::Within(size_t index) {
+    if (where_) *where_ = "[" + std::to_string(index) + "]" + (!where_->empty() && (*where_)[0] != ':' && (*where_)[0] != '[' ? "." : "") + *where_;
 }
 
 void JsonReader::Read(bool& value) {
@@ -35,26 +50,29 @@ void JsonReader::Read(bool& value) {
 
 void JsonReader::Read(int32_t& value) {
     int64_t v = 0;
-    if (!*failed_ && ReadWhole(*node_, INT32_MIN, INT32_MAX, v))
+    if (*failed_) return;
+    if (ReadWhole(*node_, INT32_MIN, INT32_MAX, v))
         value = static_cast<int32_t>(v);
     else
-        *failed_ = true;
+        Refuse(node_->IsNumber() ? "a number out of the range of its field" : "a value of the wrong kind");
 }
 
 void JsonReader::Read(int64_t& value) {
     int64_t v = 0;
-    if (!*failed_ && ReadWhole(*node_, INT64_MIN, INT64_MAX, v))
+    if (*failed_) return;
+    if (ReadWhole(*node_, INT64_MIN, INT64_MAX, v))
         value = v;
     else
-        *failed_ = true;
+        Refuse(node_->IsNumber() ? "a number out of the range of its field" : "a value of the wrong kind");
 }
 
 void JsonReader::Read(uint32_t& value) {
     int64_t v = 0;
-    if (!*failed_ && ReadWhole(*node_, 0, UINT32_MAX, v))
+    if (*failed_) return;
+    if (ReadWhole(*node_, 0, UINT32_MAX, v))
         value = static_cast<uint32_t>(v);
     else
-        *failed_ = true;
+        Refuse(node_->IsNumber() ? "a number out of the range of its field" : "a value of the wrong kind");
 }
 
 // A number beyond the float range is the wrong shape, not infinity.
@@ -64,7 +82,7 @@ void JsonReader::Read(float& value) {
     if (std::isfinite(v))
         value = v;
     else
-        *failed_ = true;
+        Refuse("a number beyond the float range");
 }
 
 void JsonReader::Read(double& value) {
@@ -73,7 +91,7 @@ void JsonReader::Read(double& value) {
     if (std::isfinite(v))
         value = v;
     else
-        *failed_ = true;
+        Refuse("a number beyond the double range");
 }
 
 void JsonReader::Read(std::string& value) {

@@ -19,7 +19,10 @@ namespace engine {
 // marks the whole read as failed.
 class JsonReader {
 public:
-    JsonReader(const JsonValue& node, bool& failed) : node_(&node), failed_(&failed) {}
+    // `where`, when given, receives the path of the value that failed ("statsData.savedStats[2].Value")
+    // and what was wrong with it.
+    JsonReader(const JsonValue& node, bool& failed, std::string* where = nullptr)
+        : node_(&node), failed_(&failed), where_(where) {}
 
     // The field visitor a record's Fields calls.
     template <class T>
@@ -27,8 +30,9 @@ public:
         if (*failed_) return;
         const JsonValue* child = node_->Find(name, hint_);
         if (child == nullptr || child->IsNull()) return;
-        JsonReader reader(*child, *failed_);
+        JsonReader reader(*child, *failed_, where_);
         reader.Read(field);
+        if (*failed_) Within(name);
     }
 
     void Read(bool& value);
@@ -60,7 +64,7 @@ public:
         for (size_t i = 0; i < list.size() && !*failed_; ++i) {
             const JsonValue& element = node_->At(i);
             if (element.IsNull()) continue;
-            JsonReader reader(element, *failed_);
+            JsonReader reader(element, *failed_, where_);
             if constexpr (std::is_same_v<T, bool>) {
                 bool flag = false;
                 reader.Read(flag);
@@ -68,6 +72,7 @@ public:
             } else {
                 reader.Read(list[i]);
             }
+            if (*failed_) Within(i);
         }
     }
 
@@ -79,8 +84,9 @@ public:
             T& value = map[node_->KeyAt(i)];
             const JsonValue& member = node_->At(i);
             if (member.IsNull()) continue;
-            JsonReader reader(member, *failed_);
+            JsonReader reader(member, *failed_, where_);
             reader.Read(value);
+            if (*failed_) Within(node_->KeyAt(i));
         }
     }
 
@@ -100,9 +106,15 @@ public:
 
 private:
     bool Expect(JsonKind kind);
+    // Marks the read as failed because of this value.
+    void Refuse(const char* reason);
+    // Puts a field name or list index in front of the failed value's path.
+    void Within(std::string_view name);
+    void Within(size_t index);
 
     const JsonValue* node_;
     bool* failed_;
+    std::string* where_;
     size_t hint_ = 0;
 };
 

@@ -1,7 +1,13 @@
 #include "engine/io/JsonValue.h"
 
+#include <simdjson.h>
+
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
 
 #include "engine/io/JsonWriter.h"
 
@@ -28,247 +34,136 @@ std::string DoubleText(double value) {
 // Nesting deeper than this is treated as unreadable, so hostile text cannot exhaust the stack of the
 // recursive readers and destructors.
 constexpr size_t kMaxDepth = 512;
+// A parser keeps buffers sized for the largest text it has read; texts above this size get a
+// parser of their own, so one large reply does not stay in memory.
+constexpr size_t kKeptParserBytes = 1u << 20;
+
+std::string ParseErrorText(simdjson::error_code code) {
+    switch (code) {
+        case simdjson::UTF8_ERROR: return "the text is not valid UTF-8";
+        case simdjson::NUMBER_ERROR: return "a number is malformed or out of range";
+        case simdjson::DEPTH_ERROR: return "the text nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        case simdjson::STRING_ERROR:
+        case simdjson::UNESCAPED_CHARS: return "a string is malformed";
+        case simdjson::EMPTY: return "the text is empty";
+        default: return simdjson::error_message(code);
+    }
+}
 }  // namespace
 
-// Reads JSON text (RFC 8259) straight into a JsonValue tree, one pass, no intermediate tree. Numbers
-// keep their own text so that floats read back exactly.
+// Builds a JsonValue tree from a document simdjson has checked whole (structure, UTF-8, escapes,
+// number ranges). Numbers with a fraction keep their own text, so that floats read back exactly:
+// the validated text is walked alongside, and its number tokens come in the same order as the
+// tree's numbers. Integers are written from their value.
 class JsonTreeBuilder {
 public:
     explicit JsonTreeBuilder(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-    bool Run(JsonValue& out) {
-        SkipSpace();
-        if (!Value(out, 0)) return false;
-        SkipSpace();
-        return p_ == end_;
+    void Build(simdjson::dom::element element, JsonValue& out) {
+        switch (element.type()) {
+            case simdjson::dom::element_type::OBJECT: {
+                const simdjson::dom::object object = element.get_object().value_unsafe();
+                out.kind_ = JsonKind::Object;
+                out.keys_.reserve(object.size());
+                out.items_.resize(object.size());
+                size_t i = 0;
+                for (const simdjson::dom::key_value_pair member : object) {
+                    out.keys_.emplace_back(member.key);
+                    Build(member.value, out.items_[i++]);
+                }
+                return;
+            }
+            case simdjson::dom::element_type::ARRAY: {
+                const simdjson::dom::array array = element.get_array().value_unsafe();
+                out.kind_ = JsonKind::Array;
+                out.items_.resize(array.size());
+                size_t i = 0;
+                for (const simdjson::dom::element item : array) Build(item, out.items_[i++]);
+                return;
+            }
+            case simdjson::dom::element_type::STRING:
+                out.kind_ = JsonKind::String;
+                out.text_ = element.get_string().value_unsafe();
+                return;
+            case simdjson::dom::element_type::INT64:
+                out.kind_ = JsonKind::Number;
+                out.isInteger_ = true;
+                out.integer_ = element.get_int64().value_unsafe();
+                out.number_ = static_cast<double>(out.integer_);
+                out.text_ = IntegerText(out.integer_);
+                return;
+            case simdjson::dom::element_type::UINT64: {
+                // Above the int64 range: a double, as for any other number that is not an int64.
+                const uint64_t value = element.get_uint64().value_unsafe();
+                out.kind_ = JsonKind::Number;
+                out.number_ = static_cast<double>(value);
+                out.text_ = IntegerText(value);
+                return;
+            }
+            case simdjson::dom::element_type::DOUBLE:
+                out.kind_ = JsonKind::Number;
+                out.number_ = element.get_double().value_unsafe();
+                out.text_ = NextFractionText();
+                return;
+            case simdjson::dom::element_type::BOOL:
+                out.kind_ = JsonKind::Bool;
+                out.boolean_ = element.get_bool().value_unsafe();
+                return;
+            case simdjson::dom::element_type::NULL_VALUE: out = JsonValue(); return;
+        }
     }
 
 private:
-    void SkipSpace() {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    template <class Integer>
+    static std::string IntegerText(Integer value) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+        return std::string(buffer, result.ptr);
     }
 
-    bool Literal(std::string_view word) {
-        if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
-        p_ += word.size();
-        return true;
-    }
-
-    bool Value(JsonValue& out, size_t depth) {
-        if (p_ >= end_) return false;
-        switch (*p_) {
-            case '{': return Object(out, depth + 1);
-            case '[': return Array(out, depth + 1);
-            case '"':
-                out.kind_ = JsonKind::String;
-                return String(out.text_);
-            case 't':
-                out = JsonValue::Bool(true);
-                return Literal("true");
-            case 'f':
-                out = JsonValue::Bool(false);
-                return Literal("false");
-            case 'n':
-                out = JsonValue();
-                return Literal("null");
-            default: return Number(out);
-        }
-    }
-
-    // An object or an array: `item` reads one member after its separator, until the closing mark.
-    template <class ReadItem>
-    bool Container(JsonValue& out, size_t depth, JsonKind kind, char close, ReadItem item) {
-        if (depth > kMaxDepth) return false;
-        out.kind_ = kind;
-        ++p_;
-        SkipSpace();
-        if (p_ < end_ && *p_ == close) {
-            ++p_;
-            return true;
-        }
-        while (true) {
-            SkipSpace();
-            if (!item()) return false;
-            SkipSpace();
-            if (p_ >= end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != close) return false;
-            ++p_;
-            return true;
-        }
-    }
-
-    bool Object(JsonValue& out, size_t depth) {
-        return Container(out, depth, JsonKind::Object, '}', [&] {
-            if (p_ >= end_ || *p_ != '"') return false;
-            out.keys_.emplace_back();
-            if (!String(out.keys_.back())) return false;
-            SkipSpace();
-            if (p_ >= end_ || *p_ != ':') return false;
-            ++p_;
-            SkipSpace();
-            out.items_.emplace_back();
-            return Value(out.items_.back(), depth);
-        });
-    }
-
-    bool Array(JsonValue& out, size_t depth) {
-        return Container(out, depth, JsonKind::Array, ']', [&] {
-            out.items_.emplace_back();
-            return Value(out.items_.back(), depth);
-        });
-    }
-
-    static int Hex(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    }
-
-    bool Code(uint32_t& unit) {
-        if (end_ - p_ < 4) return false;
-        unit = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int h = Hex(p_[i]);
-            if (h < 0) return false;
-            unit = unit * 16 + static_cast<uint32_t>(h);
-        }
-        p_ += 4;
-        return true;
-    }
-
-    static void AppendUtf8(std::string& out, uint32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
-    // The length of a well-formed UTF-8 sequence starting at p, or 0.
-    size_t Utf8Length(const char* p) const {
-        const auto b = static_cast<unsigned char>(*p);
-        size_t n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b <= 0xDF ? 2 : 0;
-        if (n == 0 || static_cast<size_t>(end_ - p) < n) return 0;
-        for (size_t i = 1; i < n; ++i)
-            if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) return 0;
-        const auto b1 = static_cast<unsigned char>(p[1]);
-        if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 > 0x9F) || (b == 0xF0 && b1 < 0x90) || (b == 0xF4 && b1 > 0x8F))
-            return 0;
-        return n;
-    }
-
-    bool String(std::string& out) {
-        ++p_;
-        out.clear();
-        while (true) {
-            // Copy the plain run in one go.
-            const char* run = p_;
-            while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
-                   static_cast<unsigned char>(*p_) < 0x80)
-                ++p_;
-            out.append(run, static_cast<size_t>(p_ - run));
-            if (p_ >= end_) return false;
-            const auto c = static_cast<unsigned char>(*p_);
+    // The text of the next number token with a fraction or an exponent: simdjson reads exactly
+    // those as doubles, and in document order, which is the order the tree is built in. The scan
+    // only goes as far as the doubles do, so a text with none costs nothing here.
+    std::string_view NextFractionText() {
+        while (p_ < end_) {
+            const char c = *p_;
             if (c == '"') {
-                ++p_;
-                return true;
-            }
-            if (c < 0x20) return false;
-            if (c >= 0x80) {
-                const size_t n = Utf8Length(p_);
-                if (n == 0) return false;
-                out.append(p_, n);
-                p_ += n;
-                continue;
-            }
-            ++p_;  // the backslash
-            if (p_ >= end_) return false;
-            const char e = *p_++;
-            switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
-                case 'u': {
-                    uint32_t unit = 0;
-                    if (!Code(unit)) return false;
-                    if (unit >= 0xD800 && unit <= 0xDBFF) {
-                        uint32_t low = 0;
-                        if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
-                        p_ += 2;
-                        if (!Code(low) || low < 0xDC00 || low > 0xDFFF) return false;
-                        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-                    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                        return false;
-                    }
-                    AppendUtf8(out, unit);
-                    break;
+                SkipString();
+            } else if (c == '-' || (c >= '0' && c <= '9')) {
+                const char* start = p_;
+                bool fraction = false;
+                while (p_ < end_ && (*p_ == '-' || *p_ == '+' || *p_ == '.' || *p_ == 'e' || *p_ == 'E' ||
+                                     (*p_ >= '0' && *p_ <= '9'))) {
+                    fraction = fraction || *p_ == '.' || *p_ == 'e' || *p_ == 'E';
+                    ++p_;
                 }
-                default: return false;
+                if (fraction) return std::string_view(start, static_cast<size_t>(p_ - start));
+            } else {
+                ++p_;
             }
         }
+        return {};
     }
 
-    bool Number(JsonValue& out) {
-        const char* start = p_;
-        if (p_ < end_ && *p_ == '-') ++p_;
-        if (p_ >= end_) return false;
-        if (*p_ == '0') {
-            ++p_;
-        } else if (*p_ >= '1' && *p_ <= '9') {
-            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-        } else {
-            return false;
-        }
-        bool integral = true;
-        if (p_ < end_ && *p_ == '.') {
-            integral = false;
-            ++p_;
-            if (p_ >= end_ || *p_ < '0' || *p_ > '9') return false;
-            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-        }
-        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-            integral = false;
-            ++p_;
-            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            if (p_ >= end_ || *p_ < '0' || *p_ > '9') return false;
-            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-        }
-        out.kind_ = JsonKind::Number;
-        out.text_.assign(start, static_cast<size_t>(p_ - start));
-        if (integral) {
-            int64_t value = 0;
-            const auto parsed = std::from_chars(start, p_, value);
-            if (parsed.ec == std::errc() && parsed.ptr == p_) {
-                out.isInteger_ = true;
-                out.integer_ = value;
-                out.number_ = static_cast<double>(value);
-                return true;
+    // From an opening quote to just past its closing one: a quote ends the string unless an odd
+    // number of backslashes stands before it.
+    void SkipString() {
+        const char* from = p_ + 1;
+        while (true) {
+            const void* quote = std::memchr(from, '"', static_cast<size_t>(end_ - from));
+            if (!quote) {
+                p_ = end_;
+                return;
             }
+            const char* at = static_cast<const char*>(quote);
+            size_t slashes = 0;
+            for (const char* b = at; b > from && b[-1] == '\\'; --b) ++slashes;
+            if (slashes % 2 == 0) {
+                p_ = at + 1;
+                return;
+            }
+            from = at + 1;
         }
-        double value = 0.0;
-        const auto parsed = std::from_chars(start, p_, value);
-        out.number_ = parsed.ec == std::errc() && std::isfinite(value) ? value : 0.0;
-        return true;
     }
 
     const char* p_;
@@ -319,12 +214,30 @@ JsonValue JsonValue::Object() {
     return v;
 }
 
-bool JsonValue::Parse(std::string_view text, JsonValue& out) {
+bool JsonValue::Parse(std::string_view text, JsonValue& out) { return Parse(text, out, nullptr); }
+
+bool JsonValue::Parse(std::string_view text, JsonValue& out, std::string* error) {
     out = JsonValue();
+    thread_local simdjson::dom::parser kept;
+    std::unique_ptr<simdjson::dom::parser> large;
+    simdjson::dom::parser* parser = &kept;
+    if (text.size() > kKeptParserBytes) {
+        large = std::make_unique<simdjson::dom::parser>();
+        parser = large.get();
+    }
+    if (parser->max_depth() != kMaxDepth && parser->allocate(std::max<size_t>(parser->capacity(), 64), kMaxDepth) != simdjson::SUCCESS) {
+        if (error) *error = "out of memory";
+        return false;
+    }
+    simdjson::dom::element root;
+    const simdjson::error_code code = parser->parse(text.data(), text.size()).get(root);
+    if (code != simdjson::SUCCESS) {
+        if (error) *error = ParseErrorText(code);
+        return false;
+    }
     JsonTreeBuilder builder(text);
-    const bool ok = builder.Run(out);
-    if (!ok) out = JsonValue();
-    return ok;
+    builder.Build(root, out);
+    return true;
 }
 
 bool JsonValue::AsBool() const { return kind_ == JsonKind::Bool && boolean_; }
@@ -335,7 +248,11 @@ float JsonValue::AsFloat() const {
     if (isInteger_) return static_cast<float>(integer_);
     float value = 0.0f;
     const auto result = std::from_chars(text_.data(), text_.data() + text_.size(), value);
-    return result.ec == std::errc() ? value : static_cast<float>(number_);
+    if (result.ec == std::errc()) return value;
+    // Beyond the float range (a cast would be undefined) or below its smallest step.
+    if (std::fabs(number_) > static_cast<double>(std::numeric_limits<float>::max()))
+        return number_ > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(number_);
 }
 
 int64_t JsonValue::AsInt64() const {

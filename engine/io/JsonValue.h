@@ -22,8 +22,10 @@ public:
     static JsonValue Array();
     static JsonValue Object();
 
-    // False (and a null value) for text that is not one complete JSON value. Logs nothing.
+    // False (and a null value) for text that is not one complete JSON value: bad structure, invalid
+    // UTF-8, a bad escape or a number beyond the double range. Logs nothing; `error` gets the reason.
     static bool Parse(std::string_view text, JsonValue& out);
+    static bool Parse(std::string_view text, JsonValue& out, std::string* error);
 
     JsonKind Kind() const { return kind_; }
     bool IsNull() const { return kind_ == JsonKind::Null; }

@@ -3,9 +3,37 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/io/Format.h"
+#include "engine/io/Log.h"
+
 namespace engine {
 
 namespace {
+// The length of the well-formed UTF-8 sequence at `p` (at most `left` bytes), or 0 (Unicode table 3-7:
+// no overlong forms, no surrogates, nothing above U+10FFFF).
+size_t Utf8SequenceLength(const unsigned char* p, size_t left) {
+    const unsigned char b = p[0];
+    size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (left < n || p[1] < low || p[1] > high) return 0;
+    for (size_t i = 2; i < n; ++i)
+        if ((p[i] & 0xC0) != 0x80) return 0;
+    return n;
+}
+
 template <class Number>
 void AppendNumber(std::string& out, Number value) {
     char buffer[32];
@@ -72,10 +100,25 @@ void JsonWriter::WriteNull() { out_ += "null"; }
 
 void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
+    const size_t start = out.size();
     out += '"';
     size_t plain = 0;  // start of the run of characters copied as they are
+    bool replaced = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const size_t n = Utf8SequenceLength(reinterpret_cast<const unsigned char*>(text.data()) + i, text.size() - i);
+            if (n > 0) {
+                i += n - 1;
+                continue;
+            }
+            // Every reader refuses a text that is not UTF-8: the bad byte becomes U+FFFD.
+            out.append(text.data() + plain, i - plain);
+            out += "\xEF\xBF\xBD";
+            plain = i + 1;
+            replaced = true;
+            continue;
+        }
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text.data() + plain, i - plain);
         plain = i + 1;
@@ -95,6 +138,9 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
     }
     out.append(text.data() + plain, text.size() - plain);
     out += '"';
+    if (replaced)
+        Log::Warning("JSON: a text that is not valid UTF-8 was written with U+FFFD in place of its bad bytes: " +
+                     Format::TruncateUtf8(std::string_view(out).substr(start), 80));
 }
 
 }  // namespace engine

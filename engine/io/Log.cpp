@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Statics.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+// Last, so entries the other resets write are gone as well.
+const Statics::Registration reset{"Log", [] { Log::Reset(); }, 1000};
 
 const char* LevelName(LogLevel level) {
     switch (level) {

@@ -114,6 +114,14 @@ std::string TransportError(httplib::Error error, const std::string& origin) {
     }
 }
 
+// The error text of an answer's status: none for 100 to 399, the status for 400 to 599, and any other
+// number is no HTTP answer at all.
+std::string StatusError(int status, const std::string& reason) {
+    if (status < 100 || status > 599) return "HTTP reply with an invalid status " + std::to_string(status);
+    if (status >= 400) return "HTTP " + std::to_string(status) + (reason.empty() ? "" : " " + reason);
+    return {};
+}
+
 void Run(Job& job) {
     try {
         httplib::Client& client = *job.client;
@@ -160,8 +168,8 @@ void Run(Job& job) {
             job.error = "Request cancelled";
         } else if (!result) {
             job.error = TransportError(result.error(), job.origin);
-        } else if (result->status >= 400) {
-            job.error = "HTTP " + std::to_string(result->status) + (result->reason.empty() ? "" : " " + result->reason);
+        } else {
+            job.error = StatusError(result->status, result->reason);
         }
         job.body = std::move(body);
     } catch (const std::exception& e) {
@@ -201,7 +209,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const Http
         } catch (...) {
             reply.error = "Fake transport failed";
         }
-        if (reply.error.empty() && reply.status >= 400) reply.error = "HTTP " + std::to_string(reply.status);
+        if (reply.error.empty()) reply.error = StatusError(reply.status, {});
         if (reply.body.size() > options.maxBytes) {
             reply.body.clear();
             reply.error = "Response from " + job->origin + " is larger than " + std::to_string(options.maxBytes) + " bytes";

@@ -19,7 +19,7 @@ struct HttpOptions {
     size_t maxBytes = 16 * 1024 * 1024;  // a larger body is cut off with an error
 };
 
-// What a fake transport answers instead of the network; an empty error with a status below 400 is a success.
+// What a fake transport answers instead of the network; an empty error with a status of 100 to 399 is a success.
 struct HttpFakeReply {
     int status = 200;
     std::string body;
@@ -34,7 +34,7 @@ public:
     static std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpOptions& options = {});
 
     bool IsDone() const;
-    const std::string& Error() const;  // non-empty on a transport or HTTP error, once done
+    const std::string& Error() const;  // non-empty on a transport or HTTP error (a status outside 100 to 399), once done
     const std::string& Text() const;   // the body, once done
     std::span<const uint8_t> Bytes() const;
     int StatusCode() const;  // 0 when no answer came

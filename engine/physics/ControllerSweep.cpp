@@ -125,7 +125,10 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* controller, con
         calls.emplace_back(x.entry->collider, hit);
     }
     const ObjectId self = controller->GetInstanceId();
-    for (auto& [other, hit] : calls) {
+    for (auto& call : calls) {
+        // Named, not bound: a lambda may not capture a structured binding in C++20.
+        const auto& other = call.first;
+        auto& hit = call.second;
         if (!Object::IsAlive(self) || !other) continue;
         hit.collider = other.Get();
         Deliver(controller->GetGameObject(), [&](Component* c) { c->OnControllerColliderHit(hit); });

@@ -1,10 +1,9 @@
 #include "engine/services/LocalAnalyticsService.h"
 
-#include <nlohmann/json.hpp>
-
-#include <exception>
 #include <fstream>
+#include <variant>
 
+#include "engine/io/JsonWriter.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/time/DeviceClock.h"
@@ -56,30 +55,30 @@ void LocalAnalyticsService::SetUserGender(AnalyticsGender gender) { Write("user"
 const std::string& LocalAnalyticsService::FilePath() const { return filePath; }
 int64_t LocalAnalyticsService::EventCount() const { return count; }
 
+// One line per event; the members are written in name order.
 void LocalAnalyticsService::Write(const std::string& type, const std::string& name, const AnalyticsParams& params) {
-    try {
-        nlohmann::json line;
-        line["event"] = name;
-        line["type"] = type;
-        line["frame"] = Time::FrameCount();
-        line["utcTicks"] = DeviceClock::UtcNowTicks();
-        nlohmann::json values = nlohmann::json::object();
-        for (const auto& [key, value] : params) {
-            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
-        }
-        line["params"] = std::move(values);
-        // Texts that are not valid UTF-8 are written with replacement characters rather than dropped.
-        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        std::ofstream out(filePath, std::ios::app | std::ios::binary);
-        out << text << '\n';
-        if (!out) {
-            Log::Warning("Analytics event " + name + " could not be written to " + filePath);
-            return;
-        }
-        ++count;
-    } catch (const std::exception& e) {
-        Log::Warning("Analytics event " + name + " could not be written: " + e.what());
+    std::string text;
+    JsonWriter line(text);
+    const bool outer = line.BeginObject();
+    line("event", name);
+    line("frame", static_cast<int64_t>(Time::FrameCount()));
+    line.Key("params");
+    const bool outerParams = line.BeginObject();
+    for (const auto& entry : params) {
+        line.Key(entry.first);
+        std::visit([&line](const auto& v) { line.Write(v); }, entry.second);
     }
+    line.EndObject(outerParams);
+    line("type", type);
+    line("utcTicks", static_cast<int64_t>(DeviceClock::UtcNowTicks()));
+    line.EndObject(outer);
+    std::ofstream out(filePath, std::ios::app | std::ios::binary);
+    out << text << '\n';
+    if (!out) {
+        Log::Warning("Analytics event " + name + " could not be written to " + filePath);
+        return;
+    }
+    ++count;
 }
 
 }  // namespace engine

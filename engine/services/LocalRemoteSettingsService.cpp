@@ -1,14 +1,12 @@
 #include "engine/services/LocalRemoteSettingsService.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 
+#include "engine/io/Files.h"
+#include "engine/io/JsonValue.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/services/Deliveries.h"
@@ -35,31 +33,33 @@ struct LocalRemoteSettingsService::State {
 
 namespace {
 std::optional<std::map<std::string, Value>> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!Files::ReadAllText(path, text)) {
         Log::Info("No remote settings file at " + path + "; the settings stay as they are");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error("Remote settings file " + path + " is not a JSON object; the old settings are kept");
+    JsonValue root;
+    std::string error;
+    if (!JsonValue::Parse(text, root, &error) || !root.IsObject()) {
+        Log::Error("Remote settings file " + path + " is not a JSON object" + (error.empty() ? "" : " (" + error + ")") +
+                   "; the old settings are kept");
         return std::nullopt;
     }
     std::map<std::string, Value> values;
-    for (const auto& [key, item] : root.items()) {
-        if (item.is_boolean()) {
-            values[key] = item.get<bool>();
-        } else if (item.is_number_integer() && item.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                   item.get<int64_t>() <= std::numeric_limits<int>::max()) {
-            values[key] = static_cast<int>(item.get<int64_t>());
-        } else if (item.is_number()) {
-            values[key] = item.get<float>();
-        } else if (item.is_string()) {
-            values[key] = item.get<std::string>();
+    for (size_t i = 0; i < root.Size(); ++i) {
+        const std::string& key = root.KeyAt(i);
+        const JsonValue& item = root.At(i);
+        if (item.IsBool()) {
+            values[key] = item.AsBool();
+        } else if (item.IsInteger() && item.AsInt64() >= std::numeric_limits<int>::min() &&
+                   item.AsInt64() <= std::numeric_limits<int>::max()) {
+            values[key] = static_cast<int>(item.AsInt64());
+        } else if (item.IsNumber() && std::isfinite(item.AsFloat())) {
+            values[key] = item.AsFloat();
+        } else if (item.IsString()) {
+            values[key] = item.AsString();
         } else {
-            Log::Warning("Remote setting " + key + " in " + path + " is neither a number, a bool nor a text; skipped");
+            Log::Warning("Remote setting " + key + " in " + path + " is neither a number in the float range, a bool nor a text; skipped");
         }
     }
     return values;

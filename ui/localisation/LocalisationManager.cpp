@@ -1,5 +1,6 @@
 #include "ui/localisation/LocalisationManager.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -60,15 +61,6 @@ std::vector<std::string> SplitOnBar(std::string_view text) {
     }
 }
 
-void ReplaceAllInPlace(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-}
-
 std::string IntegerText(int value, std::string_view format) { return ToStringExtensions::ToStringLookup(value, format); }
 
 std::string PluralOf(const std::vector<std::string>* forms, bool isOne, const std::string& valueText,
@@ -101,22 +93,90 @@ std::string LocalisationManager::GetLocalisedString(int maxDepth, std::string_vi
     return Process(found == S().stringMap.end() ? std::string(key) : found->second, maxDepth);
 }
 
+namespace {
+// Expands the references of one lookup in a single pass over each text. Each key is expanded once
+// per depth and reused; every text built is cut at `maxLength`, and the texts built along the way
+// share one budget, so the work stays linear in the size of the language texts and of the result.
+class ReferenceExpander {
+public:
+    static constexpr size_t maxLength = 16 * 1024;
+    static constexpr size_t budget = 1u << 20;
+
+    std::string Run(std::string_view text, int depthLeft) {
+        std::string out;
+        Expand(text, depthLeft, out, true);
+        if (capped)
+            engine::Log::Warning("Localisation: a text expands to more than " + std::to_string(maxLength) +
+                                 " bytes and is cut there: " + engine::Format::TruncateUtf8(text, 80));
+        return out;
+    }
+
+private:
+    void Append(std::string& out, std::string_view part, bool top) {
+        const size_t room = maxLength - std::min(maxLength, out.size());
+        size_t added = part.size();
+        if (part.size() > room) {
+            capped = true;
+            const std::string fitting = engine::Format::TruncateUtf8(part, room);
+            out += fitting;
+            added = fitting.size();
+        } else {
+            out.append(part);
+        }
+        if (!top && (produced += added) > budget) exhausted = capped = true;
+    }
+
+    const std::string& Lookup(std::string_view key, int depthLeft) {
+        std::string id = std::to_string(depthLeft) + '|';
+        id += key;
+        if (auto done = expanded.find(id); done != expanded.end()) return done->second;
+        std::string result;
+        auto found = S().stringMap.find(std::string(key));
+        Expand(found == S().stringMap.end() ? key : std::string_view(found->second), depthLeft, result, false);
+        return expanded.emplace(std::move(id), std::move(result)).first->second;
+    }
+
+    // "[piece]" with "ID_" in the piece becomes the piece's text one level down; a piece is what
+    // lies between two of '[' and ']', so "[[ID_A]]" keeps its outer brackets.
+    void Expand(std::string_view text, int depthLeft, std::string& out, bool top) {
+        if (depthLeft == 0 || text.find(LocalisationManager::openIDTag) == std::string_view::npos) {
+            Append(out, text, top);
+            return;
+        }
+        size_t at = 0;
+        while (at < text.size() && out.size() < maxLength && (top || !exhausted)) {
+            const size_t open = text.find(LocalisationManager::openIDTag, at);
+            if (open == std::string_view::npos) break;
+            const size_t close = text.find_first_of("[]", open + 1);
+            if (close == std::string_view::npos) break;
+            if (text[close] == LocalisationManager::openIDTag) {
+                Append(out, text.substr(at, close - at), top);
+                at = close;
+                continue;
+            }
+            const std::string_view piece = text.substr(open + 1, close - open - 1);
+            if (piece.find(LocalisationManager::IDPrefix) == std::string_view::npos) {
+                Append(out, text.substr(at, close + 1 - at), top);
+            } else {
+                Append(out, text.substr(at, open - at), top);
+                Append(out, Lookup(piece, depthLeft - 1), top);
+            }
+            at = close + 1;
+        }
+        if (at < text.size() && out.size() < maxLength && (top || !exhausted)) Append(out, text.substr(at), top);
+    }
+
+    std::unordered_map<std::string, std::string> expanded;
+    size_t produced = 0;
+    bool capped = false;
+    bool exhausted = false;
+};
+}  // namespace
+
 std::string LocalisationManager::Process(std::string processString, int depthLeft) {
     if (depthLeft == 0 || processString.find(openIDTag) == std::string::npos) return processString;
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t i = 0; i <= processString.size(); ++i) {
-        if (i == processString.size() || processString[i] == openIDTag || processString[i] == closeIDTag) {
-            if (i > start) pieces.push_back(processString.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    for (const std::string& piece : pieces) {
-        if (piece.find(IDPrefix) == std::string::npos) continue;
-        const std::string replacement = GetLocalisedString(depthLeft - 1, piece);
-        ReplaceAllInPlace(processString, std::string(1, openIDTag) + piece + closeIDTag, replacement);
-    }
-    return processString;
+    ReferenceExpander expander;
+    return expander.Run(processString, depthLeft);
 }
 
 std::string LocalisationManager::GetLocalisedString(std::string_view mainStringId,
@@ -334,9 +394,24 @@ void LocalisationManager::LoadStrings(std::string_view languageCode, const std::
             s.stringMap[pair.key] = pair.value;
         }
     }
-    // Plural forms may name keys or hold references: expanded once, here.
-    for (auto& [key, forms] : s.pluralsMap)
-        for (std::string& form : forms) form = GetLocalisedString(form);
+    // Plural forms may name keys or hold references: expanded once, here. All of them together get a
+    // bounded amount of text, so a file of many forms that each expand to the cap stays small.
+    constexpr size_t pluralBudget = 4u << 20;
+    size_t used = 0;
+    bool overBudget = false;
+    for (auto& entry : s.pluralsMap) {
+        for (std::string& form : entry.second) {
+            if (used > pluralBudget) {
+                overBudget = true;
+                break;
+            }
+            form = GetLocalisedString(form);
+            used += form.size();
+        }
+    }
+    if (overBudget)
+        engine::Log::Warning("Language " + std::string(languageCode) + ": the plural forms expand to more than " +
+                             std::to_string(pluralBudget) + " bytes; the rest are kept as written.");
 }
 
 void LocalisationManager::ChangeLanguage(std::string_view jsonLanguage) {

@@ -147,6 +147,21 @@ TEST_F(GlobalDataManagerTest, PatchesCarryChangesAdditionsAndRemovals) {
     EXPECT_TRUE(Record({"A"}, {"1"}).GetPatch(Record({"A", "B"}, {"1", "2"})).HasData());
 }
 
+TEST_F(GlobalDataManagerTest, ARemovalKeepsEveryOtherEntryExactly) {
+    const GlobalDataManagerSaveData base = Record({"A", "B", "C"}, {"1", "2", "3"});
+    const GlobalDataManagerSaveData local = Record({"A", "B"}, {"10", "2"});
+    GlobalDataManagerSaveData cloud = base;
+    cloud.ApplyPatch(local.GetPatch(base));
+    EXPECT_EQ(cloud.keys, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(cloud.values, (std::vector<std::string>{"10", "2"}));
+
+    // A removal in the middle keeps the entries on both sides.
+    GlobalDataManagerSaveData middle = Record({"A", "B", "C", "D"}, {"1", "2", "3", "4"});
+    middle.ApplyPatch(Record({"A", "C", "D"}, {"1", "3", "4"}).GetPatch(middle));
+    EXPECT_EQ(middle.keys, (std::vector<std::string>{"A", "C", "D"}));
+    EXPECT_EQ(middle.values, (std::vector<std::string>{"1", "3", "4"}));
+}
+
 TEST_F(GlobalDataManagerTest, APatchWithUnequalListsChangesNothing) {
     GlobalDataManagerSaveData record = Record({"A"}, {"1"});
     record.ApplyPatch(Record({"A", "B"}, {"9"}));

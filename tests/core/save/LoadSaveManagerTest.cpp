@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/JsonValue.h"
+#include "engine/io/JsonWrappers.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/GameObject.h"
@@ -235,6 +239,57 @@ TEST_F(LoadSaveManagerTest, BadFilesAreReportedKeptAsideAndTheBackupLoads) {
     }
 }
 
+TEST_F(LoadSaveManagerTest, ATextCutInsideACharacterStillSavesAReadableFile) {
+    UnlockablesManager::Unlock("PROGRESS");
+    GlobalDataManager::SetString("PLAYER_NAME", std::string("Zo\xC3\xA9").substr(0, 3));
+    LoadSaveManager::SaveToDisk();
+    LoadSaveManager::SaveToDisk();  // and its backup
+    EXPECT_TRUE(Logged("not valid UTF-8", engine::LogLevel::Warning));
+
+    Restart();
+    int newGames = 0;
+    LoadSaveManager::onNewGame.Add(nullptr, [&] { ++newGames; });
+    LoadSaveManager::Load(true);
+    EXPECT_EQ(newGames, 0);
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("PROGRESS"));
+    EXPECT_EQ(GlobalDataManager::GetString("PLAYER_NAME"), "Zo\xEF\xBF\xBD");
+    EXPECT_FALSE(engine::Files::Exists(Path() + ".corrupt"));
+}
+
+TEST_F(LoadSaveManagerTest, ANumberOutOfRangeIsTheFilesErrorNamedWithItsField) {
+    zorvik::SaveStatsManager::RegisterSaveStat("CurrencyCoins", zorvik::MergeMethod::AddChange);
+    zorvik::StatCounter::GetStatCounter("CurrencyCoins")->ChangeValue(5.0f);
+    LoadSaveManager::SaveToDisk();
+    LoadSaveManager::SaveToDisk();  // the good file is now the backup too
+    const std::string path = Path();
+    const std::string json = ReadEnvelope(path).json;
+    const struct {
+        const char* number;
+        const char* message;
+    } cases[] = {
+        {"1e39", "statsData.savedStats[0].Value: a number beyond the float range"},
+        {"1e999", "a number is malformed or out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        std::string edited = json;
+        const size_t at = edited.find("\"Value\":5");
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, 9, std::string("\"Value\":") + c.number);
+        WriteEnvelope(path, edited);
+
+        Restart();
+        zorvik::SaveStatsManager::RegisterSaveStat("CurrencyCoins", zorvik::MergeMethod::AddChange);
+        LoadSaveManager::Load(false);
+        EXPECT_TRUE(Logged(c.message, engine::LogLevel::Warning));
+        EXPECT_TRUE(Logged("Save file restored from backup: " + path + ".bak"));
+        EXPECT_FLOAT_EQ(zorvik::StatCounter::GetStatCounter("CurrencyCoins")->FloatValue(), 5.0f);
+        EXPECT_EQ(ReadEnvelope(path + ".corrupt").json, edited);
+        engine::Files::Delete(path + ".corrupt");
+        LoadSaveManager::SaveToDisk();
+    }
+}
+
 TEST_F(LoadSaveManagerTest, WithoutABackupADamagedFileLeavesTheStoresEmptyOrStartsANewGame) {
     UnlockablesManager::Unlock("A");
     LoadSaveManager::SaveToDisk();
@@ -284,6 +339,86 @@ TEST_F(LoadSaveManagerTest, AFailedWriteKeepsTheSaveDirtySoTheNextCheckRetries) 
         EXPECT_FALSE(LoadSaveManager::IsDirty());
         EXPECT_NE(ReadEnvelope(Path()).json.find(std::string("flag ") + c.name), std::string::npos);
     }
+}
+
+TEST_F(LoadSaveManagerTest, TheFirstBuildNumberStaysThatOfTheBuildThatStartedTheSave) {
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>();
+    analytics->buildDateInt = 2024030514;
+    LoadSaveManager::NewGame();
+    LoadSaveManager::SaveToDisk();
+
+    Restart();
+    engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>()->buildDateInt = 2025010100;
+    LoadSaveManager::Load(false);
+    LoadSaveManager::SaveToDisk();
+    zorvik::DiskSaveData disk;
+    ASSERT_TRUE(engine::Json::Read(ReadEnvelope(Path()).json, disk));
+    EXPECT_EQ(disk.privateData.buildNumber, 2025010100);
+    EXPECT_EQ(disk.privateData.firstBuildNumber, 2024030514);
+}
+
+TEST_F(LoadSaveManagerTest, ASavePathThatIsAFolderIsMovedAsideLikeADamagedFile) {
+    UnlockablesManager::Unlock("A");
+    LoadSaveManager::SaveToDisk();
+    LoadSaveManager::SaveToDisk();  // a backup of it
+    const std::string path = Path();
+    engine::Files::Delete(path);
+    ASSERT_TRUE(engine::Files::CreateDirectory(path + "/inside"));
+
+    Restart();
+    LoadSaveManager::Load(false);
+    EXPECT_TRUE(Logged("Save file is a folder: " + path));
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("A")) << "the backup is loaded";
+    EXPECT_TRUE(engine::Files::DirectoryExists(path + ".corrupt/inside"));
+
+    ASSERT_TRUE(engine::Files::CreateDirectory(path + "/again"));
+    UnlockablesManager::Unlock("B");
+    LoadSaveManager::SaveToDisk();
+    EXPECT_FALSE(LoadSaveManager::IsDirty());
+    EXPECT_TRUE(ReadEnvelope(path).IsValid());
+    EXPECT_TRUE(engine::Files::DirectoryExists(path + ".corrupt2/again"));
+}
+
+TEST_F(LoadSaveManagerTest, TheBackupIsNeverWrittenOverInPlace) {
+    UnlockablesManager::Unlock("A");
+    LoadSaveManager::SaveToDisk();
+    UnlockablesManager::Unlock("B");
+    LoadSaveManager::SaveToDisk();
+    const std::string backup = LoadSaveManager::GetBackupFileName();
+    const std::string withA = ReadFile(backup);
+    ASSERT_TRUE(ReadEnvelope(backup).IsValid());
+
+    // The old backup's content must survive while the next one is made (a full disk or a crash
+    // midway then leaves it whole): a reader holding it open still reads all of it.
+    std::ifstream held(backup, std::ios::binary);
+    UnlockablesManager::Unlock("C");
+    LoadSaveManager::SaveToDisk();
+    std::stringstream heldText;
+    heldText << held.rdbuf();
+    EXPECT_EQ(heldText.str(), withA);
+    EXPECT_NE(ReadEnvelope(backup).json.find("\"B\""), std::string::npos);
+    EXPECT_EQ(ReadEnvelope(backup).json.find("\"C\""), std::string::npos);
+    EXPECT_NE(ReadEnvelope(Path()).json.find("\"C\""), std::string::npos);
+}
+
+TEST_F(LoadSaveManagerTest, ASaveFileNameMustBeAPlainNameInTheDataFolder) {
+    // Names that would reach outside the data folder (next to it, under a test-unique name).
+    const std::string outsideName = std::filesystem::path(DataDir()).filename().string() + "-outside.save";
+    const std::string outside = DataDir() + "/../" + outsideName;
+    const std::string names[] = {"../" + outsideName, "sub/x.save", outside, "..", ""};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Restart();
+        engine::Preferences::SetString("SAVE_PATHS", engine::Json::Write(engine::ListContainer<std::string>{{name}}));
+        engine::Preferences::SetString("SAVE_USERS", R"({"list":["DefaultUserID"]})");
+        UnlockablesManager::Unlock("A");
+        LoadSaveManager::SaveToDisk();
+        EXPECT_EQ(Path(), DataDir() + "/tarlozorvik21.save");
+        EXPECT_TRUE(ReadEnvelope(Path()).IsValid());
+        EXPECT_TRUE(Logged("is not a plain file name", engine::LogLevel::Warning));
+        EXPECT_EQ(engine::Preferences::GetString("SAVE_PATHS"), R"({"list":["tarlozorvik21.save"]})");
+    }
+    EXPECT_FALSE(engine::Files::Exists(outside));
 }
 
 TEST_F(LoadSaveManagerTest, ANewGameKeepsTheUserRegistry) {
@@ -431,7 +566,7 @@ TEST_F(LoadSaveManagerTest, RecordsCarryTheBuildDateOfTheFirstAnalyticsManager) 
 
     const zorvik::PrivateSaveData record = LoadSaveManager::GetPrivateSaveData();
     EXPECT_EQ(record.buildNumber, 2024030514);
-    EXPECT_EQ(record.firstBuildNumber, 0);
+    EXPECT_EQ(record.firstBuildNumber, 2024030514) << "a record with no loaded save starts with this build";
     EXPECT_EQ(record.userId, "DefaultUserID");
     const zorvik::DiskSaveData clear = LoadSaveManager::GetClearSaveData();
     EXPECT_EQ(clear.privateData.firstBuildNumber, 2024030514);

@@ -50,6 +50,27 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(Files::Exists(Files::TempPathFor(path)));
 }
 
+TEST_F(FilesTest, ALinkAtTheTemporaryNameIsNeverWrittenThrough) {
+    const std::string outside = PathOf("outside.txt");
+    ASSERT_TRUE(Files::WriteAllText(outside, "keep"));
+    const std::string path = PathOf("save.json");
+    std::filesystem::create_symlink(outside, Files::TempPathFor(path));
+    ASSERT_TRUE(Files::WriteAllText(path, "new"));
+    std::string text;
+    ASSERT_TRUE(Files::ReadAllText(outside, text));
+    EXPECT_EQ(text, "keep");
+    ASSERT_TRUE(Files::ReadAllText(path, text));
+    EXPECT_EQ(text, "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+
+    // A copy replaces its target the same way: the old target stays whole until the new one is.
+    ASSERT_TRUE(Files::WriteAllText(PathOf("backup.json"), "old backup"));
+    Files::InjectFault(FileFault::WriteTemp);
+    EXPECT_FALSE(Files::Copy(path, PathOf("backup.json")));
+    ASSERT_TRUE(Files::ReadAllText(PathOf("backup.json"), text));
+    EXPECT_EQ(text, "old backup");
+}
+
 TEST_F(FilesTest, RenameOntoAFolderFailsWithoutTouchingIt) {
     const std::string path = PathOf("taken");
     ASSERT_TRUE(Files::CreateDirectory(path + "/inside"));

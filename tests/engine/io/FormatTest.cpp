@@ -87,6 +87,10 @@ TEST_F(FormatTest, TextHelpers) {
     EXPECT_EQ(Format::CompareCulture("Zed", "Zed"), 0);
     EXPECT_EQ(Format::TruncateUtf16("ab\xF0\x9F\x98\x80", 3), "ab") << "a pair is never split";
     EXPECT_EQ(Format::TruncateUtf16("ab\xF0\x9F\x98\x80", 4), "ab\xF0\x9F\x98\x80");
+    EXPECT_EQ(Format::TruncateUtf8("ab\xF0\x9F\x98\x80", 5), "ab") << "a character is never cut";
+    EXPECT_EQ(Format::TruncateUtf8("a\xC3\xA9", 2), "a");
+    EXPECT_EQ(Format::TruncateUtf8("a\xC3\xA9", 3), "a\xC3\xA9");
+    EXPECT_EQ(Format::TruncateUtf8("abc", 0), "");
 }
 
 TEST_F(FormatTest, ParsesDecimalIntegers) {

@@ -264,4 +264,72 @@ TEST_F(JsonTest, TreeKeepsMemberOrderAndGivesDictionaryTexts) {
     EXPECT_TRUE(tree.IsNull());
 }
 
+TEST_F(JsonTest, TextThatIsNotJsonOrNotUtf8OrOutOfRangeIsRefusedWithItsReason) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"lead byte F5", "[\"\xF5\x80\x80\"]", "UTF-8"},
+        {"lead byte FF", "[\"\xFF\xBF\xBF\"]", "UTF-8"},
+        {"cut character", "[\"ab\xC3\"]", "UTF-8"},
+        {"surrogate bytes", "[\"\xED\xA0\x80\"]", "UTF-8"},
+        {"beyond double", "[1e999]", "out of range"},
+        {"beyond double, negative", "{\"a\":-1e400}", "out of range"},
+        {"lone surrogate escape", R"(["\ud800"])", "string"},
+        {"trailing comma", "{\"a\":1,}", "structure"},
+        {"too deep", std::string(600, '[') + std::string(600, ']'), "deeper"},
+    };
+    for (const auto& c : cases) {
+        engine::JsonValue tree;
+        std::string error;
+        EXPECT_FALSE(engine::JsonValue::Parse(c.text, tree, &error)) << c.what;
+        EXPECT_TRUE(tree.IsNull()) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST_F(JsonTest, AFailedReadNamesTheFieldThatDoesNotFit) {
+    const struct {
+        std::string text;
+        const char* where;
+    } cases[] = {
+        {R"({"savedStats":[{"StatID":"a","Value":1},{"StatID":"b","Value":1e39}]})", "savedStats[1].Value: a number beyond the float range"},
+        {R"({"buildNumber":3000000000})", "buildNumber: a number out of the range of its field"},
+        {R"({"timeStamp":{"value":"x"}})", "timeStamp.value: a value of the wrong kind"},
+        {R"({"counters":{"a":1,"b":true}})", "counters.b: a value of the wrong kind"},
+        {R"({"seen":[true,3]})", "seen[1]: a value of the wrong kind"},
+        {"[1]", "the whole value: a value of the wrong kind"},
+    };
+    for (const auto& c : cases) {
+        Profile profile;
+        std::string error;
+        EXPECT_FALSE(engine::Json::Read(c.text, profile, error)) << c.text;
+        EXPECT_EQ(error, c.where) << c.text;
+    }
+    Profile profile;
+    std::string error = "stale";
+    EXPECT_TRUE(engine::Json::Read(engine::Json::Write(SampleProfile()), profile, error));
+    EXPECT_EQ(error, "");
+}
+
+TEST_F(JsonTest, TheWriterNeverEmitsInvalidUtf8) {
+    const std::string bad[] = {"ab\xC3", "\xF5\x80\x80", "\xED\xA0\x80x", "\xC0\xAF", "ok \xF0\x9F\x98"};
+    for (const std::string& text : bad) {
+        engine::Log::Clear();
+        Profile profile;
+        profile.userId = text;
+        const std::string json = engine::Json::Write(profile);
+        Profile back;
+        ASSERT_TRUE(engine::Json::Read(json, back)) << json;
+        EXPECT_NE(back.userId.find("\xEF\xBF\xBD"), std::string::npos) << json;
+        EXPECT_TRUE(Logged("not valid UTF-8", engine::LogLevel::Warning));
+    }
+    // Well-formed characters of every length pass unchanged and unlogged.
+    engine::Log::Clear();
+    const std::string good = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBD";
+    EXPECT_EQ(engine::Json::Quote(good), "\"" + good + "\"");
+    EXPECT_FALSE(Logged("UTF-8"));
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 #include "engine/net/HttpRequest.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -166,6 +170,68 @@ TEST_F(HttpRequestTest, ResetJoinsRunningRequests) {
     EXPECT_FALSE(first->IsDone());
     Frame();
     EXPECT_FALSE(second->IsDone());
+}
+
+// Answers one connection with the given bytes, whatever was asked.
+class RawServer {
+public:
+    explicit RawServer(std::string reply) : reply_(std::move(reply)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(listener_, 1);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0) return;
+            char buffer[4096];
+            (void)::recv(client, buffer, sizeof(buffer), 0);
+            (void)::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+            ::close(client);
+        });
+    }
+    ~RawServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/time"; }
+
+private:
+    std::string reply_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(HttpRequestTest, AStatusOutsideTheHttpRangeIsAnError) {
+    for (const int status : {0, 32, 99, 600, 999}) {
+        SCOPED_TRACE(status);
+        char line[64];
+        std::snprintf(line, sizeof(line), "HTTP/1.1 %03d Odd\r\nContent-Length: 2\r\n\r\nok", status);
+        RawServer server(line);
+        const auto request = engine::HttpRequest::Get(server.Url());
+        ASSERT_TRUE(RunUntilDone(*request));
+        EXPECT_NE(request->Error(), "");
+
+        engine::HttpRequest::SetFakeTransport([status](const std::string&, const engine::HttpHeaders&) {
+            return engine::HttpFakeReply{status, "ok", ""};
+        });
+        const auto faked = engine::HttpRequest::Get("https://time.example/now");
+        Frame();
+        ASSERT_TRUE(faked->IsDone());
+        EXPECT_NE(faked->Error().find("invalid status"), std::string::npos) << faked->Error();
+        engine::HttpRequest::SetFakeTransport(nullptr);
+    }
+    RawServer fine("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n");
+    const auto request = engine::HttpRequest::Get(fine.Url());
+    ASSERT_TRUE(RunUntilDone(*request));
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->StatusCode(), 204);
 }
 
 TEST_F(HttpRequestTest, AFakeTransportAnswersOnTheNextFrame) {

@@ -1,11 +1,10 @@
 #include "engine/services/LocalAnalyticsService.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <vector>
 
 #include "BackendTestSupport.h"
+#include "engine/io/JsonValue.h"
 #include "engine/services/Services.h"
 
 namespace {
@@ -28,21 +27,26 @@ TEST_F(LocalAnalyticsServiceTest, EachEventIsOneValidJsonLine) {
 
     const std::vector<std::string> lines = Lines(folder + "/analytics.jsonl");
     ASSERT_EQ(lines.size(), 4u);
-    std::vector<nlohmann::json> events;
+    std::vector<engine::JsonValue> events;
     for (const std::string& line : lines) {
-        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        ASSERT_FALSE(event.is_discarded()) << line;
+        engine::JsonValue event;
+        ASSERT_TRUE(engine::JsonValue::Parse(line, event)) << line;
         events.push_back(event);
     }
-    EXPECT_EQ(events[0]["event"], "Start Session");
-    EXPECT_EQ(events[0]["params"]["user_group"], "A") << "a quoted text stays a text";
-    EXPECT_EQ(events[0]["params"]["sessions"], 3);
-    EXPECT_FLOAT_EQ(events[0]["params"]["fps"].get<float>(), 29.5f);
-    EXPECT_EQ(events[0]["params"]["first"], true);
-    EXPECT_EQ(events[1]["event"], "level_fail");
-    EXPECT_EQ(events[1]["type"], "standard");
-    EXPECT_EQ(events[1]["params"]["name"], "Frame Rate Low");
-    EXPECT_EQ(events[3]["params"]["gender"], "female");
+    EXPECT_EQ(events[0]["event"].AsString(), "Start Session");
+    EXPECT_EQ(events[0]["params"]["user_group"].AsString(), "A") << "a quoted text stays a text";
+    EXPECT_EQ(events[0]["params"]["sessions"].AsInt64(), 3);
+    EXPECT_FLOAT_EQ(events[0]["params"]["fps"].AsFloat(), 29.5f);
+    EXPECT_TRUE(events[0]["params"]["first"].AsBool());
+    EXPECT_TRUE(events[0]["frame"].IsInteger());
+    EXPECT_TRUE(events[0]["utcTicks"].IsInteger());
+    EXPECT_EQ(events[1]["event"].AsString(), "level_fail");
+    EXPECT_EQ(events[1]["type"].AsString(), "standard");
+    EXPECT_EQ(events[1]["params"]["name"].AsString(), "Frame Rate Low");
+    EXPECT_EQ(events[2]["params"]["error"].AsString(), "bad \xEF\xBF\xBD byte\nand a \"quote\"")
+        << "a byte that is not UTF-8 is replaced, the rest kept";
+    EXPECT_EQ(events[3]["params"]["gender"].AsString(), "female");
+    EXPECT_EQ(lines[3].rfind(R"({"event":"set_gender","frame":)", 0), 0u) << "members in name order";
 }
 
 TEST_F(LocalAnalyticsServiceTest, AnUnwritableFileChangesNothingForTheGame) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -6,6 +7,7 @@
 #include "core/save/GlobalDataManager.h"
 #include "core/save/LoadSaveManager.h"
 #include "engine/io/Device.h"
+#include "engine/io/Format.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
@@ -83,6 +85,36 @@ TEST_F(LocalisationTest, ReferencesExpandUpToThreeLevels) {
 
     LocalisationManager::ChangeString("ID_TWO", "[ID_HUD_SCORE] and [ID_HUD_COMBO], [ID_MISSING] [INSERT] [word]");
     EXPECT_EQ(LocalisationManager::GetLocalisedString("ID_TWO"), "Score and Combo, ID_MISSING [INSERT] [word]");
+}
+
+TEST_F(LocalisationTest, ReferencesThatMultiplyStayCheapAndAreCut) {
+    // Each level references the next forty times: expanded naively, one look-up would build
+    // 64,000 copies of the last text.
+    auto forty = [](const std::string& key) {
+        std::string text;
+        for (int i = 0; i < 40; ++i) text += "[" + key + "]";
+        return text;
+    };
+    std::vector<StringPair> file = {{"ID_A", forty("ID_B")}, {"ID_B", forty("ID_C")}, {"ID_C", forty("ID_D")},
+                                    {"ID_D", std::string(200, 'x') + "\xC3\xA9"}};
+    for (int i = 0; i < 20000; ++i) file.emplace_back("PLURAL_" + std::to_string(i), "[ID_A]|[ID_A]");
+    const auto start = std::chrono::steady_clock::now();
+    LocalisationManager::LoadStrings("hostile", file);
+    const std::string text = LocalisationManager::GetLocalisedString("ID_A");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_LE(text.size(), 16u * 1024);
+    EXPECT_GT(text.size(), 15u * 1024);
+    EXPECT_EQ(text.find('['), std::string::npos);
+    EXPECT_TRUE(engine::Format::TruncateUtf8(text, text.size()) == text && (text.back() == 'x' || text.back() == '\xA9'))
+        << "cut at a character boundary";
+    EXPECT_TRUE(Logged("expands to more than 16384 bytes", engine::LogLevel::Warning));
+    EXPECT_TRUE(Logged("the plural forms expand to more than", engine::LogLevel::Warning));
+    int unexpanded = 0;
+    for (int i = 0; i < 20000; ++i)
+        unexpanded += LocalisationManager::GetPluralString(3, "PLURAL_" + std::to_string(i)) == "[ID_A]" ? 1 : 0;
+    EXPECT_GT(unexpanded, 19000) << "forms over the budget stay as written";
 }
 
 TEST_F(LocalisationTest, InsertionFillsTagsInOrder) {

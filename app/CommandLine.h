@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace zorvik {
+
+// The zorvik program's options. Every value is checked; a bad one is a usage error.
+class CommandLine {
+public:
+    struct Options {
+        std::string dataDir = "zorvik-data";
+        long long frames = 600;
+        double seconds = -1.0;  // below 0: run `frames` frames instead
+        double fps = 60.0;
+        int logLevel = 0;
+    };
+
+    enum class Result { Run = 0, Stop = 1, UsageError = 2 };
+
+    static constexpr double minFps = 1.0;
+    static constexpr double maxFps = 1000.0;
+
+    // Stop after --help or --version (their text is in `output`); UsageError with `error` saying what
+    // is wrong.
+    static Result Parse(int argc, const char* const* argv, Options& options, std::string& output, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace zorvik

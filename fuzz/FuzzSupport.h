@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace fuzz {
+
+// The engine as a test sees it, once per input: every static table reset, the log kept in memory
+// only, and a data folder of this process's own (emptied).
+void FreshEngine();
+const std::string& DataFolder();
+
+inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+// A broken property: printed, then the process aborts so libFuzzer keeps the input.
+[[noreturn]] void Fail(std::string_view what, std::string_view detail = {});
+
+}  // namespace fuzz
