@@ -9,6 +9,7 @@ namespace zorvik {
 
 engine::Event<> LevelController::onLevelStart;
 engine::Event<> LevelController::onLevelReset;
+engine::Event<> LevelController::onLevelComplete;
 engine::Ref<LevelDefinition> LevelController::selectedLevel;
 bool LevelController::selectedLevelCompleted = false;
 bool LevelController::showTitle = false;
@@ -18,6 +19,7 @@ const engine::ClassRegistration<LevelController> registration{"LevelController"}
 const engine::Statics::Registration reset{"LevelController", [] {
     LevelController::onLevelStart.Clear();
     LevelController::onLevelReset.Clear();
+    LevelController::onLevelComplete.Clear();
     LevelController::selectedLevel.Reset();
     LevelController::selectedLevelCompleted = false;
     LevelController::showTitle = false;

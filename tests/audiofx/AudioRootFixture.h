@@ -9,6 +9,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Statics.h"
+#include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
@@ -22,6 +24,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RunFrames(2);
+    }
+
+    // A fresh start within one test: every static table reset, a preferences store of its own.
+    void Restart() {
+        engine::Statics::ResetAll();
+        engine::Paths::SetPersistentDataPath(DataDir() + "/run" + std::to_string(++restarts));
     }
 
     static engine::AudioClip* Clip(const std::string& name, float length) { return engine::AudioClip::Create(name, length); }
@@ -62,6 +70,7 @@ protected:
         root->SetActive(true);
     }
 
+    int restarts = 0;
     engine::AudioMixer* mixer = nullptr;
     engine::GameObject* root = nullptr;
     zorvik::AudioController* controller = nullptr;

@@ -61,7 +61,7 @@ TEST_F(AudioVolumeControlTest, AStoredVolumeOutsideTheRangeIsClampedAndLogged) {
     };
     for (const Case c : {Case{"3", 1.0f}, Case{"-2", 0.0f}, Case{"loud", 1.0f}}) {
         SCOPED_TRACE(c.stored);
-        engine::Statics::ResetAll();
+        Restart();
         if (std::string(c.stored) == "loud")
             Preferences::SetString("VOLUME", c.stored);
         else

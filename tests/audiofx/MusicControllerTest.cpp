@@ -39,7 +39,7 @@ TEST_F(MusicControllerTest, FadeToAnotherTrackFadesOutAtMostTheFadeLengthThenSta
     };
     for (const Case c : {Case{1.0f, 2.5f}, Case{59.0f, 1.0f}}) {
         SCOPED_TRACE(c.clipTime);
-        engine::Statics::ResetAll();
+        Restart();
         StartWithDefault();
         musicSource->SetTime(c.clipTime);
         engine::AudioClip* boss = Clip("BossLoop", 30.0f);
@@ -105,7 +105,7 @@ TEST_F(MusicControllerTest, FadeFromSilenceWithALeadInPlaysTheAskedTrackAfterIt)
 TEST_F(MusicControllerTest, AfterAFadeOutTheDefaultComesBackOnlyWithAutoStart) {
     for (const bool autoStart : {true, false}) {
         SCOPED_TRACE(autoStart);
-        engine::Statics::ResetAll();
+        Restart();
         StartWithDefault();
         music->AutoStartDefaultTrack(autoStart);
         music->fadeInLength = 1.0f;
