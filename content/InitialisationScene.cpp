@@ -16,7 +16,7 @@ constexpr const char* kOrder[] = {
     "LoadSaveManager",       "LocalisationManager", "TimeController",      "QualitySettingsManager",
     "ShaderManager",         "InputManager",        "ObjectPoolManager",   "PhysicsManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
-    "AudioController",       "AudioMixerController", "SharedParticleManager",
+    "AudioController",       "SharedParticleManager",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
