@@ -15,6 +15,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
+#include "ui/menus/MainMenu.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -83,6 +84,28 @@ TEST_F(MusicContentTest, MusicStoredOffStartsTheAmbientLoopInstead) {
     EXPECT_TRUE(ambient->IsPlaying());
     EXPECT_EQ(ambient->clip.Get(), zorvik::AudioTheme::CurrentTheme()->ambientSound.Get());
     EXPECT_FLOAT_EQ(ambient->volume, 1.0f);
+}
+
+TEST_F(MusicContentTest, BackOnTheTitleTheLogoBringsInTheTitleTheme) {
+    ASSERT_TRUE(Boot());
+    // The tutorial stand-in ends by itself and returns to the title.
+    const zorvik::UIMenu* menu = nullptr;
+    for (int frame = 0; frame < 1200 && !menu; ++frame) {
+        RunFrame();
+        const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
+        const zorvik::UIMenu* current = manager ? manager->GetCurrentMenu() : nullptr;
+        if (current && current->GetGameObject()->GetName() == zorvik::Constants::Menus::MainMenu) menu = current;
+    }
+    ASSERT_NE(menu, nullptr);
+    RunSeconds(3.5);
+    const auto* title = menu->GetGameObject()->GetComponent<zorvik::MainMenu>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(zorvik::AudioTheme::CurrentTheme(), title->audioTheme.Get());
+    const zorvik::MusicController* music = zorvik::AudioController::GetInstance()->musicSource.Get();
+    EXPECT_EQ(music->CurrentTrack()->GetName(), "MenuLoop");
+    EXPECT_TRUE(music->musicSource->IsPlaying());
+    EXPECT_FLOAT_EQ(Parameter("MusicVolume"), 0.0f);
+    EXPECT_LT(title->nextLightningTimer, 100.0f);  // the logo has landed
 }
 
 }  // namespace
