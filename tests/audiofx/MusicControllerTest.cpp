@@ -26,10 +26,10 @@ TEST_F(MusicControllerTest, CreationPutsTheDefaultTrackOnAndASecondControllerGoe
 
     engine::GameObject* other = engine::GameObject::Create("SecondMusic");
     other->AddComponent<engine::AudioSource>();
-    auto* second = other->AddComponent<zorvik::MusicController>();
+    const engine::Ref<zorvik::MusicController> second = other->AddComponent<zorvik::MusicController>();
     RunFrame();
     EXPECT_EQ(zorvik::MusicController::GetInstance(), music);
-    EXPECT_FALSE(engine::Ref<zorvik::MusicController>(second));
+    EXPECT_FALSE(second);
 }
 
 TEST_F(MusicControllerTest, FadeToAnotherTrackFadesOutAtMostTheFadeLengthThenStartsAtFullVolume) {
