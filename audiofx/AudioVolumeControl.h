@@ -6,42 +6,47 @@
 
 namespace engine {
 class AudioMixer;
-class GameObject;
-}  // namespace engine
+}
 
 namespace zorvik {
 
-// The player's audio switches: music mute and sound-effect mute, kept in the preferences. One live
-// instance, reached through GetInstance.
+class AudioController;
+
+// The player's audio settings: the music switch, the sound effects switch and the master volume,
+// applied to the music player, the mixer and the listener and kept in the preferences store.
 class AudioVolumeControl : public engine::Behaviour {
 public:
+    static constexpr const char* sfxVolumeParameter = "SFXVolume";
+    static constexpr const char* MUTE_MUSIC = "MUTE_MUSIC";
+    static constexpr const char* MUTE_SFX = "MUTE_SFX";
+    static constexpr const char* VOLUME = "VOLUME";
+
     static AudioVolumeControl* GetInstance();
 
-    bool GetMuteMusic() const { return muteMusic; }
-    bool GetMuteAllSound() const { return muteSFX; }
+    void MuteMusic(bool mute);
+    void MuteSFX(bool mute);
+    void SetVolume(float value);
     void ToggleMusicMute() { MuteMusic(!muteMusic); }
     void ToggleSFXMute() { MuteSFX(!muteSFX); }
-    // Muting turns the music player off and the ambient player on; unmuting the reverse.
-    void MuteMusic(bool mute);
-    // The mixer's "SFXVolume" goes to -80 dB when muted, 0 dB otherwise.
-    void MuteSFX(bool mute);
-
-    void Awake() override;
-    void OnDestroy() override;
+    // Without an instance: music on, sound effects on, full volume.
+    static bool GetMuteMusic();
+    static bool GetMuteAllSound();
+    static float GetVolume();
 
     static engine::Event<> onMusicMuteChanged;
     static engine::Event<> onSoundMuteChanged;
 
-    // Scene data.
-    bool saveToPlayerPrefs = true;
-    engine::Ref<engine::AudioMixer> mixer;
-    engine::Ref<engine::GameObject> musicPlayer;
-    engine::Ref<engine::GameObject> ambientSoundPlayer;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
-private:
-    static engine::Ref<AudioVolumeControl> instance;
-    bool muteMusic = false;
+    // Scene data.
+    bool saveSettings = true;
     bool muteSFX = false;
+    bool muteMusic = false;
+    float volume = 1.0f;
+    engine::Ref<engine::AudioMixer> mixer;
+    engine::Ref<AudioController> audioController;
 };
 
 }  // namespace zorvik

@@ -19,9 +19,8 @@ constexpr const char* kOrder[] = {
     "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
-    "AudioController",       "AudioMixerController", "SharedParticleManager",
+    "AudioController",       "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",
-    "AudioVolumeControl",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

@@ -8,14 +8,19 @@
 #include "audiofx/RendererExtra.h"
 #include "combat/Health.h"
 #include "combat/Shootable.h"
+#include "audiofx/AudioListenerStack.h"
+#include "audiofx/AudioTheme.h"
 #include "core/save/Constants.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/TagsAndLayers.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -53,12 +58,35 @@ void BuildTestRange() {
     BuildTargetDummy("TargetDummy2", 12.0f);
 }
 
+engine::AudioClip* MusicClip(const char* name) {
+    return engine::Resources::Load<engine::AudioClip>(std::string("MusicClips/") + name);
+}
+
+// The level's camera hears the level over the UI camera's listener while the level is loaded.
+void AddLevelListener(engine::GameObject& cameraObject, engine::Camera* camera) {
+    cameraObject.AddComponent<engine::AudioListener>();
+    auto* stack = cameraObject.AddComponent<zorvik::AudioListenerStack>();
+    stack->stackPriority = 10;
+    stack->disableCameras.emplace_back(camera);
+}
+
+// Every level plays its two loops in turn over the wind, a little under the menu's music.
+void AddLevelTheme(engine::GameObject& root) {
+    auto* theme = root.AddComponent<zorvik::AudioTheme>();
+    theme->musicThemes = {MusicClip("LevelLoop1"), MusicClip("LevelLoop2")};
+    theme->ambientSound = MusicClip("AmbientWind");
+    theme->musicBalance = -3.0f;
+    theme->defaultMusicTheme = true;
+    theme->autoPlay = true;
+}
+
 void BuildPlaceholderLevel(const std::string& name) {
     engine::GameObject* cameraObject = engine::GameObject::Create("LevelCamera");
     cameraObject->GetTransform()->SetPosition({0.0f, 2.0f, -15.0f});
-    cameraObject->AddComponent<engine::Camera>();
+    AddLevelListener(*cameraObject, cameraObject->AddComponent<engine::Camera>());
     engine::GameObject* root = engine::GameObject::Create(name);
     BuildTestRange();
+    AddLevelTheme(*root);
     if (name == SceneHelper::Name(Scene::Beach01)) {
         auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
         standIn->playSeconds = 5.0f;

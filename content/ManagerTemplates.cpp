@@ -4,8 +4,7 @@
 // white-flash overlay in front of the UI camera, which has to outlive the scene loads it covers.
 #include <string>
 
-#include "audiofx/AudioMixerController.h"
-#include "audiofx/AudioVolumeControl.h"
+#include "audiofx/AudioListenerStack.h"
 #include "audiofx/SharedParticleManager.h"
 #include "audiofx/SoundEffectDefinition.h"
 #include "core/prompts/TZNotificationManager.h"
@@ -28,6 +27,7 @@
 #include "economy/BillingManager.h"
 #include "economy/EnergyManager.h"
 #include "economy/VirtualCurrencyManager.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
@@ -102,6 +102,9 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         engine::GameObject* cameraObject = Child(*menus, "UICamera");
         cameraObject->GetTransform()->SetLocalPosition({0.0f, 0.0f, -10.0f});
         auto* camera = cameraObject->AddComponent<engine::Camera>();
+        // The listener of last resort: menus always hear through it when no level camera does.
+        cameraObject->AddComponent<engine::AudioListener>();
+        cameraObject->AddComponent<zorvik::AudioListenerStack>()->stackPriority = 0;
         auto* source = menus->AddComponent<engine::AudioSource>();
         if (const auto* mixer = engine::Resources::Load<engine::AudioMixer>("Audio/MainMixer"))
             source->outputAudioMixerGroup = mixer->FindGroup("UI");
@@ -194,8 +197,6 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     });
     RegisterSimple<zorvik::BillingManager>("BillingManager");
     RegisterSimple<zorvik::EnergyManager>("EnergyManager");
-    RegisterSimple<zorvik::AudioMixerController>("AudioMixerController");
-    RegisterSimple<zorvik::AudioVolumeControl>("AudioVolumeControl");
     RegisterSimple<zorvik::SharedParticleManager>("SharedParticleManager");
 }, -100};
 

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "core/prompts/UIPushNotificationsToggle.h"
+#include "audiofx/AudioTheme.h"
+#include "audiofx/SoundEffectDefinition.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/ClassDB.h"
@@ -18,6 +21,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -350,13 +354,27 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
                                 [](engine::GameObject& root) { BuildSettings(root, "ID_SETTINGS", true); });
 
     engine::Templates::Register(Constants::Menus::MainMenu, [](engine::GameObject& root) {
-        AddMenu(root, 0.5f, 0.25f);
+        UIMenu* menu = AddMenu(root, 0.5f, 0.25f);
+        // The logo lands as the title's transition on ends.
+        engine::AnimationEvent landed;
+        landed.time = 0.5f;
+        landed.functionName = "LogoImpact";
+        menu->transitions.front().onAnimations.front()->AddEvent(landed);
         engine::GameObject* prompt = engine::GameObject::Create("StartGameIndicator");
         prompt->GetTransform()->SetParent(root.GetTransform(), false);
+        // The title's music: the menu loop over the city, applied when the logo lands.
+        auto* theme = root.AddComponent<zorvik::AudioTheme>();
+        theme->musicThemes.emplace_back(engine::Resources::Load<engine::AudioClip>("MusicClips/MenuLoop"));
+        theme->ambientSound = engine::Resources::Load<engine::AudioClip>("MusicClips/AmbientCity");
         auto* title = root.AddComponent<zorvik::MainMenu>();
         title->startGameIndicator = prompt;
+        title->audioTheme = theme;
+        title->transitionOffEffect = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/UIBlip");
+        title->lightningStrikeSoundEffect =
+            engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/LightningStrike");
         title->lightningInterval = zorvik::MinMaxValue(2.0f, 5.0f);
         BuildCurrencyBar(root);
+        title->lightningArc = zorvik::MinMaxValue(-30.0f, 30.0f);
     });
 }, -100};
 

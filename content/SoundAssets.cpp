@@ -34,7 +34,7 @@ constexpr ClipEntry kClips[] = {
     {"Footstep3", 0.19f},        {"Footstep4", 0.18f},        {"ExplosionBoom", 1.60f},
     {"ExplosionDebris", 2.10f},  {"ExplosionRumble", 2.80f},  {"ExplosionCrackle", 1.20f},
     {"ExplosionEcho", 3.00f},    {"ExplosionTail", 2.40f},    {"FireLoop", 4.00f},
-    {"SlowMotionWhoosh", 1.10f}, {"UIBlip", 0.08f},
+    {"SlowMotionWhoosh", 1.10f}, {"UIBlip", 0.08f},          {"ThunderCrack", 2.20f},
 };
 
 engine::AudioMixerGroup* Group(const char* name) {
@@ -159,6 +159,12 @@ void RegisterDefinitions() {
         d.attachType = SoundEffectDefinition::AttachType::Global;
         d.voiceLimit = 1;
         d.steal = Steal::Oldest;
+    });
+    // The title screen's thunder, one crack per bolt.
+    RegisterDefinition("LightningStrike", "UI", {"ThunderCrack"}, [](SoundEffectDefinition& d) {
+        d.volumeRange.SetMinMax(0.8f, 1.0f);
+        d.pitchRange.SetMinMax(0.9f, 1.1f);
+        d.voiceLimit = 2;
     });
     RegisterDefinition("UIBlip", "UI", {"UIBlip"}, [](SoundEffectDefinition& d) {
         d.pitchRange.SetMinMax(0.98f, 1.02f);

@@ -21,6 +21,7 @@
 namespace zorvik {
 
 engine::Event<> LevelController::onLevelStart;
+engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelReset;
 bool LevelController::ShowLevelTitle = true;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
@@ -31,6 +32,7 @@ bool LevelController::selectedLevelCompleted = false;
 struct LevelControllerStatics {
     static void Reset() {
         LevelController::onLevelStart.Clear();
+        LevelController::onLevelComplete.Clear();
         LevelController::onLevelReset.Clear();
         LevelController::ShowLevelTitle = true;
         LevelController::levelDefinitions.clear();

@@ -47,6 +47,8 @@ public:
 
     // Raised when a level starts.
     static engine::Event<> onLevelStart;
+    // Raised when the current level is complete.
+    static engine::Event<> onLevelComplete;
     // Raised when the current level is reset.
     static engine::Event<> onLevelReset;
 

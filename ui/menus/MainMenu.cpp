@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "audiofx/AudioController.h"
+#include "audiofx/AudioMixerController.h"
+#include "audiofx/AudioTheme.h"
+#include "audiofx/MusicController.h"
+#include "audiofx/SoundEffectManager.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/time/TimeController.h"
 #include "engine/audio/AudioClip.h"
@@ -41,22 +46,32 @@ void MainMenu::OnDestroy() {
 
 void MainMenu::OnTransitionOn(UIMenuManager::TransitionType) {
     blinkTime = 0.0f;
+    if (AudioController* root = AudioController::GetInstance())
+        if (MusicController* music = root->musicSource.Get()) music->FadeOut();
     nextLightningTimer = kNoStrike;
 }
 
-void MainMenu::OnTransitionOff(UIMenuManager::TransitionType) { nextLightningTimer = kNoStrike; }
+void MainMenu::OnTransitionOff(UIMenuManager::TransitionType) {
+    nextLightningTimer = kNoStrike;
+    if (transitionOffEffect) SoundEffectManager::PlayUISound(transitionOffEffect.Get(), nullptr);
+}
 
+// The title's music comes in with the logo, at its own balance at once.
 void MainMenu::LogoImpact() {
     nextLightningTimer = lightningInterval.Min();
     UIMenuManager::PlayUISound(logoImpactSound.Get());
+    AudioTheme::ApplyNewTheme(audioTheme.Get());
+    AudioTheme::SetNewTheme(audioTheme.Get());
+    AudioMixerController::RestoreMusicMixerVolumeStatic(0.0f);
 }
 
 void MainMenu::Strike() {
     const engine::Vector3 position = GetTransform()->GetPosition();
     const int bolts = engine::Random::Value() > 0.5f ? 2 : 1;
     for (int i = 0; i < bolts; ++i) {
-        if (!lightningEffect) continue;
-        ObjectPoolManager::InstantiatePooled(lightningEffect.Get(), position, engine::Quaternion::Identity());
+        if (lightningEffect)
+            ObjectPoolManager::InstantiatePooled(lightningEffect.Get(), position, engine::Quaternion::Identity());
+        if (lightningStrikeSoundEffect) SoundEffectManager::PlayUISound(lightningStrikeSoundEffect.Get(), GetGameObject());
     }
     if (screenFlashEffect)
         ObjectPoolManager::InstantiatePooled(screenFlashEffect.Get(), position, engine::Quaternion::Identity());

@@ -12,10 +12,13 @@ class GameObject;
 
 namespace zorvik {
 
+class AudioTheme;
+class SoundEffectDefinition;
 class UIMenu;
 
-// The title screen beside its menu: the logo's landing sound, lightning strikes at random intervals
-// once the logo has landed, and the start prompt blinking half a second on, half off in real time.
+// The title screen beside its menu: the music fades when it shows, the logo's landing sound and the
+// title's music theme, lightning strikes with their sound at random intervals once the logo has
+// landed, and the start prompt blinking half a second on, half off in real time.
 class MainMenu : public engine::Behaviour {
 public:
     void Awake() override;
@@ -29,9 +32,13 @@ public:
 
     // Scene data.
     engine::Ref<engine::AudioClip> logoImpactSound;
+    engine::Ref<AudioTheme> audioTheme;
+    engine::Ref<SoundEffectDefinition> transitionOffEffect;
+    engine::Ref<SoundEffectDefinition> lightningStrikeSoundEffect;
     engine::Ref<engine::GameObject> lightningEffect;
     engine::Ref<engine::GameObject> screenFlashEffect;
     MinMaxValue lightningInterval;
+    MinMaxValue lightningArc;
     engine::Ref<engine::GameObject> startGameIndicator;
 
     float blinkTime = 0.0f;

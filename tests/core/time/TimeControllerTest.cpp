@@ -119,10 +119,10 @@ TEST_F(TimeControllerTest, SlowMotionBlendTakesItsRealTimeAndStartsTheLowPassOnc
     TimeController::BlendToTimeScale(0.1f, 0.1f);  // deeper, still slow motion
     EXPECT_EQ(SlowMotionVoices(), 1);
     RunSeconds(0.5, 0.01f);
-    EXPECT_FLOAT_EQ(mixer->lowPassFrequency, zorvik::AudioMixerController::kLowPassFrequency);
+    EXPECT_FLOAT_EQ(mixer->currentLowPassFilterFrequency, zorvik::AudioMixerController::kLowPassFrequency);
 
     TimeController::BlendToTimeScale(1.0f, 0.1f);  // leaving slow motion drops the filter at once
-    EXPECT_FLOAT_EQ(mixer->lowPassFrequency, mixer->defaultLowPassFrequency);
+    EXPECT_FLOAT_EQ(mixer->targetLowPassFilterFrequency, zorvik::AudioMixerController::defaultLowPassFilterFrequency);
 }
 
 TEST_F(TimeControllerTest, ThresholdTargetsNeitherStartNorStopTheEffect) {
@@ -131,7 +131,7 @@ TEST_F(TimeControllerTest, ThresholdTargetsNeitherStartNorStopTheEffect) {
         TimeController::TimeScale(1.0f);
     }
     EXPECT_EQ(SlowMotionVoices(), 0);
-    EXPECT_FLOAT_EQ(mixer->lowPassFrequency, mixer->defaultLowPassFrequency);
+    EXPECT_FLOAT_EQ(mixer->targetLowPassFilterFrequency, zorvik::AudioMixerController::defaultLowPassFilterFrequency);
 }
 
 TEST_F(TimeControllerTest, PauseMarksSamplesProcessedAfterTheRouterAndBeforeGameplay) {
@@ -196,7 +196,7 @@ TEST_F(TimeControllerTest, LevelResetPutsTheScaleBackToNormal) {
     EXPECT_EQ(TimeController::TimeScale(), 1.0f);
     EXPECT_EQ(TimeController::timeScaleTarget, 1.0f);
     RunSeconds(1.0);
-    EXPECT_FLOAT_EQ(mixer->lowPassFrequency, mixer->defaultLowPassFrequency);
+    EXPECT_FLOAT_EQ(mixer->targetLowPassFilterFrequency, zorvik::AudioMixerController::defaultLowPassFilterFrequency);
 }
 
 TEST_F(TimeControllerTest, HelperPausesWhileEnabled) {
