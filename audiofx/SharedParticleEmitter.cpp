@@ -16,8 +16,11 @@
 namespace zorvik {
 
 namespace {
+// A pooled emitter hears of its reuse by these messages.
 const engine::ClassRegistration<SharedParticleEmitter> registration{"SharedParticleEmitter", [](auto& c) {
-    c.Method("Emit", &SharedParticleEmitter::Emit);
+    c.Method("Emit", &SharedParticleEmitter::Emit)
+        .Method("OnEnable", &SharedParticleEmitter::OnEnable)
+        .Method("Start", &SharedParticleEmitter::Start);
 }};
 
 // A range scaled at both ends, so a two-constant start value keeps its spread.

@@ -4,6 +4,8 @@
 #include "audiofx/SharedParticleEmitter.h"
 #include "audiofx/SharedParticleManager.h"
 #include "core/runtime/LayerManager.h"
+#include "core/runtime/ObjectPoolManager.h"
+#include "core/runtime/RecycleObject.h"
 #include "core/time/TimeController.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
@@ -141,6 +143,33 @@ TEST_F(SharedParticlesTest, AutomaticBurstsFollowStartEnableAndTheDisabledLayer)
         RunFrames(2);
         EXPECT_EQ(sparks->ParticleCount(), c.expected) << c.what;
         EXPECT_EQ(sparks->GetTransform()->GetLocalScale(), scaleBefore) << c.what;
+    }
+}
+
+TEST_F(SharedParticlesTest, APooledEmitterBurstsOnceEachTimeItIsReused) {
+    engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+    MakeManager();
+    ParticleSystem* sparks = SharedParticleManager::GetSharedParticleEffect(Template("Sparks"));
+    struct Case {
+        bool onStart, onEnable;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}}) {
+        sparks->Clear();
+        engine::GameObject* templateObject = engine::Templates::Build(c.onEnable ? "Both" : "StartOnly", [&](engine::GameObject& root) {
+            auto* recycle = root.AddComponent<zorvik::RecycleObject>();
+            recycle->recycleWhen = zorvik::RecycleWhen::Custom;
+            auto* emitter = root.AddComponent<SharedParticleEmitter>();
+            emitter->particleSystemTemplate = Template("Sparks");
+            emitter->emitOnStart = c.onStart;
+            emitter->emitOnEnable = c.onEnable;
+        });
+        engine::GameObject* made = zorvik::ObjectPoolManager::InstantiatePooled(templateObject, {}, Quaternion::Identity());
+        RunFrame();
+        EXPECT_EQ(sparks->ParticleCount(), 1) << c.onEnable;
+        made->GetComponent<zorvik::RecycleObject>()->Recycle();
+        EXPECT_EQ(zorvik::ObjectPoolManager::InstantiatePooled(templateObject, {}, Quaternion::Identity()), made);
+        RunFrame();
+        EXPECT_EQ(sparks->ParticleCount(), 2) << c.onEnable;
     }
 }
 
