@@ -1,15 +1,18 @@
 // The build list of every scene, and the level scenes whose content is not authored yet: a camera
 // and a root named after the scene, so that loads succeed. The tutorial's stand-in completes the
 // tutorial after a short play and returns to the main menu, as the finished level does. Each holds
-// the test range: a flat ground strip along +x with two target dummies on it.
+// the test range: a flat ground strip along +x with two target dummies on it, which show impact
+// effects when hit.
 #include <string>
 #include <vector>
 
+#include "audiofx/EffectDefinition.h"
 #include "audiofx/RendererExtra.h"
 #include "combat/Health.h"
 #include "combat/Shootable.h"
 #include "audiofx/AudioListenerStack.h"
 #include "audiofx/AudioTheme.h"
+#include "combat/ShootableImpactEffects.h"
 #include "core/save/Constants.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
@@ -23,6 +26,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "levels/LevelStandIn.h"
 
@@ -30,6 +34,11 @@ namespace {
 
 using zorvik::Scene;
 using zorvik::SceneHelper;
+
+zorvik::EffectDefinition* Effect(const char* name) {
+    engine::GameObject* effect = engine::Templates::Get(name);
+    return effect ? effect->GetComponent<zorvik::EffectDefinition>() : nullptr;
+}
 
 // A shootable box with 30 hit points and counted visibility, standing on the ground.
 void BuildTargetDummy(const std::string& name, float x) {
@@ -46,6 +55,12 @@ void BuildTargetDummy(const std::string& name, float x) {
     auto* shootable = dummy->AddComponent<zorvik::Shootable>();
     shootable->Collider = box;
     shootable->Health = health;
+    // Bullets spark, explosions burst; every other kind shows the bullet impact.
+    auto* effects = dummy->AddComponent<zorvik::ShootableImpactEffects>();
+    effects->genericImpact = Effect("BulletImpactEffect");
+    effects->bulletImpact = Effect("BulletImpactEffect");
+    effects->explosionImpact = Effect("ExplosionEffect");
+    shootable->impactEffects = effects;
     dummy->SetActive(true);
 }
 

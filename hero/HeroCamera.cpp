@@ -32,6 +32,10 @@ bool HeroCamera::TestLineOfSight(const engine::Vector3& testPoint) {
     return hit.distance >= toCamera.Magnitude();
 }
 
+void HeroCamera::StartDamageScreenEffect() {}
+
+void HeroCamera::StartFlashScreenEffect() {}
+
 void HeroCamera::Awake() { instance = this; }
 
 void HeroCamera::OnDestroy() {

@@ -10,14 +10,17 @@ class Camera;
 
 namespace zorvik {
 
-// The camera rig that follows the hero. For now its instance, its two cameras and the line-of-sight
-// question enemies ask.
+// The camera rig that follows the hero. For now its instance, its two cameras, the line-of-sight
+// question enemies ask and the screen-effect entry points.
 class HeroCamera : public engine::Behaviour {
 public:
     static HeroCamera* Instance() { return instance.Get(); }
     // Whether a ray from the point to the aim camera meets nothing the hero can shoot on the way;
     // false without a rig or outside play.
     static bool TestLineOfSight(const engine::Vector3& testPoint);
+    // Screen effects of the rig; they do nothing until the rig draws them.
+    static void StartDamageScreenEffect();
+    static void StartFlashScreenEffect();
 
     void Awake() override;
     void OnDestroy() override;

@@ -205,6 +205,7 @@ void ParticleSystem::EmitOver(float dt) {
         return false;
     };
     float done = 0.0f;  // of dt, spent
+    const EmitFrame frame = CurrentEmitFrame();
     while (done < dt) {
         if (atEnd()) return;
         const float span = std::min(dt - done, duration - time);
@@ -216,7 +217,7 @@ void ParticleSystem::EmitOver(float dt) {
         rateCarry -= static_cast<float>(byRate);
         for (int i = 0; i < byRate; ++i) {
             const float at = span * static_cast<float>(i + 1) / static_cast<float>(byRate + 1);
-            EmitOne(dt - done - at, nullptr);
+            EmitOne(dt - done - at, nullptr, frame);
         }
         for (size_t b = 0; b < emission.bursts.size(); ++b) {
             const ParticleBurst& burst = emission.bursts[b];
@@ -228,7 +229,7 @@ void ParticleSystem::EmitOver(float dt) {
                 if (fireAt < t0) continue;  // passed before this step (a time set by hand)
                 const int lo = std::min(burst.minCount, burst.maxCount), hi = std::max(burst.minCount, burst.maxCount);
                 const int n = lo == hi ? lo : random.Range(lo, hi + 1);
-                for (int i = 0; i < n; ++i) EmitOne(dt - done - (fireAt - t0), nullptr);
+                for (int i = 0; i < n; ++i) EmitOne(dt - done - (fireAt - t0), nullptr, frame);
             }
         }
         done += span;
@@ -243,7 +244,18 @@ Vector3 ParticleSystem::ShapeScale() const {
     return main.scalingMode == ParticleSystemScalingMode::Local ? t->GetLocalScale() : t->GetLossyScale();
 }
 
-void ParticleSystem::EmitOne(float age, const EmitParams* overrides) {
+ParticleSystem::EmitFrame ParticleSystem::CurrentEmitFrame() const {
+    EmitFrame frame;
+    const Transform* t = GetTransform();
+    frame.world = main.simulationSpace == ParticleSystemSimulationSpace::World && t;
+    if (!frame.world) return frame;
+    frame.position = t->GetPosition();
+    frame.rotation = t->GetRotation();
+    frame.scale = ShapeScale();
+    return frame;
+}
+
+void ParticleSystem::EmitOne(float age, const EmitParams* overrides, const EmitFrame& frame) {
     if (static_cast<int>(particles.size()) >= main.maxParticles) return;
     Vector3 position, direction = Vector3::Forward();
     if (shape.enabled) {
@@ -282,10 +294,9 @@ void ParticleSystem::EmitOne(float age, const EmitParams* overrides) {
     p.startSize = main.startSize.Evaluate(random);
     p.startColor = main.startColor;
     p.randomSeed = random.NextUInt();
-    const Transform* t = GetTransform();
-    if (main.simulationSpace == ParticleSystemSimulationSpace::World && t) {
-        p.position = t->GetPosition() + t->GetRotation() * Vector3::Scale(ShapeScale(), position);
-        p.velocity = t->GetRotation() * direction * speed;
+    if (frame.world) {
+        p.position = frame.position + frame.rotation * Vector3::Scale(frame.scale, position);
+        p.velocity = frame.rotation * direction * speed;
     } else {
         // The transform (its scale included) places local particles when they are read.
         p.position = position;
@@ -305,11 +316,15 @@ void ParticleSystem::EmitOne(float age, const EmitParams* overrides) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne(0.0f, nullptr);
+    if (count <= 0) return;
+    const EmitFrame frame = CurrentEmitFrame();
+    for (int i = 0; i < count; ++i) EmitOne(0.0f, nullptr, frame);
 }
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
-    for (int i = 0; i < count; ++i) EmitOne(0.0f, &params);
+    if (count <= 0) return;
+    const EmitFrame frame = CurrentEmitFrame();
+    for (int i = 0; i < count; ++i) EmitOne(0.0f, &params, frame);
 }
 
 int ParticleSystem::GetParticles(Particle* buffer, int size) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/particles/ParticleSystemModules.h"
 #include "engine/render/detail/NotCopied.h"
@@ -81,7 +82,15 @@ private:
     void Step(float dt);
     void Advance(float dt);
     void EmitOver(float dt);
-    void EmitOne(float age, const EmitParams* overrides);
+    // The transform's world pose, read once per emission call rather than per particle.
+    struct EmitFrame {
+        bool world = false;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::One();
+    };
+    EmitFrame CurrentEmitFrame() const;
+    void EmitOne(float age, const EmitParams* overrides, const EmitFrame& frame);
     Vector3 ShapeScale() const;
 
     std::vector<Particle> particles;

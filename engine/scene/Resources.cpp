@@ -8,11 +8,18 @@
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 
 namespace engine {
 
 namespace {
-using Folder = std::map<std::string, Resources::Factory, std::less<>>;
+// A factory's asset, or a template named by the entry.
+struct Entry {
+    Resources::Factory factory;
+    std::string templateName;
+};
+using Folder = std::map<std::string, Entry, std::less<>>;
 
 struct State {
     std::map<std::string, Folder, std::less<>> folders;
@@ -28,7 +35,9 @@ State& S() {
 
 const Statics::Registration reset{"Resources", [] { Resources::Reset(); }, -56};
 
-Object* LoadOne(const std::string& folder, const std::string& name, const Resources::Factory& factory) {
+Object* LoadOne(const std::string& folder, const std::string& name, const Entry& entry) {
+    if (!entry.factory) return entry.templateName.empty() ? nullptr : Templates::Get(entry.templateName);
+    const Resources::Factory& factory = entry.factory;
     const std::string key = folder + "/" + name;
     auto it = S().loaded.find(key);
     if (it != S().loaded.end()) return it->second.get();
@@ -42,15 +51,19 @@ Object* LoadOne(const std::string& folder, const std::string& name, const Resour
 }  // namespace
 
 void Resources::Register(std::string folder, std::string name, Factory factory) {
-    S().folders[std::move(folder)][std::move(name)] = std::move(factory);
+    S().folders[std::move(folder)][std::move(name)] = Entry{std::move(factory), {}};
+}
+
+void Resources::RegisterTemplate(std::string folder, std::string name, std::string templateName) {
+    S().folders[std::move(folder)][std::move(name)] = Entry{{}, std::move(templateName)};
 }
 
 std::vector<Object*> Resources::LoadAll(std::string_view folder) {
     std::vector<Object*> assets;
     auto it = S().folders.find(folder);
     if (it == S().folders.end()) return assets;
-    for (const auto& [name, factory] : it->second)
-        if (Object* o = LoadOne(it->first, name, factory)) assets.push_back(o);
+    for (const auto& [name, entry] : it->second)
+        if (Object* o = LoadOne(it->first, name, entry)) assets.push_back(o);
     return assets;
 }
 

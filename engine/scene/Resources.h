@@ -17,6 +17,9 @@ public:
     using Factory = std::function<std::unique_ptr<Object>()>;
 
     static void Register(std::string folder, std::string name, Factory factory);
+    // An entry that yields a registered template's root (owned by the template table), so a folder
+    // can list scene-object templates; two entries may name the same template.
+    static void RegisterTemplate(std::string folder, std::string name, std::string templateName);
     static std::vector<Object*> LoadAll(std::string_view folder);
     template <class T>
     static std::vector<T*> LoadAll(std::string_view folder) {
