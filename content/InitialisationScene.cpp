@@ -18,7 +18,7 @@ constexpr const char* kOrder[] = {
     "LayerManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "AudioMixerController", "SharedParticleManager",
-    "VirtualCurrencyManager", "BillingManager",     "EnergyManager",
+    "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

@@ -9,6 +9,8 @@ namespace zorvik {
 
 engine::Event<> LevelController::onLevelStart;
 engine::Event<> LevelController::onLevelReset;
+engine::Event<> LevelController::onLevelComplete;
+engine::Event<> LevelController::onLevelFailed;
 engine::Ref<LevelDefinition> LevelController::selectedLevel;
 bool LevelController::selectedLevelCompleted = false;
 bool LevelController::showTitle = false;
@@ -18,6 +20,8 @@ const engine::ClassRegistration<LevelController> registration{"LevelController"}
 const engine::Statics::Registration reset{"LevelController", [] {
     LevelController::onLevelStart.Clear();
     LevelController::onLevelReset.Clear();
+    LevelController::onLevelComplete.Clear();
+    LevelController::onLevelFailed.Clear();
     LevelController::selectedLevel.Reset();
     LevelController::selectedLevelCompleted = false;
     LevelController::showTitle = false;

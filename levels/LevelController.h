@@ -24,6 +24,9 @@ public:
     static engine::Event<> onLevelStart;
     // Raised when the current level is reset.
     static engine::Event<> onLevelReset;
+    // Raised when the level was completed, and when it failed.
+    static engine::Event<> onLevelComplete;
+    static engine::Event<> onLevelFailed;
 
     static engine::Ref<LevelDefinition> selectedLevel;
     static bool selectedLevelCompleted;

@@ -7,6 +7,9 @@
 
 namespace zorvik {
 
+enum class AdType;
+enum class AdEvents;
+
 // The analytics event sink. For now what the save and the remote settings read (the build date and
 // the player's test group) and the start-up events.
 class AnalyticsManager : public engine::Behaviour {
@@ -28,6 +31,8 @@ public:
     // The level-fail event "Frame Rate Low" with the smoothed frame delta and the current level's
     // index (-1 without one); nothing during a soak run.
     static void LogLowFrameRate();
+    // An advertisement step: the standard ad events and "Ad Failed"; nothing during a soak run.
+    static void OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement, const std::string& error);
     // The groups a new player is drawn into.
     static constexpr const char* testGroups[] = {"A", "B"};
 
