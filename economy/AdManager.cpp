@@ -33,8 +33,8 @@ namespace zorvik {
 
 engine::Event<AdType, AdEvents, const std::string&, const std::string&> AdManager::onAdEvent;
 engine::Event<> AdManager::onRewardedVideoAdChanged;
-std::vector<IAdProvider*> AdManager::rewardedVideoProviders;
-std::vector<IAdProvider*> AdManager::interstitialProviders;
+std::vector<engine::Ref<engine::Component>> AdManager::rewardedVideoProviders;
+std::vector<engine::Ref<engine::Component>> AdManager::interstitialProviders;
 bool AdManager::debugDisabledDefaultProvider = false;
 bool AdManager::disableInterstitialAdCheck = false;
 bool AdManager::globalCapOn = false;
@@ -69,12 +69,12 @@ constexpr const char* kAdsCapPrefix = "adsCap_";
 bool Online() { return engine::Device::Reachability() != engine::InternetReachability::NotReachable; }
 
 // The waterfall entries that are providers, in order; anything else is a scene error.
-std::vector<IAdProvider*> Providers(const std::vector<engine::Ref<engine::Component>>& waterfall, const char* name) {
-    std::vector<IAdProvider*> providers;
+std::vector<engine::Ref<engine::Component>> Providers(const std::vector<engine::Ref<engine::Component>>& waterfall,
+                                                     const char* name) {
+    std::vector<engine::Ref<engine::Component>> providers;
     for (const auto& entry : waterfall) {
-        auto* provider = dynamic_cast<IAdProvider*>(entry.Get());
-        if (provider)
-            providers.push_back(provider);
+        if (dynamic_cast<IAdProvider*>(entry.Get()))
+            providers.push_back(entry);
         else
             engine::Log::Error(std::string("AdManager: an entry of the ") + name + " is no IAdProvider and is skipped");
     }
@@ -365,11 +365,7 @@ void AdManager::Update() {
 }
 
 void AdManager::OnDestroy() {
-    if (instance.Get() != this) return;
-    // The providers may go with this scene; a later walk must not reach them.
-    rewardedVideoProviders.clear();
-    interstitialProviders.clear();
-    instance.Reset();
+    if (instance.Get() == this) instance.Reset();
 }
 
 void AdManager::OnApplicationPause(bool paused) {
@@ -413,10 +409,12 @@ void AdManager::TryRewardedVideoAgain() {
     ShowRewardedVideo(currentPlacement, rewardCallback, cancelledCallback, errorCallback);
 }
 
-std::vector<IAdProvider*> AdManager::Walk(const std::vector<IAdProvider*>& providers) {
-    if (!providers.empty() && debugDisabledDefaultProvider && DebugTarloZorvik::IsDebugBuild())
-        return {providers.begin() + 1, providers.end()};
-    return providers;
+std::vector<IAdProvider*> AdManager::Walk(const std::vector<engine::Ref<engine::Component>>& providers) {
+    const size_t first = debugDisabledDefaultProvider && DebugTarloZorvik::IsDebugBuild() ? 1 : 0;
+    std::vector<IAdProvider*> walked;
+    for (size_t i = first; i < providers.size(); ++i)
+        if (auto* provider = dynamic_cast<IAdProvider*>(providers[i].Get())) walked.push_back(provider);
+    return walked;
 }
 
 void AdManager::DismissLoadingPopup() {

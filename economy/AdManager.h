@@ -79,8 +79,9 @@ public:
     static engine::Event<AdType, AdEvents, const std::string&, const std::string&> onAdEvent;
     static engine::Event<> onRewardedVideoAdChanged;
 
-    static std::vector<IAdProvider*> rewardedVideoProviders;
-    static std::vector<IAdProvider*> interstitialProviders;
+    // Only entries that are providers; handles, so that a provider that goes is walked past.
+    static std::vector<engine::Ref<engine::Component>> rewardedVideoProviders;
+    static std::vector<engine::Ref<engine::Component>> interstitialProviders;
     static bool debugDisabledDefaultProvider;
     static bool disableInterstitialAdCheck;
     static bool globalCapOn;
@@ -116,7 +117,7 @@ private:
     static bool SimulatedAds();
     static void TryRewardedVideoAgain();
     static bool RemoveExpiredStamps(std::vector<engine::DateTime>& stamps);
-    static std::vector<IAdProvider*> Walk(const std::vector<IAdProvider*>& providers);
+    static std::vector<IAdProvider*> Walk(const std::vector<engine::Ref<engine::Component>>& providers);
     static void DismissLoadingPopup();
     static GenericPopup* PushLoadingPopup();
     static void RunCancelled();

@@ -92,8 +92,20 @@ void EngineVendorAdProvider::Show(const std::string& mapped, bool rewarded) {
     AnalyticsManager::OnAdEvent(type, AdEvents::Started, mapped, "");
     const uint64_t show = ++lastShow;
     awaitedShow = show;
-    engine::Services::Ads().Show(mapped, [self = engine::Ref<EngineVendorAdProvider>(this), show](engine::AdShowResult result) {
-        if (EngineVendorAdProvider* provider = self.Get()) provider->HandleShowResult(show, result);
+    engine::Services::Ads().Show(mapped, [self = engine::Ref<EngineVendorAdProvider>(this), show,
+                                          rewarded](engine::AdShowResult result) {
+        if (EngineVendorAdProvider* provider = self.Get()) {
+            provider->HandleShowResult(show, result);
+            return;
+        }
+        // The provider went while its advertisement showed: the request fails and the manager
+        // still closes the advertisement.
+        if (rewarded) {
+            AdManager::RewardedVideoError(std::string(networkName) + " ads rewarded video failed");
+            AdManager::OnRewardedAdClosed();
+        } else {
+            AdManager::OnAdClosed();
+        }
     });
     AdManager::OnAdOpened();
 }

@@ -41,8 +41,8 @@ TEST_F(AdBootTest, TheBootedGameStartsTheNetworkAndCarriesBothWaterfalls) {
     ASSERT_NE(none, nullptr);
     for (const auto* list : {&AdManager::rewardedVideoProviders, &AdManager::interstitialProviders}) {
         ASSERT_EQ(list->size(), 2u);
-        EXPECT_EQ((*list)[0], static_cast<zorvik::IAdProvider*>(vendor));
-        EXPECT_EQ((*list)[1], static_cast<zorvik::IAdProvider*>(none));
+        EXPECT_EQ((*list)[0].Get(), vendor);
+        EXPECT_EQ((*list)[1].Get(), none);
     }
 
     auto* local = dynamic_cast<engine::LocalAdService*>(&engine::Services::Ads());

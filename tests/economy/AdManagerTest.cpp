@@ -9,6 +9,8 @@
 #include "core/save/RemoteSettingsHelper.h"
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
+#include "core/startup/DebugSoakTest.h"
+#include "core/startup/DebugTarloZorvik.h"
 #include "core/startup/InitialisationController.h"
 #include "core/time/TimeController.h"
 #include "economy/AdManager.h"
@@ -491,6 +493,20 @@ TEST_F(AdManagerTest, NestedOpensStayBalancedAndASuspendReleasesThePauseOnce) {
     EXPECT_FALSE(zorvik::TimeController::Paused());
 }
 
+TEST_F(AdManagerTest, AProviderThatGoesWhileItShowsStillClosesAndIsWalkedPast) {
+    ads->ready["rewardDoubler"] = true;
+    Request("rewardDoubler");
+    ASSERT_EQ(ads->shown.size(), 1u);
+    engine::Object::Destroy(managerObject->GetComponent<zorvik::EngineVendorAdProvider>());
+    RunFrame();
+    ads->Result(AdShowResult::Finished);
+    EXPECT_FALSE(AdManager::ShowingAd());
+    EXPECT_FALSE(zorvik::TimeController::Paused());
+    EXPECT_EQ(answers.reward, 0);
+    EXPECT_EQ(answers.error, 1) << "the caller is answered";
+    EXPECT_FALSE(AdManager::HasRewardedVideoReady("rewardDoubler"));
+}
+
 TEST_F(AdManagerTest, AWaterfallEntryThatIsNoProviderIsSkipped) {
     engine::GameObject* object = engine::GameObject::Create("Ads2");
     object->SetActive(false);
@@ -503,7 +519,7 @@ TEST_F(AdManagerTest, AWaterfallEntryThatIsNoProviderIsSkipped) {
     object->SetActive(true);
     EXPECT_TRUE(Logged("is no IAdProvider"));
     ASSERT_EQ(AdManager::rewardedVideoProviders.size(), 1u);
-    EXPECT_EQ(AdManager::rewardedVideoProviders[0], static_cast<zorvik::IAdProvider*>(none));
+    EXPECT_EQ(AdManager::rewardedVideoProviders[0].Get(), none);
     EXPECT_FALSE(AdManager::HasRewardedVideoReady("rewardDoubler")) << "the null provider never serves";
 }
 
@@ -520,6 +536,33 @@ TEST_F(AdManagerTest, TheVendorProviderMapsPlacementsAndStartsTheServiceFromItsS
     EXPECT_EQ(ads->asked, (std::vector<std::string>{"rewardedVideo", "video", "coinAdView", "interstitialRestartLevel"}));
     ASSERT_EQ(AdManager::rewardedVideoProviders.size(), 2u);
     EXPECT_EQ(AdManager::interstitialProviders.size(), 2u);
+}
+
+TEST_F(AdManagerTest, ASoakRunOfADebugBuildSimulatesAdsWithoutTheNetwork) {
+    zorvik::DebugTarloZorvik::SetForceDebug(true);
+    zorvik::DebugSoakTest::SetSoakEnabled(true);
+    ads->ready["rewardDoubler"] = true;
+    Request("rewardDoubler");
+    EXPECT_TRUE(zorvik::TimeController::Paused());
+    RunSeconds(2.1);
+    EXPECT_FALSE(zorvik::TimeController::Paused());
+    EXPECT_EQ(TopPopupText(), "Fake video ad finished.\n Reward granted!");
+    EXPECT_EQ(answers.reward, 0) << "the reward waits for the close";
+    TopPopup()->CenterPressed();
+    EXPECT_EQ(answers.reward, 1);
+    EXPECT_EQ(Stat(StatID::RewardedVideosCompleted), 0.0f);
+    EXPECT_EQ(AdManager::placementAdsServed[AdManager::GlobalCapId].size(), 1u);
+
+    AdManager::SetInterstialCheck(false);
+    AdManager::ShowInterstitial("interstitialStartLevel");
+    EXPECT_TRUE(AdManager::ShowingAd());
+    RunSeconds(1.2);
+    EXPECT_NE(TopPopupText().find("<size=+2>2</size>"), std::string::npos) << TopPopupText();
+    RunSeconds(2.0);
+    EXPECT_FALSE(AdManager::ShowingAd());
+    EXPECT_FALSE(zorvik::TimeController::Paused());
+    EXPECT_EQ(Stat(StatID::InterstitalDisableCredits), 7.0f);
+    EXPECT_TRUE(ads->shown.empty()) << "the network is never asked";
 }
 
 TEST_F(AdManagerTest, AnalyticsHearsTheAdEventsWithTheirMilestones) {
