@@ -4,10 +4,10 @@
 
 #include "core/save/GlobalDataManager.h"
 #include "core/save/RemoteSettingsHelper.h"
+#include "core/save/StatCounter.h"
 #include "core/startup/DebugSoakTest.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
-#include "core/save/StatCounter.h"
 #include "economy/AdManager.h"
 #include "engine/math/Random.h"
 #include "engine/services/AnalyticsService.h"
