@@ -8,6 +8,7 @@
 #include "core/save/DiskSaveData.h"
 #include "core/save/GlobalDataManager.h"
 #include "core/save/LoadSaveManager.h"
+#include "core/save/PrivateSaveData.h"
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
 #include "core/save/UnlockablesManager.h"
@@ -97,6 +98,33 @@ void LoadSaveText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(LoadSaveManager::LoadDiskData(json));
 }
 BENCHMARK(LoadSaveText)->Unit(benchmark::kMillisecond);
+
+// A cloud copy merged into the full save after 100 local changes since the last cloud copy (40
+// key-value entries, 30 stats, 30 flags), with a few changes of the cloud's own.
+void CloudMerge(benchmark::State& state) {
+    FillSave();
+    zorvik::PrivateSaveData base = LoadSaveManager::GetPrivateSaveData();
+    for (int i = 0; i < 40; ++i) GlobalDataManager::SetString("KEY_" + std::to_string(i * 50), "changed");
+    for (int i = 0; i < 30; ++i) zorvik::StatCounter::GetStatCounter("ITEM_" + std::to_string(i * 10) + "_PARTS")->Add(3.0f);
+    for (int i = 0; i < 30; ++i) zorvik::UnlockablesManager::Unlock("NEW_FLAG_" + std::to_string(i));
+    const zorvik::PrivateSaveData local = LoadSaveManager::GetPrivateSaveData();
+    zorvik::PrivateSaveData cloud = base;
+    cloud.timeStamp.value += 1;
+    cloud.globalData.SetValueForKey("CLOUD_ONLY", "c");
+    cloud.unlockables.unlockedIds.push_back("CLOUD_FLAG");
+    bool merged = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadSaveManager::LoadPrivateData(&local);
+        zorvik::PrivateSaveData restored = base;
+        LoadSaveManager::MergedFromCloud(restored);
+        state.ResumeTiming();
+        merged = LoadSaveManager::MergePrivateDataFromCloud(&cloud) && merged;
+    }
+    if (!merged || !zorvik::UnlockablesManager::IsUnlocked("CLOUD_FLAG") || !zorvik::UnlockablesManager::IsUnlocked("NEW_FLAG_29"))
+        state.SkipWithError("the merge did not take both sides");
+}
+BENCHMARK(CloudMerge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 // Build scene 1: the initialisation controller and its list of long-lived managers, in the order
-// they are created. The save manager comes first so that every later manager finds the save loaded;
+// they are created. The save manager comes first so that every later manager finds the save loaded,
+// the server clock and the session count right after it;
 // the quality settings follow the time controller so that the frame rate and physics step are in
-// place before anything else runs, and the shader ids are resolved before the UI uses them.
+// place before anything else runs, and the shader ids are resolved before the UI uses them. The level
+// registry is built before the UI, whose buttons read the selected level.
 #include "core/startup/InitialisationController.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
@@ -13,12 +15,13 @@
 namespace {
 
 constexpr const char* kOrder[] = {
-    "LoadSaveManager",       "LocalisationManager", "TimeController",      "QualitySettingsManager",
-    "ShaderManager",         "InputManager",        "ObjectPoolManager",   "PhysicsManager",
-    "LayerManager",
+    "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "LocalisationManager",
+    "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
+    "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "AudioMixerController", "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
+    "AudioVolumeControl",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

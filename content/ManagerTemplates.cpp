@@ -5,8 +5,10 @@
 #include <string>
 
 #include "audiofx/AudioMixerController.h"
+#include "audiofx/AudioVolumeControl.h"
 #include "audiofx/SharedParticleManager.h"
 #include "audiofx/SoundEffectDefinition.h"
+#include "core/prompts/TZNotificationManager.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/runtime/PhysicsManager.h"
@@ -16,7 +18,12 @@
 #include "core/save/LoadSaveManager.h"
 #include "core/startup/AndroidExitGame.h"
 #include "core/startup/LoadingController.h"
+#include "core/time/SessionManager.h"
 #include "core/time/TimeController.h"
+#include "core/time/UnbiasedTime.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioMixer.h"
 #include "economy/BillingManager.h"
 #include "economy/EnergyManager.h"
@@ -33,7 +40,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/text/RichText.h"
+#include "levels/LevelController.h"
 #include "online/AnalyticsManager.h"
+#include "screens/ObjectiveNotification.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElementManager.h"
 #include "ui/localisation/LocalisationManager.h"
@@ -67,6 +77,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     if (done) return;
     done = true;
     RegisterSimple<zorvik::LoadSaveManager>("LoadSaveManager");
+    RegisterSimple<zorvik::UnbiasedTime>("UnbiasedTime");
+    RegisterSimple<zorvik::SessionManager>("SessionManager");
     engine::Templates::Register("LocalisationManager", [](engine::GameObject& root) {
         auto* manager = root.AddComponent<zorvik::LocalisationManager>();
         manager->globalStringsAsset = "Languages/Global";
@@ -114,7 +126,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         layer->mainUIMenuManager = false;
         layer->preInstanceMenus = false;
         layer->menuTransform = popups->GetTransform();
-        for (const char* name : {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame})
+        for (const char* name :
+             {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         popups->AddComponent<zorvik::UIPopupMananger>();
 
@@ -142,8 +155,24 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         auto* white = flash->AddComponent<zorvik::FlashToWhiteUI>();
         white->Renderer = overlay;
         white->blendCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+
+        // The objective banner: its Show clip holds isShowing up for the time it is on screen.
+        engine::GameObject* bannerObject = Child(root, "ObjectiveNotification");
+        auto* banner = bannerObject->AddComponent<zorvik::ObjectiveNotification>();
+        banner->objectiveText = Child(*bannerObject, "Objective")->AddComponent<engine::RichText>();
+        banner->prizeText = Child(*bannerObject, "Prize")->AddComponent<engine::RichText>();
+        engine::AnimationClip* hidden = engine::AnimationClip::Create("ObjectiveNotificationHidden", 0.1f);
+        engine::AnimationClip* show = engine::AnimationClip::Create("ObjectiveNotificationShow", 3.0f);
+        show->SetCurve({"", "ObjectiveNotification", "isShowing"}, [](float t) { return t < 2.75f ? 1.0f : 0.0f; });
+        engine::AnimatorController* bannerController = engine::AnimatorController::Create("ObjectiveNotificationController");
+        bannerController->AddState("Hidden", hidden);
+        bannerController->AddState("Show", show);
+        banner->animator = bannerObject->AddComponent<engine::Animator>();
+        banner->animator->SetController(bannerController);
+        root.AddComponent<zorvik::TZNotificationManager>()->objectiveNotification = banner;
     });
 
+    RegisterSimple<zorvik::LevelController>("LevelController");
     RegisterSimple<zorvik::LoadingController>("LoadingController");
     RegisterSimple<zorvik::UIFlowController>("UIFlowController");
     engine::Templates::Register("AnalyticsManager", [](engine::GameObject& root) {
@@ -166,6 +195,7 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     RegisterSimple<zorvik::BillingManager>("BillingManager");
     RegisterSimple<zorvik::EnergyManager>("EnergyManager");
     RegisterSimple<zorvik::AudioMixerController>("AudioMixerController");
+    RegisterSimple<zorvik::AudioVolumeControl>("AudioVolumeControl");
     RegisterSimple<zorvik::SharedParticleManager>("SharedParticleManager");
 }, -100};
 

@@ -1,9 +1,11 @@
 // The menus and popups of the main and popup menu managers: each a template with an animator and
 // one forward transition, an On clip and an Off clip. The popups also carry their content: labels
-// in the popup font, buttons wired by name to the popup component, and the stretchy bubbles.
+// in the popup font, buttons wired by name to the popup component, and the stretchy bubbles. The
+// companion's speech bubble shares their font and bubble art.
 #include <string>
 #include <vector>
 
+#include "core/prompts/UIPushNotificationsToggle.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "engine/animation/AnimationClip.h"
@@ -11,6 +13,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflect/ClassDB.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,12 +25,18 @@
 #include "engine/text/FontAsset.h"
 #include "engine/text/RichText.h"
 #include "economy/EnergyTimerDisplay.h"
+#include "ui/input/UIBatterySaverToggle.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElement.h"
+#include "ui/input/UIGraphicsQualityToggle.h"
+#include "ui/input/UIMusicMuteToggle.h"
+#include "ui/input/UISoundMuteToggle.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SimplePopup.h"
+#include "ui/localisation/LocalisedRichText.h"
 #include "ui/menus/UIMenu.h"
+#include "ui/widgets/SpeechBubble.h"
 #include "ui/widgets/StretchyBubbleBackground.h"
 
 namespace {
@@ -177,15 +186,86 @@ void BuildGenericPopup(engine::GameObject& root) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
-// The in-game settings: fixed content under a heading, closed with its dismiss button.
-void BuildSettingsPopupInGame(engine::GameObject& root) {
+// A label that shows a localised text and follows language changes.
+engine::RichText* LocalisedLabel(engine::GameObject& parent, const std::string& name, float size, const engine::Vector3& at,
+                                 const char* key) {
+    engine::RichText* text = Label(parent, name, size, at);
+    text->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = key;
+    return text;
+}
+
+// A settings row: a heading on the left, and on the right a button bound to `method` of the
+// toggle with one label per state of the setting; the toggle shows the label that matches.
+struct SettingsRow {
+    engine::GameObject* row;
+    engine::GameObject* firstState;
+    engine::GameObject* secondState;
+};
+
+template <class Toggle>
+SettingsRow AddSettingsRow(engine::GameObject& content, Toggle*& toggle, const std::string& name, const char* headingKey,
+                           float y, const char* method, const char* firstKey, const char* secondKey) {
+    engine::GameObject* row = Child(content, name, {0.0f, y, 0.0f});
+    toggle = row->AddComponent<Toggle>();
+    LocalisedLabel(*row, "Heading", kInfoSize, {-1.6f, 0.0f, -0.02f}, headingKey);
+    zorvik::UIElement* button = Button(*row, "Button", {1.6f, 0.0f, 0.0f}, {2.2f, 0.6f, 0.2f}, toggle,
+                                       engine::ClassDB::NameOf(*toggle), method, nullptr);
+    engine::GameObject& face = *button->GetGameObject();
+    return {row, LocalisedLabel(face, "First", kButtonLabelSize, {0.0f, 0.0f, -0.01f}, firstKey)->GetGameObject(),
+            LocalisedLabel(face, "Second", kButtonLabelSize, {0.0f, 0.0f, -0.01f}, secondKey)->GetGameObject()};
+}
+
+// The four player settings: music, sound effects, battery saver and graphics quality.
+void AddSettingsToggles(engine::GameObject& content) {
+    zorvik::UIMusicMuteToggle* music = nullptr;
+    SettingsRow r = AddSettingsRow(content, music, "MusicToggle", "ID_MUSIC_VOLUME_HEADING", 0.6f, "ToggleMusicMute",
+                                   "ID_OPTION_ON", "ID_OPTION_OFF");
+    music->unmuteState = r.firstState;
+    music->muteState = r.secondState;
+
+    zorvik::UISoundMuteToggle* sound = nullptr;
+    r = AddSettingsRow(content, sound, "SoundToggle", "ID_SOUND_FX_VOLUME_HEADING", -0.1f, "ToggleSoundMute",
+                       "ID_OPTION_ON", "ID_OPTION_OFF");
+    sound->unmuteState = r.firstState;
+    sound->muteState = r.secondState;
+
+    zorvik::UIBatterySaverToggle* saver = nullptr;
+    r = AddSettingsRow(content, saver, "BatterySaverToggle", "ID_BATTERY_SAVER", -0.8f, "ToggleBatterySaver",
+                       "ID_OPTION_ON", "ID_OPTION_OFF");
+    saver->saverOn = r.firstState;
+    saver->saverOff = r.secondState;
+
+    engine::GameObject* row = Child(content, "GraphicsQualityToggle", {0.0f, -1.5f, 0.0f});
+    auto* quality = row->AddComponent<zorvik::UIGraphicsQualityToggle>();
+    quality->qualityName = Label(*row, "QualityName", kInfoSize, {1.6f, 0.0f, -0.02f});
+    const engine::Vector3 arrowSize{0.6f, 0.6f, 0.2f};
+    engine::GameObject* left = Button(*row, "LeftArrow", {0.4f, 0.0f, 0.0f}, arrowSize, quality, "UIGraphicsQualityToggle",
+                                      "LowerQuality", nullptr)->GetGameObject();
+    Label(*left, "Label", kButtonLabelSize, {0.0f, 0.0f, -0.01f})->SetText("<");
+    engine::GameObject* right = Button(*row, "RightArrow", {2.8f, 0.0f, 0.0f}, arrowSize, quality,
+                                       "UIGraphicsQualityToggle", "RaiseQuality", nullptr)->GetGameObject();
+    Label(*right, "Label", kButtonLabelSize, {0.0f, 0.0f, -0.01f})->SetText(">");
+    quality->leftArrow = left;
+    quality->rightArrow = right;
+}
+
+// The settings popups: the four settings under a heading, closed with the dismiss button; the
+// menus' settings also hold the reminder switch.
+void BuildSettings(engine::GameObject& root, const char* headingKey, bool withReminders) {
     AddMenu(root, 0.2f, 0.2f);
     auto* popup = root.AddComponent<zorvik::SimplePopup>();
     engine::GameObject* content = Child(root, "Content");
-    popup->heading = Label(*content, "Heading", kHeadingSize, {0.0f, 1.0f, -0.02f});
+    popup->heading = Label(*content, "Heading", kHeadingSize, {0.0f, 1.4f, -0.02f});
     popup->heading->SetAlignment(engine::TextAlignment::Left);
-    popup->heading->SetText("Settings");
-    Label(*content, "Body", kInfoSize, {0.0f, 0.0f, -0.02f})->SetText("Graphics quality and battery saver");
+    popup->heading->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = headingKey;
+    AddSettingsToggles(*content);
+    if (withReminders) {
+        zorvik::UIPushNotificationsToggle* reminders = nullptr;
+        const SettingsRow r = AddSettingsRow(*content, reminders, "PushNotificationsToggle", "ID_PUSH_NOTIFICATIONS", -2.2f,
+                                             "TogglePush", "ID_OPTION_ON", "ID_OPTION_OFF");
+        reminders->enabledState = r.firstState;
+        reminders->disabledState = r.secondState;
+    }
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
     popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr)
                                ->GetGameObject();
@@ -202,6 +282,48 @@ void BuildCurrencyBar(engine::GameObject& menu) {
     widget->AddComponent<engine::BoxCollider>()->SetSize({2.4f, 0.6f, 0.2f});
     widget->AddComponent<zorvik::UIElement>();
     Bind(widget->AddComponent<zorvik::UIButton>()->onTappedEvent, display, "EnergyTimerDisplay", "OnPressed");
+}
+
+// The companion's speech bubble, taken from the object pool for each showing: an On and an Off
+// state, the text on a bubble with a speech tag, a portrait frame, the countdown timer and a
+// dismiss button bound to the bubble.
+void BuildSpeechBubble(engine::GameObject& root) {
+    engine::AnimationClip* on = engine::AnimationClip::Create("SpeechBubbleOn", 0.25f);
+    engine::AnimationClip* off = engine::AnimationClip::Create("SpeechBubbleOff", 0.25f);
+    engine::AnimatorController* controller = engine::AnimatorController::Create("SpeechBubbleController");
+    controller->AddState(on->GetName(), on);
+    controller->AddState(off->GetName(), off);
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    auto* speech = root.AddComponent<zorvik::SpeechBubble>();
+    speech->animator = animator;
+    speech->onAnimation = on;
+    speech->offAnimation = off;
+
+    engine::GameObject* scaleNode = Child(root, "ScaleNode");
+    engine::GameObject* bubble = Child(*scaleNode, "Bubble");
+    speech->scaleNode = scaleNode->GetTransform();
+    speech->bubble = bubble->GetTransform();
+    speech->speechText = Label(*bubble, "Text", kInfoSize, {0.0f, 0.0f, -0.02f});
+    speech->speechText->SetWordWrapping(true);
+    speech->speechText->SetWrapWidth(kInfoWrapWidth);
+
+    StretchyBubbleBackground* background = Bubble(*bubble, "Background", speech->speechText->GetTransform(),
+                                                  {0.3f, 0.2f, 0.0f}, 0.02f);
+    engine::GameObject* tag = Child(*background->GetGameObject(), "Tag");
+    auto* tagRenderer = tag->AddComponent<engine::MeshRenderer>();
+    tagRenderer->SetSharedMaterial(BubbleMaterial());
+    background->speechBubbleTagRenderer = tagRenderer;
+    speech->background = background;
+
+    engine::GameObject* frame = Child(*bubble, "PortraitFrame", {0.0f, 0.0f, -0.03f});
+    speech->portraitImage = Child(*frame, "Portrait")->AddComponent<engine::MeshRenderer>();
+    auto* timer = Child(*bubble, "Timer", {0.0f, 0.0f, -0.03f})->AddComponent<engine::MeshRenderer>();
+    timer->SetSharedMaterial(engine::World::CreateAsset<engine::Material>("SpeechBubbleTimer"));
+    speech->timer = timer;
+    speech->dismissButton = Button(*bubble, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, speech, "SpeechBubble", "Dismiss",
+                                   nullptr);
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
@@ -221,7 +343,11 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     RegisterMenu(Constants::Menus::HUDMenu, 0.25f, 0.25f);
     RegisterMenu(Constants::Menus::PauseMenu, 0.2f, 0.2f);
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
-    engine::Templates::Register(Constants::Popups::SettingsPopupInGame, BuildSettingsPopupInGame);
+    engine::Templates::Register(Constants::Popups::SettingsPopupInGame,
+                                [](engine::GameObject& root) { BuildSettings(root, "ID_IN_GAME_SETTINGS", false); });
+    engine::Templates::Register("SpeechBubble", BuildSpeechBubble);
+    engine::Templates::Register(Constants::Popups::SettingsPopup,
+                                [](engine::GameObject& root) { BuildSettings(root, "ID_SETTINGS", true); });
 
     engine::Templates::Register(Constants::Menus::MainMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.5f, 0.25f);

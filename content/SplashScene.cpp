@@ -1,5 +1,5 @@
 // Build scene 0: the splash camera and the splash controller with its three clips, and the tutorial
-// level it starts on a first run.
+// level's record, which it starts on a first run.
 #include "core/save/Constants.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
@@ -11,25 +11,13 @@
 #include "engine/core/Statics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Resources.h"
 #include "levels/LevelDefinition.h"
 
 namespace {
 
 using zorvik::Scene;
 using zorvik::SceneHelper;
-
-zorvik::LevelDefinition* MakeTutorialLevel() {
-    auto* level = engine::World::CreateAsset<zorvik::LevelDefinition>(SceneHelper::Name(Scene::Beach01));
-    level->nameId = SceneHelper::Name(Scene::Beach01);
-    level->levelType = zorvik::LevelType::Tutorial;
-    level->sceneIndex = SceneHelper::Index(Scene::Beach01);
-    level->sceneName = SceneHelper::Name(Scene::Beach01);
-    level->unlockId = level->nameId;
-    level->completeId = zorvik::Constants::TutorialFlags::TUTORIAL_LEVEL;
-    level->showTitle = true;
-    return level;
-}
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
 // tables keep what is registered then across later resets.
@@ -57,7 +45,8 @@ const engine::Statics::Registration content{"Content.SplashScene", [] {
         sequence->splashOffAnimation = off;
         sequence->splashIntroAnimation = intro;
         sequence->splashCamera = camera;
-        sequence->tutorialLevelDefinition = MakeTutorialLevel();
+        sequence->tutorialLevelDefinition = engine::Resources::Load<zorvik::LevelDefinition>(
+            std::string(zorvik::Constants::ResourceFolders::LevelDefinitions) + "/" + SceneHelper::Name(Scene::Beach01));
     });
 }, -100};
 

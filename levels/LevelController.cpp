@@ -1,8 +1,21 @@
 #include "levels/LevelController.h"
 
+#include <algorithm>
+
+#include "core/save/Constants.h"
 #include "core/save/GlobalDataManager.h"
+#include "core/save/LoadSaveManager.h"
+#include "core/save/MergeMethod.h"
+#include "core/save/PrivateSaveData.h"
+#include "core/save/SaveStatsManager.h"
+#include "core/save/StatHelper.h"
+#include "core/save/StatIdHelper.h"
+#include "core/startup/SceneHelper.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "levels/LevelDefinition.h"
 
 namespace zorvik {
@@ -11,30 +24,191 @@ engine::Event<> LevelController::onLevelStart;
 engine::Event<> LevelController::onLevelReset;
 engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelFailed;
-engine::Ref<LevelDefinition> LevelController::selectedLevel;
+bool LevelController::ShowLevelTitle = true;
+std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
+std::vector<std::string> LevelController::levelDefinitionNameIds;
+engine::Ref<LevelDefinition> LevelController::currentLevel;
 bool LevelController::selectedLevelCompleted = false;
-bool LevelController::showTitle = false;
+
+struct LevelControllerStatics {
+    static void Reset() {
+        LevelController::onLevelStart.Clear();
+        LevelController::onLevelReset.Clear();
+        LevelController::onLevelComplete.Clear();
+        LevelController::onLevelFailed.Clear();
+        LevelController::ShowLevelTitle = true;
+        LevelController::levelDefinitions.clear();
+        LevelController::levelDefinitionNameIds.clear();
+        LevelController::currentLevel.Reset();
+        LevelController::selectedLevelCompleted = false;
+    }
+};
 
 namespace {
 const engine::ClassRegistration<LevelController> registration{"LevelController"};
-const engine::Statics::Registration reset{"LevelController", [] {
-    LevelController::onLevelStart.Clear();
-    LevelController::onLevelReset.Clear();
-    LevelController::onLevelComplete.Clear();
-    LevelController::onLevelFailed.Clear();
-    LevelController::selectedLevel.Reset();
-    LevelController::selectedLevelCompleted = false;
-    LevelController::showTitle = false;
-}};
+const engine::Statics::Registration reset{"LevelController", [] { LevelControllerStatics::Reset(); }};
+
+// A record is kept when its name is a build scene whose index it carries; a record that repeats
+// another scene's index therefore never gets in.
+bool NamesItsScene(const LevelDefinition& definition) {
+    const int buildIndex = engine::SceneManager::GetBuildIndexByName(definition.levelNameId());
+    if (buildIndex < 0) {
+        engine::Log::Error("Level definition " + definition.levelNameId() + " skipped: no scene of that name.");
+        return false;
+    }
+    if (buildIndex != definition.sceneIndex) {
+        engine::Log::Error("Level definition " + definition.levelNameId() + " skipped: scene index " +
+                           std::to_string(definition.sceneIndex) + " is not its scene's " + std::to_string(buildIndex) + ".");
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
-void LevelController::SetSelectedLevel(LevelDefinition* newLevel) {
-    selectedLevel = newLevel;
-    selectedLevelCompleted = false;
-    showTitle = newLevel && newLevel->showTitle;
-    if (newLevel) GlobalDataManager::SetString(CURRENT_SELECTED_LEVEL, newLevel->nameId);
+void LevelController::Awake() {
+    SaveStatsManager::RegisterSaveStat(StatIdHelper::Name(StatID::UniqueMissionsCompleted), MergeMethod::AddChange);
+    Initialise();
+    LoadSaveManager::onPostLoad.Add(this, &LevelController::OnPostLoad);
+    LoadSaveManager::onCustomMerge.Add(this, &LevelController::OnCustomMerge);
 }
 
-LevelDefinition* LevelController::CurrentLevel() { return selectedLevel.Get(); }
+void LevelController::OnDestroy() {
+    LoadSaveManager::onPostLoad.Remove(this, &LevelController::OnPostLoad);
+    LoadSaveManager::onCustomMerge.Remove(this, &LevelController::OnCustomMerge);
+}
+
+void LevelController::Initialise() {
+    levelDefinitions.clear();
+    levelDefinitionNameIds.clear();
+
+    std::vector<LevelDefinition*> found;
+    for (LevelDefinition* definition : engine::Resources::LoadAll<LevelDefinition>(Constants::ResourceFolders::LevelDefinitions))
+        if (definition->sceneIndex != -1 && NamesItsScene(*definition)) found.push_back(definition);
+    // Each kept record carries its own scene's index, so no two share one.
+    std::sort(found.begin(), found.end(),
+              [](const LevelDefinition* a, const LevelDefinition* b) { return a->sceneIndex < b->sceneIndex; });
+    for (LevelDefinition* definition : found) {
+        levelDefinitions.emplace_back(definition);
+        levelDefinitionNameIds.push_back(definition->levelNameId());
+    }
+
+    if (!currentLevel && GlobalDataManager::ContainsKey(CURRENT_SELECTED_LEVEL))
+        currentLevel = GetLevelDefinition(GlobalDataManager::GetString(CURRENT_SELECTED_LEVEL));
+    if (!currentLevel && !levelDefinitions.empty()) {
+        LevelDefinition* last = levelDefinitions.back().Get();
+        currentLevel = last && last->IsComplete() ? levelDefinitions.front().Get() : GetHighestUnlockedLevel();
+    }
+    if (!currentLevel && !levelDefinitions.empty()) currentLevel = levelDefinitions.front();
+    UpdateMissionsCompletedStat();
+}
+
+std::vector<LevelDefinition*> LevelController::LevelDefinitions() {
+    std::vector<LevelDefinition*> list;
+    list.reserve(levelDefinitions.size());
+    for (const engine::Ref<LevelDefinition>& definition : levelDefinitions)
+        if (LevelDefinition* live = definition.Get()) list.push_back(live);
+    return list;
+}
+
+LevelDefinition* LevelController::GetLevelDefinition(const std::string& nameId) {
+    for (size_t i = 0; i < levelDefinitionNameIds.size(); ++i)
+        if (levelDefinitionNameIds[i] == nameId) return levelDefinitions[i].Get();
+    return nullptr;
+}
+
+void LevelController::SetSelectedLevel(LevelDefinition* newLevel) {
+    selectedLevelCompleted = false;
+    currentLevel = newLevel;
+    if (newLevel) {
+        ShowLevelTitle = newLevel->showLevelTitle;
+        GlobalDataManager::SetString(CURRENT_SELECTED_LEVEL, newLevel->levelNameId());
+    } else {
+        ShowLevelTitle = false;
+    }
+}
+
+void LevelController::SetSelectedLevelByName(const std::string& levelName) { SetSelectedLevel(GetLevelDefinition(levelName)); }
+
+void LevelController::SetSelectedLevelByScene(Scene scene) { SetSelectedLevelByName(SceneHelper::Name(scene)); }
+
+LevelDefinition* LevelController::CurrentLevel() { return currentLevel.Get(); }
+
+LevelDefinition* LevelController::GetHighestUnlockedLevel() {
+    if (levelDefinitions.empty()) return nullptr;
+    for (auto it = levelDefinitions.rbegin(); it != levelDefinitions.rend(); ++it) {
+        LevelDefinition* level = it->Get();
+        if (level && level->IsUnlocked() && level->levelType != LevelType::FinalCutScene) return level;
+    }
+    return levelDefinitions.front().Get();
+}
+
+LevelDefinition* LevelController::GetHighestUnlockedLevelIncludingCutScene() {
+    if (levelDefinitions.empty()) return nullptr;
+    for (auto it = levelDefinitions.rbegin(); it != levelDefinitions.rend(); ++it) {
+        LevelDefinition* level = it->Get();
+        if (level && level->IsUnlocked()) return level;
+    }
+    return levelDefinitions.front().Get();
+}
+
+LevelDefinition* LevelController::GetNextLevel(const LevelDefinition* level) {
+    if (!level) return nullptr;
+    for (size_t i = 0; i + 1 < levelDefinitions.size(); ++i)
+        if (levelDefinitions[i].Get() == level) return levelDefinitions[i + 1].Get();
+    return nullptr;
+}
+
+void LevelController::UnlockNextLevel(const LevelDefinition* level) {
+    if (const LevelDefinition* next = GetNextLevel(level)) next->Unlock();
+}
+
+int LevelController::GetMissionsCompletedCount() {
+    int count = 0;
+    for (LevelDefinition* level : LevelDefinitions())
+        if (level->levelType == LevelType::Mission && level->IsComplete()) ++count;
+    return count;
+}
+
+int LevelController::GetMedalTotal() {
+    int missions = 0;
+    for (LevelDefinition* level : LevelDefinitions())
+        if (level->levelType == LevelType::Mission) ++missions;
+    return 3 * missions;
+}
+
+int LevelController::GetMedalEarnedCount() {
+    int medals = 0;
+    for (LevelDefinition* level : LevelDefinitions())
+        if (level->levelType == LevelType::Mission) medals += level->CompletedMedalCount();
+    return medals;
+}
+
+void LevelController::OnPostLoad() {
+    if (GlobalDataManager::ContainsKey(CURRENT_SELECTED_LEVEL)) {
+        currentLevel = GetLevelDefinition(GlobalDataManager::GetString(CURRENT_SELECTED_LEVEL));
+        // A name from another version of the game, or a cloud copy, may name no record: keep a
+        // playable selection rather than none, and leave the stored name as it was.
+        if (!currentLevel) currentLevel = GetHighestUnlockedLevel();
+    }
+    if (LevelDefinition* level = currentLevel.Get(); level && !level->IsUnlocked()) SetSelectedLevel(GetHighestUnlockedLevel());
+    UpdateMissionsCompletedStat();
+}
+
+void LevelController::OnCustomMerge(PrivateSaveData& primary, PrivateSaveData& merged) {
+    const auto holds = [](const GlobalDataManagerSaveData& data, const std::string& key) {
+        return std::find(data.keys.begin(), data.keys.end(), key) != data.keys.end();
+    };
+    for (LevelDefinition* level : LevelDefinitions()) {
+        const std::string& key = level->highScoreId();
+        if (!holds(primary.globalData, key) || !holds(merged.globalData, key)) continue;
+        const int a = GlobalDataManager::FromJson<int>(primary.globalData.GetValueForKey(key));
+        const int b = GlobalDataManager::FromJson<int>(merged.globalData.GetValueForKey(key));
+        merged.globalData.SetValueForKey(key, GlobalDataManager::ToJson(std::max(a, b)));
+    }
+}
+
+void LevelController::UpdateMissionsCompletedStat() {
+    StatHelper::SetStatValue(StatID::UniqueMissionsCompleted, static_cast<float>(GetMissionsCompletedCount()));
+}
 
 }  // namespace zorvik

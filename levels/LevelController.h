@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/startup/Scene.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -7,18 +11,39 @@
 namespace zorvik {
 
 class LevelDefinition;
+struct PrivateSaveData;
 
-// The running level's controller.
+// The current level. Its static side is the registry of every level record in scene order, the
+// selected level and the level queries; an instance builds the registry when it is created and
+// keeps the selection and the high scores right across save loads and cloud merges.
 class LevelController : public engine::Behaviour {
 public:
     static constexpr const char* CURRENT_SELECTED_LEVEL = "CURRENT_SELECTED_LEVEL";
 
-    // Selects the level (none clears it) and remembers its name id in the save.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Rebuilds the registry from the resource folder and restores the selection.
+    static void Initialise();
+
+    static std::vector<LevelDefinition*> LevelDefinitions();
+    static LevelDefinition* GetLevelDefinition(const std::string& nameId);
+    // Selects the level (none clears it) and remembers its name in the save.
     static void SetSelectedLevel(LevelDefinition* newLevel);
+    static void SetSelectedLevelByName(const std::string& levelName);
+    static void SetSelectedLevelByScene(Scene scene);
     // The selected level, or none.
     static LevelDefinition* CurrentLevel();
     static bool SelectedLevelCompleted() { return selectedLevelCompleted; }
-    static bool ShowTitle() { return showTitle; }
+    static void SelectedLevelCompleted(bool value) { selectedLevelCompleted = value; }
+    // The last unlocked level that is not the final cut scene; the first level when none is.
+    static LevelDefinition* GetHighestUnlockedLevel();
+    static LevelDefinition* GetHighestUnlockedLevelIncludingCutScene();
+    static LevelDefinition* GetNextLevel(const LevelDefinition* level);
+    static void UnlockNextLevel(const LevelDefinition* level);
+    static int GetMissionsCompletedCount();
+    static int GetMedalTotal();
+    static int GetMedalEarnedCount();
 
     // Raised when a level starts.
     static engine::Event<> onLevelStart;
@@ -28,9 +53,18 @@ public:
     static engine::Event<> onLevelComplete;
     static engine::Event<> onLevelFailed;
 
-    static engine::Ref<LevelDefinition> selectedLevel;
+    static bool ShowLevelTitle;
+
+private:
+    void OnPostLoad();
+    void OnCustomMerge(PrivateSaveData& primary, PrivateSaveData& merged);
+    static void UpdateMissionsCompletedStat();
+
+    friend struct LevelControllerStatics;
+    static std::vector<engine::Ref<LevelDefinition>> levelDefinitions;
+    static std::vector<std::string> levelDefinitionNameIds;
+    static engine::Ref<LevelDefinition> currentLevel;
     static bool selectedLevelCompleted;
-    static bool showTitle;
 };
 
 }  // namespace zorvik

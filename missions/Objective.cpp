@@ -1,6 +1,9 @@
 #include "missions/Objective.h"
 
 #include "engine/core/Statics.h"
+#include "engine/reflect/Registration.h"
+#include "engine/scene/GameObject.h"
+#include "ui/localisation/LocalisationManager.h"
 
 namespace zorvik {
 
@@ -11,8 +14,13 @@ void Objective::TriggerObjectiveEvent(const std::string& eventId, float value) {
     onObjectEvent.Raise(eventId, value);
 }
 
+std::string Objective::GetBriefingString() const {
+    return LocalisationManager::GetLocalisedString("ID_OBJECTIVE_" + GetGameObject()->GetName());
+}
+
 namespace {
 const engine::Statics::Registration reset{"Objective", [] { Objective::onObjectEvent.Clear(); }};
-}
+const engine::ClassRegistration<Objective> registration{"Objective", [](auto&) {}};
+}  // namespace
 
 }  // namespace zorvik

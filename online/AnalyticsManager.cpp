@@ -80,6 +80,36 @@ void AnalyticsManager::LogLowFrameRate() {
                                                  {"level_index", levelIndex}});
 }
 
+void AnalyticsManager::LogServerTimeVerified() {
+    if (DebugSoakTest::IsEnabled()) return;
+    engine::Services::Analytics().CustomEvent("Server Time Verified", {{"app_build_date", AppBuildDate()}});
+}
+
+void AnalyticsManager::LogServerTimeVerificationFailed(const std::string& error) {
+    if (DebugSoakTest::IsEnabled()) return;
+    engine::Services::Analytics().CustomEvent("Server Time Verification Failed",
+                                              {{"error", error}, {"app_build_date", AppBuildDate()}});
+}
+
+void AnalyticsManager::LogSessionStartEvent(int sessions) {
+    if (DebugSoakTest::IsEnabled()) return;
+    engine::Services::Analytics().CustomEvent(
+        "Start Session", {{"user_group", GetTestGroup()}, {"app_build_date", AppBuildDate()}, {"sessions", sessions}});
+}
+
+void AnalyticsManager::LogPushNotificationError(const std::string& error) {
+    engine::Services::Analytics().CustomEvent("Push Notification Error", {{"error", error}});
+}
+
+void AnalyticsManager::LogPushNotificationScheduled() {
+    engine::Services::Analytics().CustomEvent("Push Notification Scheduled");
+}
+
+void AnalyticsManager::LogPushNotificationsRecieved(int count) {
+    engine::Services::Analytics().StandardEvent(engine::AnalyticsEvent::PushClick,
+                                                {{"message_id", std::string("daily_gift_ready")}, {"count", count}});
+}
+
 void AnalyticsManager::OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement,
                                  const std::string& error) {
     if (DebugSoakTest::IsEnabled() || adEvent > AdEvents::Failed) return;

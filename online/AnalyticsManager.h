@@ -31,6 +31,17 @@ public:
     // The level-fail event "Frame Rate Low" with the smoothed frame delta and the current level's
     // index (-1 without one); nothing during a soak run.
     static void LogLowFrameRate();
+    // "Server Time Verified" with the build date; nothing during a soak run.
+    static void LogServerTimeVerified();
+    // "Server Time Verification Failed" with the reason and the build date; nothing during a soak run.
+    static void LogServerTimeVerificationFailed(const std::string& error);
+    // "Start Session" with the test group, the build date and the session count; nothing during a soak run.
+    static void LogSessionStartEvent(int sessions);
+    // "Push Notification Error" with the platform's text.
+    static void LogPushNotificationError(const std::string& error);
+    static void LogPushNotificationScheduled();
+    // The standard push-click event for the daily gift reminder.
+    static void LogPushNotificationsRecieved(int count);
     // An advertisement step: the standard ad events and "Ad Failed"; nothing during a soak run.
     static void OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement, const std::string& error);
     // The groups a new player is drawn into.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/save/DiskData.h"
+#include "core/save/CloudSaveDataManager.h"
 #include "core/save/DiskSaveData.h"
 #include "core/save/GlobalDataManager.h"
 #include "core/save/PlayerPrefsKeys.h"
@@ -10,6 +11,7 @@
 #include "core/save/SaveStatsManager.h"
 #include "core/save/UnlockablesManager.h"
 #include "core/startup/DebugTarloZorvik.h"
+#include "core/time/UnbiasedTime.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
@@ -48,6 +50,9 @@ struct State {
     // good without parsing it again.
     std::string knownGoodPath;
     std::string knownGoodText;
+    CloudSaveDataManager* cloudSaveDataManager = nullptr;
+    engine::ObjectId cloudSaveDataManagerObject = 0;  // when the implementation is an engine object
+    bool debugMergeSaveFiles = false;
 };
 
 State& S() {
@@ -60,8 +65,7 @@ const engine::ClassRegistration<LoadSaveManager> registration{"LoadSaveManager",
 
 enum class FileState { Loaded, Missing, Damaged };
 
-// The server-corrected clock is not part of the game yet; the device's UTC clock stands in.
-engine::DateTime UtcNow() { return engine::DateTime::UtcNow(); }
+engine::DateTime UtcNow() { return UnbiasedTime::UtcNow(); }
 
 bool SavingBlocked() { return S().disableSaving && DebugTarloZorvik::IsDebugBuild(); }
 bool LoadingBlocked() { return S().disableLoading && DebugTarloZorvik::IsDebugBuild(); }
@@ -193,6 +197,15 @@ void PushIntoStores(PrivateSaveData record) {
     s.HasLoaded = true;
 }
 
+CloudSaveDataManager* LiveCloudSaveDataManager() {
+    State& s = S();
+    if (s.cloudSaveDataManagerObject != 0 && !engine::Object::IsAlive(s.cloudSaveDataManagerObject)) {
+        s.cloudSaveDataManager = nullptr;
+        s.cloudSaveDataManagerObject = 0;
+    }
+    return s.cloudSaveDataManager;
+}
+
 void NotFound(const std::string& path, bool resetGameIfNotSaveFound) {
     Verbose("No save game found: " + path);
     if (resetGameIfNotSaveFound) LoadSaveManager::NewGame();
@@ -270,7 +283,15 @@ void LoadSaveManager::Save() {
         return;
     }
     onPreSave.Raise();
-    SaveToDisk();
+    CloudSaveDataManager* cloud = LiveCloudSaveDataManager();
+    if (!cloud) {
+        SaveToDisk();
+        return;
+    }
+    const State& s = S();
+    const PrivateSaveData record = GetPrivateSaveData();
+    cloud->Save(record, s.lastCouldSaveData ? &*s.lastCouldSaveData : nullptr, &LoadSaveManager::SavedToCloud,
+                &LoadSaveManager::SaveToDisk);
 }
 
 void LoadSaveManager::SaveToDisk() {
@@ -529,6 +550,142 @@ void LoadSaveManager::SetDisableLoading(bool disable) { S().disableLoading = dis
 void LoadSaveManager::SetLogSaveFiles(bool log) { S().logSaveFiles = log; }
 
 void LoadSaveManager::SetDebugSaveData(std::optional<std::string> text) { S().DebugSaveData = std::move(text); }
+
+void LoadSaveManager::RegisterCloudSaveDataManager(CloudSaveDataManager* newCloudManager) {
+    State& s = S();
+    s.cloudSaveDataManager = newCloudManager;
+    const auto* object = dynamic_cast<const engine::Object*>(newCloudManager);
+    s.cloudSaveDataManagerObject = object ? object->GetInstanceId() : 0;
+}
+
+void LoadSaveManager::DeleteAllCloudSaveData() { S().lastCouldSaveData.reset(); }
+
+engine::DateTime LoadSaveManager::LastCloudSaveTimeStamp() {
+    const auto& base = S().lastCouldSaveData;
+    return base ? base->lastCloudSaveTimeStamp.ToDateTime() : engine::DateTime();
+}
+
+engine::DateTime LoadSaveManager::SavedDataTimeStamp() {
+    const auto& loaded = S().loadedSaveData;
+    return loaded ? loaded->timeStamp.ToDateTime() : engine::DateTime();
+}
+
+bool LoadSaveManager::HasUnsyncedCloudData() { return LastCloudSaveTimeStamp() < SavedDataTimeStamp(); }
+
+void LoadSaveManager::SavedToCloud(const PrivateSaveData& cloudData) {
+    State& s = S();
+    if (cloudData.userId != s.activeUserID) {
+        engine::Log::Warning("Cloud save user and active user ID mismatch: " + cloudData.userId + " " + s.activeUserID);
+        // The save was asked for all the same: it still reaches the disk, only not as the new base.
+        SaveToDisk();
+        return;
+    }
+    PrivateSaveData base = cloudData;
+    base.lastCloudSaveTimeStamp = base.timeStamp;
+    s.lastCouldSaveData = std::move(base);
+    SaveToDisk();
+}
+
+void LoadSaveManager::MergedFromCloud(PrivateSaveData& cloudData) {
+    cloudData.lastCloudSaveTimeStamp = cloudData.timeStamp;
+    S().lastCouldSaveData = cloudData;
+}
+
+std::optional<PrivateSaveData> LoadSaveManager::GetPrivateDataFromJson(std::string_view json) {
+    if (json.empty()) {
+        Verbose("GetPrivateDataFromJson: there is no data to merge.");
+        return std::nullopt;
+    }
+    PrivateSaveData record;
+    if (!engine::Json::Read(json, record)) {
+        engine::Log::Warning(Framed("GetPrivateDataFromJson: could not be loaded from json data.", json));
+        return std::nullopt;
+    }
+    return record;
+}
+
+bool LoadSaveManager::MergePrivateDataFromCloud(std::string_view cloudJson) {
+    if (LoadingBlocked()) {
+        engine::Log::Info("Loading games is disabled");
+        return false;
+    }
+    Verbose(Framed("Merging PrivateSaveData from json", cloudJson));
+    const std::optional<PrivateSaveData> cloud = GetPrivateDataFromJson(cloudJson);
+    if (!cloud) {
+        engine::Log::Warning(Framed("PrivateSaveData could not be loaded from json data.", cloudJson));
+        return false;
+    }
+    return MergePrivateDataFromCloud(&*cloud);
+}
+
+bool LoadSaveManager::MergePrivateDataFromCloud(const PrivateSaveData* cloudPrivateData) {
+    if (LoadingBlocked()) {
+        engine::Log::Info("Loading games is disabled");
+        return false;
+    }
+    if (cloudPrivateData == nullptr) return false;
+    PrivateSaveData cloud = *cloudPrivateData;
+    onPreSave.Raise();
+    const PrivateSaveData current = GetPrivateSaveData();
+    if (cloud.userId != current.userId) {
+        engine::Log::Error("LoadSaveManager: Cloud merge user Id Mismatch!");
+        return false;
+    }
+    const State& s = S();
+    if (s.lastCouldSaveData && s.lastCouldSaveData->userId != cloud.userId) {
+        engine::Log::Error("LoadSaveManager: lastCouldSaveData user Id Mismatch! This is a bug! Not merging data");
+        MergedFromCloud(cloud);
+        LoadPrivateData(&cloud);
+        return false;
+    }
+    if (s.lastCouldSaveData && cloud.timeStamp <= s.lastCouldSaveData->lastCloudSaveTimeStamp) {
+        Verbose("LoadSaveManager: Cloud data did not merge, local data is already up to date");
+        return false;
+    }
+    Verbose("LoadSaveManager: Merging cloud data with local data");
+
+    PrivateSaveData empty;
+    empty.timeStamp = current.timeStamp;
+    empty.lastCloudSaveTimeStamp = current.lastCloudSaveTimeStamp;
+    const PrivateSaveData& base = s.lastCouldSaveData ? *s.lastCouldSaveData : empty;
+    PrivateSaveData patch = PrivateSaveData::GetPatch(current, base);
+    if (cloud.globalData.keys.size() != cloud.globalData.values.size() ||
+        patch.globalData.keys.size() != patch.globalData.values.size()) {
+        engine::Log::Error("Our data is corrupt. Cancel the merge process.");
+        return false;
+    }
+
+    bool merged = false;
+    if (patch.HasPatchData()) {
+        if (s.debugMergeSaveFiles) {
+            engine::Log::Info(Framed("Merging: PrivateSaveData lastCouldSaveData json", engine::Json::Write(base)));
+            engine::Log::Info(Framed("Merging: PrivateSaveData current json", engine::Json::Write(current)));
+            engine::Log::Info(Framed("Merging: PrivateSaveData difference json", engine::Json::Write(patch)));
+        }
+        onCustomMerge.Raise(cloud, patch);
+        PrivateSaveData::ApplyPatch(cloud, patch);
+        merged = true;
+        if (s.logSaveFiles) engine::Log::Info(Framed("Merging: PrivateSaveData merged json", engine::Json::Write(cloud)));
+    } else {
+        Verbose("LoadSaveManager: No local changes to merge");
+    }
+    MergedFromCloud(cloud);
+    LoadPrivateData(&cloud);
+    return merged;
+}
+
+void LoadSaveManager::DebugMergePrivateData(std::string_view json) {
+    State& s = S();
+    const bool wasDisabled = s.disableLoading;
+    const bool wasLogging = s.logSaveFiles;
+    s.disableLoading = false;
+    s.logSaveFiles = false;
+    MergePrivateDataFromCloud(json);
+    s.disableLoading = wasDisabled;
+    s.logSaveFiles = wasLogging;
+}
+
+void LoadSaveManager::SetDebugMergeSaveFiles(bool log) { S().debugMergeSaveFiles = log; }
 
 void LoadSaveManager::Reset() {
     S() = State{};

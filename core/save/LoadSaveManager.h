@@ -8,6 +8,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/time/DateTime.h"
 
 namespace zorvik {
 
@@ -38,7 +39,7 @@ public:
     static void Initialise(bool autoLoadOnStart);
     // A missing or unreadable file starts a new game only when asked to.
     static void Load(bool resetGameIfNotSaveFound);
-    // Raises onPreSave, then writes.
+    // Raises onPreSave, then hands the record to the registered cloud, or writes it when there is none.
     static void Save();
     // Writes now, without onPreSave. A failed write leaves the state dirty so the next check retries.
     static void SaveToDisk();
@@ -80,6 +81,27 @@ public:
     static void SetDisableLoading(bool disable);
     static void SetLogSaveFiles(bool log);
     static void SetDebugSaveData(std::optional<std::string> text);
+
+    // The cloud side. Save hands each record to the registered implementation, which must call
+    // exactly one of SavedToCloud and SaveToDisk later; a later registration replaces it. An
+    // implementation that is an engine object is dropped once it is destroyed.
+    static void RegisterCloudSaveDataManager(CloudSaveDataManager* newCloudManager);
+    static void DeleteAllCloudSaveData();
+    static engine::DateTime LastCloudSaveTimeStamp();
+    static engine::DateTime SavedDataTimeStamp();
+    static bool HasUnsyncedCloudData();
+    // Merges a cloud copy into the local save: the local changes since the last cloud copy are
+    // applied onto it, and it becomes the live state and the new base. True when local changes were
+    // merged in, so the caller saves.
+    static bool MergePrivateDataFromCloud(std::string_view cloudJson);
+    static bool MergePrivateDataFromCloud(const PrivateSaveData* cloudPrivateData);
+    static std::optional<PrivateSaveData> GetPrivateDataFromJson(std::string_view json);
+    static void SavedToCloud(const PrivateSaveData& cloudData);
+    // The record becomes the base, its cloud time set to its build time.
+    static void MergedFromCloud(PrivateSaveData& cloudData);
+    // The text merge with the debug loading block and verbose logging off for its duration.
+    static void DebugMergePrivateData(std::string_view json);
+    static void SetDebugMergeSaveFiles(bool log);
 
     static engine::Event<> onPostLoad;
     static engine::Event<> onPreSave;

@@ -18,10 +18,11 @@ void SceneManager::Awake() {
 
 int SceneManager::GetSceneIndex(const std::string& name) const {
     int before = 0;
-    for (const SceneList* list : scenesLists) {
+    for (const engine::Ref<SceneList>& ref : scenesLists) {
+        const SceneList* list = ref.Get();
         if (!list) continue;
-        for (int i = 0; i < list->Count(); ++i)
-            if (list->scenes[static_cast<size_t>(i)] == name) return before + i;
+        const int index = list->GetSceneIndex(name);
+        if (index < list->Count()) return before + index;
         before += list->Count();
     }
     return before;
@@ -29,35 +30,36 @@ int SceneManager::GetSceneIndex(const std::string& name) const {
 
 std::string SceneManager::GetSceneName(int index) const {
     int before = 0;
-    for (const SceneList* list : scenesLists) {
+    for (const engine::Ref<SceneList>& ref : scenesLists) {
+        const SceneList* list = ref.Get();
         if (!list) continue;
-        if (index < before + list->Count()) return index < before ? std::string() : list->scenes[static_cast<size_t>(index - before)];
+        if (index < before + list->Count()) return index < before ? std::string() : list->GetSceneName(index - before);
         before += list->Count();
     }
     return {};
 }
 
 bool SceneManager::Contains(const std::string& name) const {
-    for (const SceneList* list : scenesLists)
+    for (const engine::Ref<SceneList>& list : scenesLists)
         if (list && list->Contains(name)) return true;
     return false;
 }
 
-std::vector<std::string> SceneManager::GetAllScenes() const {
-    std::vector<std::string> all;
-    for (const SceneList* list : scenesLists)
+std::vector<SceneInfo> SceneManager::GetAllScenes() const {
+    std::vector<SceneInfo> all;
+    for (const engine::Ref<SceneList>& list : scenesLists)
         if (list) {
-            const std::vector<std::string> scenes = list->GetAllScenes();
+            const std::vector<SceneInfo> scenes = list->GetAllScenes();
             all.insert(all.end(), scenes.begin(), scenes.end());
         }
     return all;
 }
 
-std::vector<std::string> SceneManager::GetActiveScenes() const {
-    std::vector<std::string> active;
-    for (const SceneList* list : scenesLists)
+std::vector<SceneInfo> SceneManager::GetActiveScenes() const {
+    std::vector<SceneInfo> active;
+    for (const engine::Ref<SceneList>& list : scenesLists)
         if (list) {
-            const std::vector<std::string> scenes = list->GetActiveScenes();
+            const std::vector<SceneInfo> scenes = list->GetActiveScenes();
             active.insert(active.end(), scenes.begin(), scenes.end());
         }
     return active;

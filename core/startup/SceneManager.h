@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "levels/SceneList.h"
 
 namespace zorvik {
@@ -19,11 +20,11 @@ public:
     // An index beyond the total gives the empty text.
     std::string GetSceneName(int index) const;
     bool Contains(const std::string& name) const;
-    std::vector<std::string> GetAllScenes() const;
-    std::vector<std::string> GetActiveScenes() const;
+    std::vector<SceneInfo> GetAllScenes() const;
+    std::vector<SceneInfo> GetActiveScenes() const;
 
     // Missing lists are skipped.
-    std::vector<const SceneList*> scenesLists;
+    std::vector<engine::Ref<SceneList>> scenesLists;
 };
 
 }  // namespace zorvik

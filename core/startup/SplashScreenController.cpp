@@ -84,7 +84,7 @@ engine::Task SplashScreenController::SplashSequence() {
         TutorialManager::MarkTutorialStart(Constants::TutorialFlags::TUTORIAL_LEVEL);
         LevelDefinition* tutorial = tutorialLevelDefinition.Get();
         LevelController::SetSelectedLevel(tutorial);
-        const std::string sceneName = tutorial ? tutorial->sceneName : std::string();
+        const std::string sceneName = tutorial ? tutorial->levelNameId() : std::string();
         const std::shared_ptr<engine::AsyncOperation> operation =
             engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
         while (operation && !operation->IsDone()) co_await engine::NextFrame{};

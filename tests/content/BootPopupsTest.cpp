@@ -2,6 +2,7 @@
 // touches, and the in-game settings open over the menu.
 #include <string>
 
+#include "audiofx/AudioVolumeControl.h"
 #include "core/runtime/QualitySettingsManager.h"
 #include "core/save/Constants.h"
 #include "engine/input/InputInjector.h"
@@ -13,6 +14,8 @@
 #include "engine/text/RichText.h"
 #include "support/EngineTest.h"
 #include "ui/input/UIElement.h"
+#include "ui/input/UIMusicMuteToggle.h"
+#include "ui/input/UISoundMuteToggle.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/SimplePopup.h"
 #include "ui/menus/UIMenu.h"
@@ -134,6 +137,30 @@ TEST_F(BootPopupsTest, TheInGameSettingsOpenWithTheirDismissButton) {
     RunSeconds(1.0);
     EXPECT_FALSE(shown) << "the dismiss button closes it";
     EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
+}
+
+TEST_F(BootPopupsTest, TheSettingsButtonsMuteMusicAndSoundByTouch) {
+    BootToMainMenu();
+    zorvik::AudioVolumeControl* audio = zorvik::AudioVolumeControl::GetInstance();
+    ASSERT_NE(audio, nullptr);
+    zorvik::QualitySettingsManager::ShowSettings();
+    RunSeconds(1.0);
+    engine::GameObject* popup = UIPopupMananger::GetInstance()->GetCurrentMenu()->GetGameObject();
+    auto* music = popup->GetComponentInChildren<zorvik::UIMusicMuteToggle>();
+    auto* sound = popup->GetComponentInChildren<zorvik::UISoundMuteToggle>();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(music->unmuteState->ActiveInHierarchy());
+    EXPECT_FALSE(music->muteState->ActiveInHierarchy());
+
+    TapOn(music->muteState->GetTransform()->GetParent());
+    RunFrames(2);
+    EXPECT_TRUE(audio->GetMuteMusic());
+    EXPECT_TRUE(music->muteState->ActiveInHierarchy());
+    EXPECT_FALSE(audio->GetMuteAllSound());
+    TapOn(sound->muteState->GetTransform()->GetParent());
+    RunFrames(2);
+    EXPECT_TRUE(audio->GetMuteAllSound());
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(BootTest, FirstRunPlaysTheTutorialAndALaterRunOpensTheMainMenu) {
     EXPECT_TRUE(Logged("First run"));
     EXPECT_EQ(ActiveScene(), "Beach01");
     ASSERT_NE(zorvik::LevelController::CurrentLevel(), nullptr);
-    EXPECT_EQ(zorvik::LevelController::CurrentLevel()->nameId, "Beach01");
+    EXPECT_EQ(zorvik::LevelController::CurrentLevel()->levelNameId(), "Beach01");
+    EXPECT_EQ(zorvik::LevelController::LevelDefinitions().size(), 57u) << "the registry exists from start-up";
     EXPECT_EQ(engine::SceneManager::GetSceneByName("SplashScene") != nullptr, true);
     EXPECT_EQ(zorvik::TimeController::pauseCounter, 0);
     EXPECT_EQ(engine::GameObject::Find("SplashCamera"), nullptr) << "the first run takes the splash camera down";

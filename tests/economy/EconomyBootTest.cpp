@@ -9,6 +9,7 @@
 #include "economy/EnergyManager.h"
 #include "economy/EnergyTimerDisplay.h"
 #include "economy/VirtualCurrencyManager.h"
+#include "engine/io/Device.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +40,9 @@ protected:
 };
 
 TEST_F(EconomyBootTest, TheBootedGameKeepsTheWalletAndShowsTheEnergyCountdown) {
+    // Offline, the server clock keeps the device's time; its first correction (the loopback service
+    // answers from the machine's clock) would move the energy timer by months.
+    engine::Device::SetReachability(engine::InternetReachability::NotReachable);
     engine::SceneManager::LoadScene(0);
     ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::HUDSimpleMenu));
     ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu));

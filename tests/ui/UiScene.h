@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/menus/UIMenu.h"
+#include "ui/input/UIElementManager.h"
 #include "ui/menus/UIMenuManager.h"
 
 // A small UI scene for the menu and input tests: the frame services, a camera, and menus whose
@@ -83,6 +84,18 @@ inline engine::BoxCollider* AddBox(engine::GameObject* go, const engine::Vector3
     auto* box = go->AddComponent<engine::BoxCollider>();
     box->SetSize(size);
     return box;
+}
+
+// The UI router with one input camera that sees the UI layer.
+inline zorvik::UIElementManager* MakeRouter(engine::Camera* camera, zorvik::UIMenuManager* menus) {
+    engine::GameObject* go = engine::GameObject::Create("UIRouter");
+    go->SetActive(false);
+    auto* router = go->AddComponent<zorvik::UIElementManager>();
+    router->inputCameras.push_back({camera, "", 1u << kUILayer, true});
+    router->disabledUILayer = 1u << 6;
+    router->uiMenuManager = menus;
+    go->SetActive(true);
+    return router;
 }
 
 inline engine::Vector2 ScreenPointOf(const engine::Camera* camera, const engine::Vector3& world) {

@@ -15,9 +15,12 @@ TEST_F(SceneManagerTest, ListsReadAsOneSequenceAndCreatingOneAtRunTimeIsAnError)
     auto* manager = engine::GameObject::Create("Scenes")->AddComponent<zorvik::SceneManager>();
     EXPECT_TRUE(Logged("SceneManager should never be instantiated.", engine::LogLevel::Error));
 
-    const SceneList first{{"A", "B"}, true};
-    const SceneList second{{"C", "D", "E"}, false};
-    manager->scenesLists = {&first, nullptr, &second};
+    auto* first = engine::GameObject::Create("First")->AddComponent<SceneList>();
+    first->AddRange({"A", "B"});
+    auto* second = engine::GameObject::Create("Second")->AddComponent<SceneList>();
+    second->AddRange({"C", "D", "E"});
+    second->enableList = false;
+    manager->scenesLists = {first, nullptr, second};
 
     struct Case {
         std::string name;
@@ -29,8 +32,9 @@ TEST_F(SceneManagerTest, ListsReadAsOneSequenceAndCreatingOneAtRunTimeIsAnError)
         EXPECT_EQ(manager->GetSceneName(c.index), c.name) << c.index;
     EXPECT_TRUE(manager->Contains("D"));
     EXPECT_FALSE(manager->Contains("Z"));
-    EXPECT_EQ(manager->GetAllScenes(), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
-    EXPECT_EQ(manager->GetActiveScenes(), (std::vector<std::string>{"A", "B"}));
+    using zorvik::SceneInfo;
+    EXPECT_EQ(manager->GetAllScenes(), (std::vector<SceneInfo>{{"A", true}, {"B", true}, {"C", false}, {"D", false}, {"E", false}}));
+    EXPECT_EQ(manager->GetActiveScenes(), (std::vector<SceneInfo>{{"A", true}, {"B", true}}));
 }
 
 }  // namespace

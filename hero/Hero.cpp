@@ -1,0 +1,35 @@
+#include "hero/Hero.h"
+
+#include "engine/core/Statics.h"
+#include "engine/io/Log.h"
+#include "engine/reflect/Registration.h"
+#include "engine/scene/GameObject.h"
+#include "hero/HeroArmourController.h"
+
+namespace zorvik {
+
+engine::Ref<Hero> Hero::heroInstance;
+
+namespace {
+const engine::ClassRegistration<Hero> registration{"Hero"};
+const engine::Statics::Registration reset{"Hero", [] { Hero::heroInstance.Reset(); }};
+}  // namespace
+
+Hero* Hero::GetHero() {
+    if (!heroInstance) heroInstance = engine::GameObject::FindObjectOfType<Hero>();
+    return heroInstance.Get();
+}
+
+void Hero::Awake() {
+    if (!ArmourController) {
+        engine::Log::Warning(GetGameObject()->GetName() + " GetComponent<HeroArmourController>()", GetGameObject());
+        ArmourController = GetComponent<HeroArmourController>();
+    }
+}
+
+bool Hero::IsAlive() const {
+    const HeroArmourController* armour = ArmourController.Get();
+    return armour && armour->IsAlive();
+}
+
+}  // namespace zorvik

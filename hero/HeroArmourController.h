@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace zorvik {
+
+// The hero's armour layers and death. For now only the alive flag that the level reads.
+class HeroArmourController : public engine::Behaviour {
+public:
+    bool IsAlive() const { return isAlive; }
+    void IsAlive(bool value) { isAlive = value; }
+
+private:
+    bool isAlive = true;
+};
+
+}  // namespace zorvik

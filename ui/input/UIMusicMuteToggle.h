@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace zorvik {
+
+// Shows whether music is muted and flips it; follows changes made elsewhere while enabled.
+class UIMusicMuteToggle : public engine::Behaviour {
+public:
+    void ToggleMusicMute();
+    void SetState();
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+    // Scene data.
+    engine::Ref<engine::GameObject> unmuteState;
+    engine::Ref<engine::GameObject> muteState;
+
+private:
+    void Subscribe();
+    bool started = false;
+};
+
+}  // namespace zorvik
