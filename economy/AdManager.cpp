@@ -156,6 +156,8 @@ void AdManager::ShowRewardedVideo(const std::string& placement, Callback reward,
                 RunCancelled();
         } else if (manager) {
             manager->StartTask(manager->SimulatedRewardedVideo());
+        } else {
+            RunError();
         }
         return;
     }

@@ -523,6 +523,17 @@ TEST_F(AdManagerTest, AWaterfallEntryThatIsNoProviderIsSkipped) {
     EXPECT_FALSE(AdManager::HasRewardedVideoReady("rewardDoubler")) << "the null provider never serves";
 }
 
+TEST_F(AdManagerTest, TheDebugSwitchSkipsTheDefaultProviderOnlyInDebugBuilds) {
+    ads->ready["rewardDoubler"] = true;
+    AdManager::DisableDefaultAdProvider();
+    for (const bool debug : {false, true}) {
+        zorvik::DebugTarloZorvik::SetForceDebug(debug);
+        EXPECT_EQ(AdManager::HasRewardedVideoReady("rewardDoubler"), !debug) << debug;
+    }
+    AdManager::EnableDefaultAdProvider();
+    EXPECT_TRUE(AdManager::HasRewardedVideoReady("rewardDoubler"));
+}
+
 TEST_F(AdManagerTest, TheVendorProviderMapsPlacementsAndStartsTheServiceFromItsSetting) {
     EXPECT_TRUE(ads->initialised);
     EXPECT_EQ(ads->gameId, "3051247");
