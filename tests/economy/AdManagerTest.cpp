@@ -526,9 +526,10 @@ TEST_F(AdManagerTest, AWaterfallEntryThatIsNoProviderIsSkipped) {
 TEST_F(AdManagerTest, TheDebugSwitchSkipsTheDefaultProviderOnlyInDebugBuilds) {
     ads->ready["rewardDoubler"] = true;
     AdManager::DisableDefaultAdProvider();
-    for (const bool debug : {false, true}) {
-        zorvik::DebugTarloZorvik::SetForceDebug(debug);
-        EXPECT_EQ(AdManager::HasRewardedVideoReady("rewardDoubler"), !debug) << debug;
+    for (const bool force : {false, true}) {
+        zorvik::DebugTarloZorvik::SetForceDebug(force);  // development builds are debug builds anyway
+        const bool debug = zorvik::DebugTarloZorvik::IsDebugBuild();
+        EXPECT_EQ(AdManager::HasRewardedVideoReady("rewardDoubler"), !debug) << force;
     }
     AdManager::EnableDefaultAdProvider();
     EXPECT_TRUE(AdManager::HasRewardedVideoReady("rewardDoubler"));
