@@ -20,7 +20,7 @@ constexpr const char* kOrder[] = {
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "SharedParticleManager",
-    "VirtualCurrencyManager", "BillingManager",     "EnergyManager",
+    "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

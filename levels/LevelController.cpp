@@ -21,8 +21,9 @@
 namespace zorvik {
 
 engine::Event<> LevelController::onLevelStart;
-engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelReset;
+engine::Event<> LevelController::onLevelComplete;
+engine::Event<> LevelController::onLevelFailed;
 bool LevelController::ShowLevelTitle = true;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
@@ -32,8 +33,9 @@ bool LevelController::selectedLevelCompleted = false;
 struct LevelControllerStatics {
     static void Reset() {
         LevelController::onLevelStart.Clear();
-        LevelController::onLevelComplete.Clear();
         LevelController::onLevelReset.Clear();
+        LevelController::onLevelComplete.Clear();
+        LevelController::onLevelFailed.Clear();
         LevelController::ShowLevelTitle = true;
         LevelController::levelDefinitions.clear();
         LevelController::levelDefinitionNameIds.clear();

@@ -47,10 +47,11 @@ public:
 
     // Raised when a level starts.
     static engine::Event<> onLevelStart;
-    // Raised when the current level is complete.
-    static engine::Event<> onLevelComplete;
     // Raised when the current level is reset.
     static engine::Event<> onLevelReset;
+    // Raised when the level was completed, and when it failed.
+    static engine::Event<> onLevelComplete;
+    static engine::Event<> onLevelFailed;
 
     static bool ShowLevelTitle;
 

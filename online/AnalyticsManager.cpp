@@ -4,9 +4,11 @@
 
 #include "core/save/GlobalDataManager.h"
 #include "core/save/RemoteSettingsHelper.h"
+#include "core/save/StatCounter.h"
 #include "core/startup/DebugSoakTest.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
+#include "economy/AdManager.h"
 #include "engine/math/Random.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/RemoteSettingsService.h"
@@ -108,6 +110,34 @@ void AnalyticsManager::LogPushNotificationsRecieved(int count) {
                                                 {{"message_id", std::string("daily_gift_ready")}, {"count", count}});
 }
 
+void AnalyticsManager::OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement,
+                                 const std::string& error) {
+    if (DebugSoakTest::IsEnabled() || adEvent > AdEvents::Failed) return;
+    const bool rewarded = adType == AdType::RewardedVideo;
+    const engine::AnalyticsParams params{{"rewarded", rewarded}, {"placement", placement}};
+    engine::AnalyticsService& analytics = engine::Services::Analytics();
+    switch (adEvent) {
+        case AdEvents::Offer: analytics.StandardEvent(engine::AnalyticsEvent::AdOffer, params); break;
+        case AdEvents::Started: analytics.StandardEvent(engine::AnalyticsEvent::AdStart, params); break;
+        case AdEvents::Completed: {
+            analytics.StandardEvent(engine::AnalyticsEvent::AdComplete, params);
+            if (!rewarded) break;
+            const int completed = StatCounter::GetStatCounter(StatID::RewardedVideosCompleted)->IntValue();
+            if (completed == 10 || completed == 100)
+                analytics.CustomEvent("Ads_Rewarded_Completed_" + std::to_string(completed));
+            break;
+        }
+        case AdEvents::Skipped: analytics.StandardEvent(engine::AnalyticsEvent::AdSkip, params); break;
+        case AdEvents::Failed: {
+            engine::AnalyticsParams failed = params;
+            if (!error.empty()) failed["ad_error"] = error;
+            analytics.CustomEvent("Ad Failed", failed);
+            break;
+        }
+        default: break;
+    }
+}
+
 void AnalyticsManager::Awake() {
     State& s = S();
     if (s.initialised) {
@@ -116,6 +146,8 @@ void AnalyticsManager::Awake() {
     }
     s.instance = this;
     s.initialised = true;
+    AdManager::onAdEvent.Add(this, [](AdType type, AdEvents event, const std::string& placement,
+                                      const std::string& error) { OnAdEvent(type, event, placement, error); });
 }
 
 void AnalyticsManager::Reset() { S() = State{}; }

@@ -7,6 +7,9 @@
 
 namespace zorvik {
 
+enum class AdType;
+enum class AdEvents;
+
 // The analytics event sink. For now what the save and the remote settings read (the build date and
 // the player's test group) and the start-up events.
 class AnalyticsManager : public engine::Behaviour {
@@ -39,6 +42,8 @@ public:
     static void LogPushNotificationScheduled();
     // The standard push-click event for the daily gift reminder.
     static void LogPushNotificationsRecieved(int count);
+    // An advertisement step: the standard ad events and "Ad Failed"; nothing during a soak run.
+    static void OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement, const std::string& error);
     // The groups a new player is drawn into.
     static constexpr const char* testGroups[] = {"A", "B"};
 

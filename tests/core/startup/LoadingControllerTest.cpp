@@ -7,14 +7,13 @@
 #include "core/save/LoadSaveManager.h"
 #include "core/save/UnlockablesManager.h"
 #include "core/time/TimeController.h"
+#include "economy/AdManager.h"
 #include "engine/io/Files.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "engine/services/AdService.h"
-#include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 #include "ui/menus/UIMenu.h"
@@ -26,18 +25,6 @@ namespace {
 using zorvik::LoadingController;
 using zorvik::TimeController;
 using Type = zorvik::UIMenuManager::TransitionType;
-
-// An advertisement that stays on screen until the test closes it.
-class StuckAd : public engine::AdService {
-public:
-    void Initialize(const std::string&, bool) override {}
-    bool IsInitialized() const override { return true; }
-    bool IsReady(const std::string&) const override { return true; }
-    engine::AdPlacementState PlacementState(const std::string&) const override { return engine::AdPlacementState::Ready; }
-    bool IsShowing() const override { return showing; }
-    void Show(const std::string&, std::function<void(engine::AdShowResult)>) override {}
-    bool showing = true;
-};
 
 // What the closing action saw.
 struct ActionRecord {
@@ -143,8 +130,7 @@ TEST_F(LoadingControllerTest, IsLoadingStaysTrueUntilTheLastOverlappingRoadEnds)
 }
 
 TEST_F(LoadingControllerTest, AnAdvertisementThatNeverClosesHoldsTheRoad) {
-    auto ad = std::make_shared<StuckAd>();
-    engine::Services::SetAds(ad);
+    zorvik::AdManager::OnAdOpened();  // a provider that shows and never closes
     const std::string before = ActiveScene();
     ActionRecord record;
     LoadingController::LoadScene("Ocean01", Type::Forward, Record(record), "level_start");
@@ -153,7 +139,7 @@ TEST_F(LoadingControllerTest, AnAdvertisementThatNeverClosesHoldsTheRoad) {
     EXPECT_TRUE(LoadingController::IsLoading());
     EXPECT_EQ(ActiveScene(), before);
 
-    ad->showing = false;
+    zorvik::AdManager::OnAdClosed();
     RunFrames(60);
     EXPECT_EQ(record.calls, 1);
     EXPECT_EQ(ActiveScene(), "Ocean01");
