@@ -5,6 +5,7 @@
 
 #include "audiofx/AudioController.h"
 #include "audiofx/AudioSourceExtensions.h"
+#include "audiofx/EffectDefinition.h"
 #include "audiofx/EffectManager.h"
 #include "audiofx/RendererExtra.h"
 #include "audiofx/SoundEffect.h"
@@ -619,19 +620,138 @@ void Enemy::UpdateHeroTracking() {
 // ---- hits and death
 
 void Enemy::OnImpact(const ImpactResult& impactResult) {
+    blinkTimer = -0.1f;
     lastImpact = impactResult;
     ++impactCount;
+    const ImpactInfo& info = impactResult.impactInfo;
+    engine::Rigidbody* body = Rigidbody.Get();
+    if (body && !body->IsKinematic()) {
+        const engine::Vector3 force = info.direction * impactResult.force;
+        if (info.type == ImpactType::Flame && juggleable && impactResult.wasKilled) {
+            // The burning run: upright, heading off in a random horizontal direction in hops.
+            body->SetAngularDrag(10.0f);
+            engine::Vector3 run = Flat(engine::Random::OnUnitSphere());
+            if (run.SqrMagnitude() < 1e-8f) run = engine::Vector3::Right();
+            fireRunDirection = run.Normalized() * fireRunSpeed;
+            killedRotation = engine::Quaternion::LookRotation(-fireRunDirection.Normalized(), engine::Vector3::Up());
+            body->GetTransform()->SetRotation(killedRotation);
+            body->AddForce(fireRunDirection + engine::Vector3{0.0f, fireBounceVelocity, 0.0f} - body->GetVelocity(),
+                           engine::ForceMode::VelocityChange);
+        } else if (IsJuggleImpact(impactResult)) {
+            // Tilted up a little, doubled, plus the body's own motion scaled by the inverse frame time.
+            engine::Vector3 kick = engine::Vector3::RotateTowards(force, engine::Vector3::Up() * force.Magnitude(),
+                                                                  0.1309f, 0.0f) *
+                                       2.0f +
+                                   velocity * TimeController::inverseDeltaTime * 3.0f;
+            const float side = impactCount % 2 == 1 ? 1.0f : -1.0f;
+            const float angle = side * static_cast<float>(engine::Random::Range(10, 20));
+            body->MoveRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::Forward()) * killedRotation);
+            kick.y = std::max(0.0f, kick.y);
+            const engine::Vector3 fall = body->GetVelocity();
+            if (fall.y < 0.0f) kick.y -= fall.y;
+            const int32_t round = info.weaponProjectileInfo.roundIndex;
+            if (round != lastRoundIndex) {
+                lastRoundIndex = round;
+                ++juggleCount;
+            }
+            body->AddForceAtPosition(kick, info.point, engine::ForceMode::Impulse);
+        } else {
+            body->AddForceAtPosition(force, info.point, engine::ForceMode::Impulse);
+        }
+    }
+    if (const Health* own = health.Get()) {
+        if (own->IsAlive()) {
+            if (impactResult.damage > 0.0f) PlayVoiceSound(hurtAlive.Get());
+        } else if (own->DiedThisFrame()) {
+            const ImpactType weaponType = info.weaponProjectileInfo.impactType;
+            const bool blast = weaponType == ImpactType::Explosion || weaponType == ImpactType::Flame;
+            PlayVoiceSound(deathExplosion && blast ? deathExplosion.Get() : death.Get());
+        } else if (info.type != ImpactType::Flame) {
+            PlayVoiceSound(hurtDead.Get());
+        }
+    }
     onImpact.Raise(impactResult);
 }
 
 void Enemy::OnKilled() {
+    destroyTimer = -1.0f;
+    if (SoundEffect* idle = idleAliveSoundEffect.Get())
+        if (engine::AudioSource* source = idle->GetComponent<engine::AudioSource>()) source->Stop();
     destroyTimer = defaultDestroyTimer;
+    engine::Animator* animator = Animator.Get();
+    engine::Rigidbody* body = Rigidbody.Get();
+    if (engine::AnimationClip* clip = SpawnParameters.deathAnimation.Get()) {
+        const float speed = animator && animator->speed > 0.0f ? animator->speed : 1.0f;
+        destroyTimer = clip->GetLength() / speed;
+        if (animator)
+            animator->CrossFadeInFixedTime(EnemyAnimationHelper::Hash(EnemyAnimationState::Death), crossfadeTime, 0, 0.0f);
+    } else {
+        if (animator) animator->SetEnabled(false);
+        if (physicsOnDeath && body) {
+            if (body->GetTransform() != GetTransform()) body->GetTransform()->SetParent(GetTransform(), true);
+            body->SetIsKinematic(false);
+            body->SetInterpolation(true);
+        }
+        if (Blinker* blinker = blinkout.Get(); blinker && rendererExtra) {
+            destroyTimer = blinker->Length();
+            Blinker::Blink(blinker, rendererExtra.Get());
+        }
+    }
+    if (SpawnParameters.detachOnDeath) SpawnParameters.parentTransform.Reset();
+    if (isCountedAsHenchman) StatHelper::IncrementStat(StatID::LevelHenchmanKills);
+    killedRotation = PuppetTransform()->GetRotation();
+    if (EnemyHat* hat = hatInstance.Get()) hat->DestroyMe();
     onKilled.Raise();
 }
 
-void Enemy::FixedUpdate() {}
+void Enemy::FixedUpdate() {
+    engine::Rigidbody* body = Rigidbody.Get();
+    if (!body || body->IsKinematic()) return;
+    const double since = engine::Time::GameTime() - static_cast<double>(lastImpact.impactInfo.impactTime);
+    const engine::Vector3 drift = (GlobalSettings::GlobalMovement - body->GetVelocity()) * GlobalSettings::AirResistance;
+    if (IsJuggleImpact(lastImpact)) {
+        // Hung briefly where it was hit, then drifting with the scrolling world.
+        const bool hanging = since < 0.15;
+        body->SetDrag(hanging ? 10.0f : 0.1f);
+        body->SetAngularDrag(hanging ? 10.0f : 0.1f);
+        if (!hanging) body->AddForce(drift, engine::ForceMode::Acceleration);
+    } else if (IsFireImpact(lastImpact)) {
+        if (since < 0.75)
+            body->MoveRotation(killedRotation);
+        else
+            body->SetAngularDrag(0.0f);
+        body->AddForce(engine::Physics::GetGravity() + drift, engine::ForceMode::Acceleration);
+    }
+}
 
-void Enemy::OnRigidbodyCollision(const engine::Collision&) {}
+void Enemy::OnRigidbodyCollision(const engine::Collision& collision) {
+    if (collision.contacts.empty()) return;
+    const engine::ContactPoint& contact = collision.contacts.front();
+    const engine::Vector3 n = contact.normal;
+    if (!IsAlive() && engine::Vector3::Dot(n, engine::Vector3::Up()) > 0.2f) touchedGround = true;
+    const ImpactInfo& info = lastImpact.impactInfo;
+    const double since = engine::Time::GameTime() - static_cast<double>(info.impactTime);
+    engine::Rigidbody* body = Rigidbody.Get();
+    if (IsPinImpact(lastImpact) && since < 0.5 && engine::Vector3::Dot(n, info.direction) < -0.1f && collision.collider) {
+        if (body) body->SetIsKinematic(true);
+        const engine::Transform* struck = collision.collider->GetTransform();
+        const engine::Matrix4x4 offset = struck->WorldToLocalMatrix() * GetTransform()->LocalToWorldMatrix();
+        SpawnParameters.parentTransform = collision.collider->GetTransform();
+        SpawnParameters.parentOffsetPosition = Matrix4x4Utility::GetPosition(offset);
+        SpawnParameters.parentOffsetRotation = Matrix4x4Utility::GetRotation(offset);
+        pinned = true;
+        if (!shootables.empty())
+            if (const Shootable* zone = shootables.front().Get())
+                if (const ShootableImpactEffects* effects = zone->impactEffects.Get())
+                    EffectManager::SpawnEffect(effects->genericImpact.Get(), contact.point, engine::Quaternion::Identity(),
+                                               nullptr);
+    } else if (IsFireImpact(lastImpact) && since < 0.75 && engine::Vector3::Dot(n, engine::Vector3::Up()) > 0.3f && body) {
+        engine::Transform* puppet = body->GetTransform();
+        puppet->SetRotation(engine::Quaternion::LookRotation(puppet->Forward(), engine::Vector3::Up()));
+        body->AddForce(fireRunDirection + engine::Vector3{0.0f, fireBounceVelocity, 0.0f} - body->GetVelocity(),
+                       engine::ForceMode::VelocityChange);
+    }
+}
 
 bool Enemy::IsJuggleImpact(const ImpactResult& impactResult) const {
     switch (impactResult.impactInfo.type) {
