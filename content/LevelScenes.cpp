@@ -18,8 +18,14 @@
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "enemies/Enemy.h"
+#include "hero/Hero.h"
+#include "hero/HeroArmourController.h"
+#include "levels/LevelSequence.h"
 #include "levels/LevelStandIn.h"
+#include "levels/SequencedEnemy.h"
 
 namespace {
 
@@ -53,12 +59,37 @@ void BuildTestRange() {
     BuildTargetDummy("TargetDummy2", 12.0f);
 }
 
+// A henchman on the range: a root sequence that starts itself and one enemy step at x = 16, whose
+// enemy enters, attacks and is removed after its third attack unless it is shot first. Sequences
+// wait only while a hero lives, so the range has a plain one at its start when the scene has none.
+void BuildTestRangeEnemy() {
+    if (!engine::GameObject::FindObjectOfType<zorvik::Hero>()) {
+        engine::GameObject* hero = engine::GameObject::Create("TestRangeHero");
+        hero->AddComponent<zorvik::HeroArmourController>();
+        hero->AddComponent<zorvik::Hero>();
+    }
+    engine::GameObject* sequence = engine::GameObject::Create("TestRangeSequence");
+    sequence->SetActive(false);
+    auto* root = sequence->AddComponent<zorvik::LevelSequence>();
+    root->startSelf = true;
+    engine::GameObject* spot = engine::GameObject::Create("TestRangeEnemy");
+    spot->GetTransform()->SetParent(sequence->GetTransform(), false);
+    spot->GetTransform()->SetPosition({16.0f, 0.0f, 0.0f});
+    spot->GetTransform()->SetRotation(engine::Quaternion::AngleAxis(-90.0f, engine::Vector3::Up()));
+    auto* step = spot->AddComponent<zorvik::SequencedEnemy>();
+    const engine::GameObject* henchman = engine::Templates::Get("Henchman");
+    step->enemyParameters.enemyTemplate = henchman ? henchman->GetComponent<zorvik::Enemy>() : nullptr;
+    step->enemyParameters.attackLimit = 3;
+    sequence->SetActive(true);
+}
+
 void BuildPlaceholderLevel(const std::string& name) {
     engine::GameObject* cameraObject = engine::GameObject::Create("LevelCamera");
     cameraObject->GetTransform()->SetPosition({0.0f, 2.0f, -15.0f});
     cameraObject->AddComponent<engine::Camera>();
     engine::GameObject* root = engine::GameObject::Create(name);
     BuildTestRange();
+    BuildTestRangeEnemy();
     if (name == SceneHelper::Name(Scene::Beach01)) {
         auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
         standIn->playSeconds = 5.0f;
