@@ -61,8 +61,11 @@ void BuildTestRange() {
 
 // A henchman on the range: a root sequence that starts itself and one enemy step at x = 16, whose
 // enemy enters, attacks and is removed after its third attack unless it is shot first. Sequences
-// wait only while a hero lives, so the range has a plain one at its start when the scene has none.
+// wait only while a hero lives, so the range has a plain one at its start when the scene has none;
+// enemies speak and leave by what the main camera sees, so the level camera is it when none is.
 void BuildTestRangeEnemy() {
+    if (!engine::Camera::Main())
+        if (engine::GameObject* view = engine::GameObject::Find("LevelCamera")) view->SetTag("MainCamera");
     if (!engine::GameObject::FindObjectOfType<zorvik::Hero>()) {
         engine::GameObject* hero = engine::GameObject::Create("TestRangeHero");
         hero->AddComponent<zorvik::HeroArmourController>();

@@ -1,6 +1,8 @@
 // The henchman of the booted first level's test range: its step spawns it from the pool at its spot
 // once the level runs, it turns to attack, and three shots kill it, end its step and, after its
 // destroy timer, park it again.
+#include <functional>
+
 #include "combat/Health.h"
 #include "combat/ImpactInfo.h"
 #include "combat/Shootable.h"
@@ -9,6 +11,7 @@
 #include "enemies/Enemy.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "levels/SequencedEnemy.h"
@@ -48,6 +51,7 @@ TEST_F(BootTestRangeEnemyTest, TheRangeHenchmanSpawnsAttacksAndDiesToThreeShots)
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->UpdateState(), Enemy::EnemyUpdateState::Enabled);
     EXPECT_NEAR(enemy->GetTransform()->GetPosition().x, 16.0f, 1e-3f);
+    EXPECT_TRUE(enemy->IsOnScreen()) << "the level camera sees the range";
     for (int frame = 0; frame < 300 && enemy->attacks == 0; ++frame) RunFrame();
     EXPECT_GE(enemy->attacks, 1);
 
@@ -68,9 +72,13 @@ TEST_F(BootTestRangeEnemyTest, TheRangeHenchmanSpawnsAttacksAndDiesToThreeShots)
     EXPECT_EQ(killed, 1);
     EXPECT_FALSE(enemy->IsAlive());
     EXPECT_FALSE(enemy->Rigidbody->IsKinematic()) << "a henchman without a death clip falls as a ragdoll";
-    RunSeconds(3.0);
-    EXPECT_TRUE(step->Ended());
-    EXPECT_FALSE(enemy->GetGameObject()->ActiveSelf()) << "back in its pool";
+    // The tutorial's stand-in ends the level a few seconds in: hold handles, not pointers.
+    const engine::Ref<Enemy> held = enemy;
+    const engine::Ref<zorvik::SequencedEnemy> heldStep = step;
+    RunSeconds(2.1);
+    ASSERT_TRUE(held && heldStep);
+    EXPECT_TRUE(heldStep->Ended());
+    EXPECT_FALSE(held->GetGameObject()->ActiveSelf()) << "back in its pool";
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "audiofx/RendererExtra.h"
+#include "audiofx/SoundEffectDefinition.h"
 #include "combat/ImpactInfo.h"
 #include "core/util/ProxyCurve.h"
 #include "enemies/EnemyRig.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "ui/widgets/Blinker.h"
 
@@ -163,6 +167,50 @@ TEST_F(EnemyHitsTest, ABlinkOutHidesTheDeadEnemyForTheBlinksLength) {
     EXPECT_FALSE(enemy->rendererExtra->IsVisible());
     RunSeconds(1.4);
     EXPECT_FALSE(enemy->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(EnemyHitsTest, VoiceLinesFollowTheHitAndTheStateOnTheEnemysOwnSource) {
+    auto line = [](const std::string& name) {
+        auto* definition = engine::World::CreateAsset<zorvik::SoundEffectDefinition>(name);
+        definition->clips.emplace_back(engine::AudioClip::Create(name, 5.0f));
+        return definition;
+    };
+    auto clipOf = [](const Enemy* enemy) {
+        const engine::AudioClip* clip = enemy->voiceAudioSource->clip.Get();
+        return clip ? clip->GetName() : std::string();
+    };
+    Enemy* enemyTemplate = Template("Loud", [&](Enemy& e) {
+        e.defaultParameters.attackAnimation = engine::AnimationClip::Create("LoudAttack", 1.0f);
+        e.noHatAttackInterval = zorvik::MinMaxValue(0.0f, 0.0f);
+        e.attackSound = line("Taunt");
+        e.hurtAlive = line("Ouch");
+        e.death = line("Aargh");
+        e.hurtDead = line("Thud");
+    });
+    // With a limit of 0 the first attack is the despawn, without the taunt.
+    for (int limit : {0, 1}) {
+        zorvik::EnemySpawnParameters request = Request(enemyTemplate, engine::GameObject::Create("Spot")->GetTransform());
+        request.attackLimit = limit;
+        Enemy* enemy = Enemy::Spawn(request);
+        enemy->Begin();
+        for (int frame = 0; frame < 200 && enemy->attacks == 0; ++frame) RunFrame();
+        EXPECT_EQ(clipOf(enemy), limit == 0 ? "" : "Taunt") << "limit " << limit;
+        EXPECT_EQ(enemy->AnimationState(), limit == 0 ? zorvik::EnemyAnimationState::Despawn : zorvik::EnemyAnimationState::Attack);
+        if (limit == 0) continue;
+        struct Hit {
+            ImpactType type;
+            float damage;
+            const char* heard;
+        } hits[] = {{ImpactType::Bullet, 1.0f, "Ouch"}, {ImpactType::Bullet, 10.0f, "Aargh"},
+                    {ImpactType::Bullet, 1.0f, "Thud"}, {ImpactType::Flame, 1.0f, "Thud"}};
+        int round = 10;
+        for (const Hit& hit : hits) {
+            RunFrame();
+            Shoot(enemy, hit.type, hit.damage, 1.0f, round++);
+            EXPECT_EQ(clipOf(enemy), hit.heard) << round;
+        }
+        EXPECT_FLOAT_EQ(enemy->voiceAudioSource->pitch, enemy->instanceVoicePitch);
+    }
 }
 
 }  // namespace
