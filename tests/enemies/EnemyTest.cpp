@@ -265,6 +265,17 @@ TEST_F(EnemyLifeTest, BadRequestsAndTemplatesGiveNoEnemyAndNoCrash) {
     EXPECT_FALSE(enemy->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(EnemyLifeTest, TheHeroCacheFindsANewHeroOnceTheOldOneIsGone) {
+    EXPECT_EQ(Enemy::GetHero(), hero);
+    engine::Object::DestroyImmediate(hero->GetGameObject());
+    zorvik::Hero::heroInstance.Reset();
+    EXPECT_EQ(Enemy::GetHero(), nullptr);
+    engine::GameObject* next = engine::GameObject::Create("NextHero");
+    next->AddComponent<zorvik::HeroArmourController>();
+    auto* replacement = next->AddComponent<zorvik::Hero>();
+    EXPECT_EQ(Enemy::GetHero(), replacement);
+}
+
 // ---- placement and tracking
 
 TEST_F(EnemyLifeTest, AMovingParentCarriesTheEnemyWithItsOffset) {
