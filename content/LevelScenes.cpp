@@ -28,7 +28,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "enemies/Enemy.h"
+#include "hero/Hero.h"
+#include "hero/HeroArmourController.h"
+#include "levels/LevelSequence.h"
 #include "levels/LevelStandIn.h"
+#include "levels/SequencedEnemy.h"
 
 namespace {
 
@@ -93,6 +98,31 @@ void AddLevelTheme(engine::GameObject& root) {
     theme->musicBalance = -3.0f;
     theme->defaultMusicTheme = true;
     theme->autoPlay = true;
+// A henchman on the range: a root sequence that starts itself and one enemy step at x = 16, whose
+// enemy enters, attacks and is removed after its third attack unless it is shot first. Sequences
+// wait only while a hero lives, so the range has a plain one at its start when the scene has none;
+// enemies speak and leave by what the main camera sees, so the level camera is it when none is.
+void BuildTestRangeEnemy() {
+    if (!engine::Camera::Main())
+        if (engine::GameObject* view = engine::GameObject::Find("LevelCamera")) view->SetTag("MainCamera");
+    if (!engine::GameObject::FindObjectOfType<zorvik::Hero>()) {
+        engine::GameObject* hero = engine::GameObject::Create("TestRangeHero");
+        hero->AddComponent<zorvik::HeroArmourController>();
+        hero->AddComponent<zorvik::Hero>();
+    }
+    engine::GameObject* sequence = engine::GameObject::Create("TestRangeSequence");
+    sequence->SetActive(false);
+    auto* root = sequence->AddComponent<zorvik::LevelSequence>();
+    root->startSelf = true;
+    engine::GameObject* spot = engine::GameObject::Create("TestRangeEnemy");
+    spot->GetTransform()->SetParent(sequence->GetTransform(), false);
+    spot->GetTransform()->SetPosition({16.0f, 0.0f, 0.0f});
+    spot->GetTransform()->SetRotation(engine::Quaternion::AngleAxis(-90.0f, engine::Vector3::Up()));
+    auto* step = spot->AddComponent<zorvik::SequencedEnemy>();
+    const engine::GameObject* henchman = engine::Templates::Get("Henchman");
+    step->enemyParameters.enemyTemplate = henchman ? henchman->GetComponent<zorvik::Enemy>() : nullptr;
+    step->enemyParameters.attackLimit = 3;
+    sequence->SetActive(true);
 }
 
 void BuildPlaceholderLevel(const std::string& name) {
@@ -102,6 +132,7 @@ void BuildPlaceholderLevel(const std::string& name) {
     engine::GameObject* root = engine::GameObject::Create(name);
     BuildTestRange();
     AddLevelTheme(*root);
+    BuildTestRangeEnemy();
     if (name == SceneHelper::Name(Scene::Beach01)) {
         auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
         standIn->playSeconds = 5.0f;

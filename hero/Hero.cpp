@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "hero/HeroArmourController.h"
 
 namespace zorvik {
@@ -25,6 +26,12 @@ void Hero::Awake() {
         engine::Log::Warning(GetGameObject()->GetName() + " GetComponent<HeroArmourController>()", GetGameObject());
         ArmourController = GetComponent<HeroArmourController>();
     }
+}
+
+engine::Vector3 Hero::EnemyAimPosition() const {
+    engine::Vector3 position = GetTransform()->GetPosition();
+    if (lastGroundedAimHeight > position.y) position.y = lastGroundedAimHeight;
+    return position;
 }
 
 bool Hero::IsAlive() const {

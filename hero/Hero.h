@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "hero/HeroGamePlayState.h"
@@ -21,12 +22,21 @@ public:
     HeroGamePlayState GamePlayState() const { return gamePlayState; }
     void GamePlayState(HeroGamePlayState value) { gamePlayState = value; }
 
+    // The hero's position with its height raised to the last grounded aim height when that is
+    // higher: where enemies aim and turn.
+    engine::Vector3 EnemyAimPosition() const;
+    // Enemies do not attack a sneaking hero.
+    bool Sneaking() const { return sneaking; }
+    void Sneaking(bool value) { sneaking = value; }
+
     engine::Ref<HeroArmourController> ArmourController;
+    float lastGroundedAimHeight = 0.0f;
 
     static engine::Ref<Hero> heroInstance;
 
 private:
     HeroGamePlayState gamePlayState = HeroGamePlayState::Cover;
+    bool sneaking = false;
 };
 
 }  // namespace zorvik

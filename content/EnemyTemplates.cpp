@@ -1,0 +1,113 @@
+// The henchman template: an enemy on the Enemy layer with 3 hit points, a kinematic box puppet under
+// its node carrying the body hit zone and the model, a spine bone that turns toward the hero, and an
+// animator whose placeholder states the spawns fill with the clips below. Its attack prepares one
+// shot half-way through; without a death clip it dies as a ragdoll.
+#include <string>
+
+#include "audiofx/RendererExtra.h"
+#include "combat/Health.h"
+#include "combat/ImpactResult.h"
+#include "combat/Shootable.h"
+#include "core/save/Constants.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyAnimator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Statics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TagsAndLayers.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+engine::GameObject* Child(const std::string& name, engine::Transform* parent, int layer) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->SetLayer(layer);
+    child->GetTransform()->SetParent(parent, false);
+    return child;
+}
+
+// Placeholder clips named as their states: the override controller replaces clips by that name.
+engine::AnimatorController* HenchmanController() {
+    engine::AnimatorController* controller = engine::AnimatorController::Create("HenchmanController");
+    for (const char* name : {"Default", "Spawn", "Attack", "Idle", "Death", "Despawn"})
+        controller->AddState(0, name, engine::AnimationClip::Create(name, 1.0f));
+    const int shooting = controller->AddLayer("ShootingLayer");
+    controller->AddState(shooting, "Empty");
+    controller->AddState(shooting, "Shoot", engine::AnimationClip::Create("Shoot", 1.0f));
+    controller->AddState(shooting, "Static");
+    return controller;
+}
+
+void BuildHenchman(engine::GameObject& root) {
+    const int layer = engine::Layers::NameToLayer(zorvik::Constants::Layers::Enemy);
+    root.SetLayer(layer);
+    auto* health = root.AddComponent<zorvik::Health>();
+    health->maxHealth = 3.0f;
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetController(HenchmanController());
+
+    engine::GameObject* node = Child("PuppetNode", root.GetTransform(), layer);
+    engine::GameObject* puppet = Child("Puppet", node->GetTransform(), layer);
+    puppet->GetTransform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto* body = puppet->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetMass(1.0f);
+    auto* box = puppet->AddComponent<engine::BoxCollider>();
+    box->SetSize({0.8f, 2.0f, 0.6f});
+    auto* renderer = puppet->AddComponent<engine::MeshRenderer>();
+    auto* zone = puppet->AddComponent<zorvik::Shootable>();
+    zone->Collider = box;
+    zone->Health = health;
+    zone->victomType = zorvik::VictomType::Enemy;
+    engine::GameObject* spine = Child("Spine", puppet->GetTransform(), layer);
+    spine->GetTransform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+
+    auto* model = root.AddComponent<zorvik::RendererExtra>();
+    model->mainRenderer = renderer;
+
+    auto* enemy = root.AddComponent<zorvik::Enemy>();
+    enemy->health = health;
+    enemy->Animator = animator;
+    enemy->Rigidbody = body;
+    enemy->shootables.emplace_back(zone);
+    enemy->heroTrackingNode = spine->GetTransform();
+    enemy->rendererExtra = model;
+    enemy->flailRenderer = renderer;
+    enemy->isCountedAsHenchman = true;
+    enemy->preAllocationCount = 2;
+
+    zorvik::EnemySpawnParameters& defaults = enemy->defaultParameters;
+    defaults.defaultPosition = engine::AnimationClip::Create("HenchmanDefault", 0.5f);
+    defaults.spawnAnimation = engine::AnimationClip::Create("HenchmanSpawn", 0.8f);
+    engine::AnimationClip* attack = engine::AnimationClip::Create("HenchmanAttack", 1.0f);
+    engine::AnimationEvent shot;
+    shot.time = 0.5f;
+    shot.functionName = "PrepareShot";
+    shot.argument = engine::AnimationEventArgument::Int;
+    attack->AddEvent(shot);
+    defaults.attackAnimation = attack;
+    defaults.idleLoopAnimation = engine::AnimationClip::Create("HenchmanIdle", 1.2f, true);
+    defaults.despawnAniation = engine::AnimationClip::Create("HenchmanDespawn", 0.6f);
+    defaults.shootAnimation = engine::AnimationClip::Create("HenchmanShoot", 0.3f);
+    defaults.heroTracking = zorvik::EnemyTrackHeroType::TrackFlat;
+    defaults.firstAttackDelay = 1.0f;
+
+    root.AddComponent<zorvik::EnemyAnimator>()->enemy = enemy;
+}
+
+// Registered at the first reset, once every static table of the game exists; the template table
+// keeps what is registered then across later resets.
+const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Templates::Register("Henchman", BuildHenchman);
+}, -100};
+
+}  // namespace
