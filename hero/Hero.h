@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "combat/WeaponId.h"
 #include "engine/scene/Ref.h"
 #include "hero/HeroGamePlayState.h"
 
@@ -20,6 +21,11 @@ public:
     bool IsAlive() const;
     HeroGamePlayState GamePlayState() const { return gamePlayState; }
     void GamePlayState(HeroGamePlayState value) { gamePlayState = value; }
+    // The id of the weapon in the hero's hands.
+    WeaponId ActiveWeaponId() const { return activeWeaponId; }
+    void ActiveWeaponId(WeaponId value) { activeWeaponId = value; }
+    bool IsRidingVehicle() const { return isRidingVehicle; }
+    void IsRidingVehicle(bool value) { isRidingVehicle = value; }
 
     engine::Ref<HeroArmourController> ArmourController;
 
@@ -27,6 +33,8 @@ public:
 
 private:
     HeroGamePlayState gamePlayState = HeroGamePlayState::Cover;
+    WeaponId activeWeaponId = WeaponId::None;
+    bool isRidingVehicle = false;
 };
 
 }  // namespace zorvik

@@ -9,9 +9,13 @@ class HeroArmourController : public engine::Behaviour {
 public:
     bool IsAlive() const { return isAlive; }
     void IsAlive(bool value) { isAlive = value; }
+    // The first removable layer (kevlar) is still on.
+    bool HasArmour() const { return hasArmour; }
+    void HasArmour(bool value) { hasArmour = value; }
 
 private:
     bool isAlive = true;
+    bool hasArmour = true;
 };
 
 }  // namespace zorvik

@@ -22,6 +22,7 @@ namespace zorvik {
 
 engine::Event<> LevelController::onLevelStart;
 engine::Event<> LevelController::onLevelReset;
+engine::Event<> LevelController::onLevelComplete;
 bool LevelController::ShowLevelTitle = true;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
@@ -32,6 +33,7 @@ struct LevelControllerStatics {
     static void Reset() {
         LevelController::onLevelStart.Clear();
         LevelController::onLevelReset.Clear();
+        LevelController::onLevelComplete.Clear();
         LevelController::ShowLevelTitle = true;
         LevelController::levelDefinitions.clear();
         LevelController::levelDefinitionNameIds.clear();

@@ -49,6 +49,8 @@ public:
     static engine::Event<> onLevelStart;
     // Raised when the current level is reset.
     static engine::Event<> onLevelReset;
+    // Raised when the current level is completed.
+    static engine::Event<> onLevelComplete;
 
     static bool ShowLevelTitle;
 
