@@ -17,6 +17,7 @@ constexpr const char* kOrder[] = {
     "LoadSaveManager",       "LocalisationManager", "TimeController",      "QualitySettingsManager",
     "ShaderManager",         "InputManager",        "ObjectPoolManager",   "PhysicsManager",
     "LayerManager",          "LevelController",
+    "MissionObjectivesManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "AudioMixerController", "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",
