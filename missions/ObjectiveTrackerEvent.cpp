@@ -26,13 +26,21 @@ Hero* ObjectiveTrackerEvent::SharedHero() {
     return hero.Get();
 }
 
+// The hero is looked up only for a requirement that needs it: without a hero the look-up searches
+// the scene, and menus raise events with no hero in them.
 bool ObjectiveTrackerEvent::HeroHasValidWeapon() const {
-    const Hero* current = SharedHero();
-    if (requiredGameplayState != HeroGamePlayState::None)
+    if (requiredGameplayState != HeroGamePlayState::None) {
+        const Hero* current = SharedHero();
         if (!current || current->GamePlayState() != requiredGameplayState) return false;
-    if (const WeaponGroup* group = requiredWeapons.Get())
+    }
+    if (const WeaponGroup* group = requiredWeapons.Get()) {
+        const Hero* current = SharedHero();
         return current && group->Contains(current->ActiveWeaponId());
-    if (specificWeaponId != WeaponId::None) return current && current->ActiveWeaponId() == specificWeaponId;
+    }
+    if (specificWeaponId != WeaponId::None) {
+        const Hero* current = SharedHero();
+        return current && current->ActiveWeaponId() == specificWeaponId;
+    }
     return true;
 }
 
@@ -45,12 +53,15 @@ void ObjectiveTrackerEvent::StartListening() { Objective::onObjectEvent.Add(this
 void ObjectiveTrackerEvent::StopListening() { Objective::onObjectEvent.Remove(this, &ObjectiveTrackerEvent::OnObjectiveEvent); }
 
 void ObjectiveTrackerEvent::OnObjectiveEvent(const std::string& id, float eventValue) {
-    Hero* current = SharedHero();
     if (requiresShitlessHero) {
+        const Hero* current = SharedHero();
         const HeroArmourController* armour = current ? current->ArmourController.Get() : nullptr;
         if (!current || (armour && armour->HasArmour())) return;
     }
-    if (requiresHeroOnVehicle && (!current || !current->IsRidingVehicle())) return;
+    if (requiresHeroOnVehicle) {
+        const Hero* current = SharedHero();
+        if (!current || !current->IsRidingVehicle()) return;
+    }
     if (!HeroHasValidWeapon()) return;
     if (requiredWorldId != World::None) {
         const LevelDefinition* level = LevelController::CurrentLevel();
