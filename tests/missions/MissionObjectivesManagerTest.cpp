@@ -284,6 +284,10 @@ TEST_F(MissionObjectivesManagerTest, TheAuthoredManagerOffersItsFirstThreeObject
     ASSERT_GE(all.size(), 7u);
     const std::vector<Objective*> authored = manager->GetComponentsInChildren<Objective>(true);
     EXPECT_EQ(CurrentIds(), (Ids{authored[0]->Id(), authored[1]->Id(), authored[2]->Id()}));
+    // The trackers of the copies count while their objective is active, and only then.
+    Raise("Kill");
+    EXPECT_EQ(MissionObjectivesManager::GetObjective("KillEnemies")->value, 1.0f);
+    EXPECT_EQ(MissionObjectivesManager::GetObjective("KillsUnharmed")->value, 0.0f);
 
     std::string text;
     ASSERT_TRUE(engine::Resources::LoadText("Languages/en", text));
