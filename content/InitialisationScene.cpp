@@ -18,6 +18,7 @@ constexpr const char* kOrder[] = {
     "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "LocalisationManager",
     "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
+    "MissionObjectivesManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",

@@ -98,6 +98,8 @@ void AddLevelTheme(engine::GameObject& root) {
     theme->musicBalance = -3.0f;
     theme->defaultMusicTheme = true;
     theme->autoPlay = true;
+}
+
 // A henchman on the range: a root sequence that starts itself and one enemy step at x = 16, whose
 // enemy enters, attacks and is removed after its third attack unless it is shot first. Sequences
 // wait only while a hero lives, so the range has a plain one at its start when the scene has none;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "combat/WeaponId.h"
 #include "engine/scene/Ref.h"
 #include "hero/HeroGamePlayState.h"
 
@@ -21,6 +22,11 @@ public:
     bool IsAlive() const;
     HeroGamePlayState GamePlayState() const { return gamePlayState; }
     void GamePlayState(HeroGamePlayState value) { gamePlayState = value; }
+    // The id of the weapon in the hero's hands.
+    WeaponId ActiveWeaponId() const { return activeWeaponId; }
+    void ActiveWeaponId(WeaponId value) { activeWeaponId = value; }
+    bool IsRidingVehicle() const { return isRidingVehicle; }
+    void IsRidingVehicle(bool value) { isRidingVehicle = value; }
 
     // The hero's position with its height raised to the last grounded aim height when that is
     // higher: where enemies aim and turn.
@@ -37,6 +43,8 @@ public:
 private:
     HeroGamePlayState gamePlayState = HeroGamePlayState::Cover;
     bool sneaking = false;
+    WeaponId activeWeaponId = WeaponId::None;
+    bool isRidingVehicle = false;
 };
 
 }  // namespace zorvik

@@ -146,8 +146,11 @@ protected:
         manager->objectiveNotification = banner;
     }
 
+    // Initialised as the missions manager does, so the briefing key is built from the name.
     static zorvik::Objective* MakeObjective(const std::string& name) {
-        return engine::GameObject::Create(name)->AddComponent<zorvik::Objective>();
+        auto* objective = engine::GameObject::Create(name)->AddComponent<zorvik::Objective>();
+        objective->Initialise();
+        return objective;
     }
 
     zorvik::ObjectiveNotification* banner = nullptr;
