@@ -28,8 +28,12 @@ void ProcessAttachments() {
             Attach(*c);
         }
     }
-    for (auto& b : s.bodies)
-        if (b->dirty) Rebuild(*b);
+    if (s.bodiesDirty) {
+        s.bodiesDirty = false;
+        for (auto& b : s.bodies)
+            if (b->dirty) Rebuild(*b);
+    }
+    BalanceAfterBulkInserts();
 }
 }  // namespace
 

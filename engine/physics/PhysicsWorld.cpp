@@ -40,7 +40,7 @@ ObjectInfo InfoOf(const btCollisionObject* o) {
     } else if (kind == kStatic || kind == kFollower) {
         info.single = static_cast<ColliderEntry*>(o->getUserPointer());
         info.body = info.single->body;
-        info.trigger = info.single->collider->IsTrigger();
+        info.trigger = info.single->trigger;
         info.moving = kind == kFollower;
         if (info.single->controller)
             info.detect = static_cast<CharacterController*>(info.single->collider)->DetectsCollisions();
@@ -53,11 +53,6 @@ ObjectInfo InfoOf(const btCollisionObject* o) {
 }  // namespace
 
 namespace detail::physics {
-
-State& S() {
-    static State state;
-    return state;
-}
 
 bool ObjectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) {
     const ObjectInfo ia = InfoOf(a);

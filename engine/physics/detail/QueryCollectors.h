@@ -20,8 +20,8 @@ struct QueryFilter {
 
     bool Passes(const ColliderEntry* e) const {
         if (!e || e == exclude) return false;
-        if (!(mask & (1u << LayerOf(e)))) return false;
-        if (e->collider->IsTrigger() && !hitTriggers) return false;
+        if (mask != Physics::AllLayers && !(mask & (1u << LayerOf(e)))) return false;
+        if (!hitTriggers && e->trigger) return false;
         if (controller) {
             if (!PairAllowed(exclude, e)) return false;
             if (e->controller && !static_cast<CharacterController*>(e->collider)->DetectsCollisions()) return false;
@@ -103,10 +103,14 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
     const QueryFilter& filter;
     const btCollisionObject* self;
     float maxDistance;
-    std::vector<ColliderEntry*> found;
+    std::vector<ColliderEntry*> own;
+    std::vector<ColliderEntry*>& found;  // `own` unless the caller lends a list
     btVector3 push{0, 0, 0};  // the deepest push that takes `self` out
     float deepest = 0.0f;
-    ContactCollector(const QueryFilter& f, const btCollisionObject* s, float d) : filter(f), self(s), maxDistance(d) {}
+    ContactCollector(const QueryFilter& f, const btCollisionObject* s, float d)
+        : filter(f), self(s), maxDistance(d), found(own) {}
+    ContactCollector(const QueryFilter& f, const btCollisionObject* s, float d, std::vector<ColliderEntry*>& out)
+        : filter(f), self(s), maxDistance(d), found(out) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return proxy->m_clientObject != self && filter.ObjectPasses(proxy);
     }
