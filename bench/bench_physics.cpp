@@ -115,8 +115,7 @@ void RaycastsVersusBullet(benchmark::State& state) {
     raw.broadphase.optimize();
     engine::Physics::SyncTransforms();
 
-    const engine::Vector3 direction{0.01f, 0.0f, 1.0f};
-    const engine::Vector3 unit = direction.Normalized();
+    const engine::Vector3 unit = engine::Vector3{0.01f, 0.0f, 1.0f}.Normalized();
     int engineHits = 0, rawHits = 0;
     SideBySide times;
     for (auto _ : state) {
@@ -124,7 +123,7 @@ void RaycastsVersusBullet(benchmark::State& state) {
             engine::RaycastHit hit;
             for (int r = 0; r < 1000; ++r) {
                 const engine::Vector3 origin{static_cast<float>(r % 100), static_cast<float>(r % 40), 0.0f};
-                engineHits += engine::Physics::Raycast(origin, direction, hit, 50.0f) ? 1 : 0;
+                engineHits += engine::Physics::Raycast(origin, unit, hit, 50.0f) ? 1 : 0;
             }
         });
         const double b = Seconds([&] {

@@ -43,9 +43,10 @@ RaycastHit ToHit(const Hit& h, float length) {
     hit.point = FromBt(h.point);
     hit.normal = FromBt(h.normal);
     hit.distance = h.fraction * length;
+    // Attachments are current: every query syncs first.
     hit.collider = h.entry->collider;
-    hit.rigidbody = h.entry->collider->AttachedRigidbody();
-    hit.transform = h.entry->collider->GetTransform();
+    hit.rigidbody = h.entry->body ? h.entry->body->rigidbody : nullptr;
+    hit.transform = const_cast<Transform*>(h.entry->transform);
     return hit;
 }
 
@@ -151,15 +152,15 @@ struct RayWalk : btBroadphaseRayCallback {
     btTransform fromPose, toPose;
     RayCollector& collect;
     const InsideTest& inside;
-    RayWalk(const btVector3& from, const btVector3& to, RayCollector& c, const InsideTest& i)
-        : fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to), collect(c), inside(i) {
-        btVector3 dir = to - from;
-        dir.normalize();
+    // `dir` is the unit direction from `from` to `to`, `length` their distance.
+    RayWalk(const btVector3& from, const btVector3& to, const btVector3& dir, float length, RayCollector& c,
+            const InsideTest& i)
+        : fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to), collect(c), inside(i) {
         for (int k = 0; k < 3; ++k) {
             m_rayDirectionInverse[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
             m_signs[k] = m_rayDirectionInverse[k] < 0 ? 1 : 0;
         }
-        m_lambda_max = dir.dot(to - from);
+        m_lambda_max = length;
     }
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -185,15 +186,15 @@ struct SweepWithInside : SweepCollector {
 // Runs the ray or sweep; the colliders holding its start land in `inside`. False when the library
 // stopped a sweep's walk early (a hit right at the start), which leaves `inside` incomplete.
 bool CastOnce(PhysicsWorld::Query kind, const QueryFilter& filter, const btVector3& from, const btVector3& to,
-              const btVector3& dir, float probeRadius, bool nearestOnly, std::vector<ColliderEntry*>& inside,
-              std::vector<Hit>& hits) {
+              const btVector3& dir, float length, float probeRadius, bool nearestOnly,
+              std::vector<ColliderEntry*>& inside, std::vector<Hit>& hits) {
     btDiscreteDynamicsWorld* world = S().world.get();
     const InsideTest test{filter, from, probeRadius, inside};
     if (kind == PhysicsWorld::Query::Ray) {
         RayCollector collect(filter, hits, inside, nearestOnly);
         collect.from = from;
         collect.to = to;
-        RayWalk walk(from, to, collect, test);
+        RayWalk walk(from, to, dir, length, collect, test);
         const btVector3 reach(probeRadius, probeRadius, probeRadius);
         S().broadphase->rayTest(from, to, walk, -reach, reach);
         return true;
@@ -215,7 +216,7 @@ void PhysicsWorld::Cast(Query kind, const Vector3& origin, float radius, const V
     State& s = S();
     if (!s.world) return;
     const float squared = direction.SqrMagnitude();
-    const Vector3 dir = std::fabs(squared - 1.0f) < 1e-7f ? direction : direction.Normalized();
+    const Vector3 dir = std::fabs(squared - 1.0f) < 1e-6f ? direction : direction.Normalized();
     if (dir == Vector3::Zero() || !(maxDistance >= 0.0f) || !(radius >= 0.0f)) return;
     const float length = std::min(maxDistance, kFar);
     QueryFilter filter;
@@ -230,7 +231,7 @@ void PhysicsWorld::Cast(Query kind, const Vector3& origin, float radius, const V
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + dir * length);
     const float probeRadius = kind == Query::Ray ? kPointRadius : std::max(radius, kPointRadius);
-    if (length > 0.0f && CastOnce(kind, filter, from, to, ToBt(dir), probeRadius, nearestOnly, inside, hits)) {
+    if (length > 0.0f && CastOnce(kind, filter, from, to, ToBt(dir), length, probeRadius, nearestOnly, inside, hits)) {
         SortEntries(inside);
     } else {
         // No walk, or one cut short: find the start's colliders on their own, then cast past them.
@@ -256,9 +257,10 @@ void PhysicsWorld::Cast(Query kind, const Vector3& origin, float radius, const V
         if (nearestOnly) return;
     }
     if (length <= 0.0f) return;
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return a.fraction != b.fraction ? a.fraction < b.fraction : a.entry->order < b.entry->order;
-    });
+    if (hits.size() > 1)
+        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            return a.fraction != b.fraction ? a.fraction < b.fraction : a.entry->order < b.entry->order;
+        });
     if (nearestOnly && hits.size() > 1) hits.resize(1);
     for (const Hit& h : hits) out.push_back(ToHit(h, length));
 }

@@ -39,6 +39,10 @@ void ProcessAttachments() {
 
 void PhysicsWorld::Sync() {
     State& s = S();
+    // The common case before a query: nothing changed since the last sync.
+    if (s.world && !s.attachmentsDirty && !s.bodiesDirty && !s.watchesDirty && !s.jointsPending &&
+        Transform::LatestVersion() == s.syncedVersion)
+        return;
     if (s.colliders.empty() && s.bodies.empty()) return;
     World();
     ProcessAttachments();
