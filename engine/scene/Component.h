@@ -30,6 +30,9 @@ enum Callback : uint32_t {
     kLateUpdate = 1u << 1,
     kFixedUpdate = 1u << 2,
 };
+struct UpdateList;
+inline constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+inline constexpr uint32_t kPendingSlot = 0xFFFFFFFEu;
 }  // namespace detail
 
 // Something attached to a game object. The engine calls its lifecycle virtuals: Awake once, OnEnable,
@@ -102,16 +105,20 @@ private:
     friend class SceneLoop;
     friend class Instantiation;
     friend class ClassDB;
+    friend struct detail::UpdateList;
 
+    // The flags first: the update lists read them beside the object's first bytes.
+    bool awoken = false;
+    bool started = false;
+    bool live = false;
+    bool pendingStart = false;
     GameObject* gameObject = nullptr;
     const ClassInfo* classInfo = nullptr;
     detail::Cloner cloner = nullptr;
     uint32_t callbacks = 0;
     uint64_t sequence = 0;
-    bool awoken = false;
-    bool started = false;
-    bool live = false;
-    bool pendingStart = false;
+    // Where this component sits in each update list, so that its death clears the entry at once.
+    uint32_t loopSlots[3] = {detail::kNoSlot, detail::kNoSlot, detail::kNoSlot};
 };
 
 }  // namespace engine
