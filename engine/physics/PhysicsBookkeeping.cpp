@@ -392,6 +392,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     auto entry = std::make_unique<BodyEntry>();
     entry->rigidbody = body;
     entry->transform = body->GetTransform();
+    CopyBodyFlags(*entry);
     body->entry = entry.get();
     S().bodies.push_back(std::move(entry));
     S().attachmentsDirty = true;
@@ -419,6 +420,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
 
 void PhysicsWorld::BodySettingsChanged(Rigidbody* body) {
     if (BodyEntry* b = body->entry) {
+        CopyBodyFlags(*b);
         if (!b->body) return;
         const bool wasKinematic = b->body->isKinematicObject();
         if (wasKinematic != body->IsKinematic() || b->body->getInvMass() != (body->IsKinematic() ? 0.0f : 1.0f / std::max(body->GetMass(), 1e-4f))) {

@@ -204,6 +204,7 @@ void PhysicsWorld::Step(float seconds) {
     Sync();
     if (!s.world || seconds <= 0.0f) return;
     for (auto& b : s.bodies) {
+        CopyBodyFlags(*b);  // read by the pair checks of this step
         if (!b->body) continue;
         if (b->hasMovePosition || b->hasMoveRotation) {
             const btTransform current = b->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b->com);

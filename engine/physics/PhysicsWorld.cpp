@@ -34,9 +34,9 @@ ObjectInfo InfoOf(const btCollisionObject* o) {
     const int kind = o->getUserIndex();
     if (kind == kBody) {
         info.body = static_cast<BodyEntry*>(o->getUserPointer());
-        info.dynamic = !info.body->rigidbody->IsKinematic();
+        info.dynamic = !info.body->kinematic;
         info.moving = true;
-        info.detect = info.body->rigidbody->DetectsCollisions();
+        info.detect = info.body->detectsCollisions;
     } else if (kind == kStatic || kind == kFollower) {
         info.single = static_cast<ColliderEntry*>(o->getUserPointer());
         info.body = info.single->body;
@@ -45,9 +45,16 @@ ObjectInfo InfoOf(const btCollisionObject* o) {
         if (info.single->controller)
             info.detect = static_cast<CharacterController*>(info.single->collider)->DetectsCollisions();
         else if (info.body)
-            info.detect = info.body->rigidbody->DetectsCollisions();
+            info.detect = info.body->detectsCollisions;
     }
     return info;
+}
+
+const BodyEntry* BodyOf(const btCollisionObject* o) {
+    const int kind = o->getUserIndex();
+    if (kind == kBody) return static_cast<const BodyEntry*>(o->getUserPointer());
+    if (kind == kStatic || kind == kFollower) return static_cast<const ColliderEntry*>(o->getUserPointer())->body;
+    return nullptr;
 }
 
 }  // namespace
@@ -88,9 +95,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
     if (a->getUserIndex() == kStatic && b->getUserIndex() == kStatic) return false;
-    const ObjectInfo ia = InfoOf(a);
-    const ObjectInfo ib = InfoOf(b);
-    return !(ia.body && ia.body == ib.body);
+    const BodyEntry* body = BodyOf(a);
+    return !(body && body == BodyOf(b));
 }
 
 btDiscreteDynamicsWorld* World() {
@@ -154,6 +160,7 @@ void PhysicsWorld::IgnoreLayers(int layer1, int layer2, bool ignore) {
         masks[layer1] |= 1u << layer2;
         masks[layer2] |= 1u << layer1;
     }
+    S().layerRules = std::any_of(masks, masks + 32, [](uint32_t m) { return m != 0xFFFFFFFFu; });
 }
 
 bool PhysicsWorld::LayersIgnored(int layer1, int layer2) {

@@ -66,6 +66,9 @@ struct BodyEntry {
     uint64_t version = ~0ull;
     bool dirty = true;
     bool direct = false;  // the body's shape is its one child's, not the compound
+    // The component's flags, copied whenever its settings change, for the pair checks of a step.
+    bool kinematic = false;
+    bool detectsCollisions = true;
     bool hasMovePosition = false;
     bool hasMoveRotation = false;
     Vector3 movePosition;
@@ -140,6 +143,7 @@ struct State {
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, PairState>> pairs;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;
     uint32_t layerMasks[32];
+    bool layerRules = false;  // some pair of layers ignores the other
     Vector3 gravity = Physics::DefaultGravity();
     bool hitTriggers = true;
     bool attachmentsDirty = false;
@@ -160,6 +164,10 @@ inline State& S() {
 }
 // The world, created on first use.
 btDiscreteDynamicsWorld* World();
+inline void CopyBodyFlags(BodyEntry& b) {
+    b.kinematic = b.rigidbody->IsKinematic();
+    b.detectsCollisions = b.rigidbody->DetectsCollisions();
+}
 inline void MarkDirty(BodyEntry& b) {
     b.dirty = true;
     S().bodiesDirty = true;
@@ -187,7 +195,7 @@ inline std::pair<uint64_t, uint64_t> PairKey(uint64_t a, uint64_t b) { return {s
 
 inline bool PairAllowed(const ColliderEntry* a, const ColliderEntry* b) {
     const State& s = S();
-    if (!(s.layerMasks[LayerOf(a)] & (1u << LayerOf(b)))) return false;
+    if (s.layerRules && !(s.layerMasks[LayerOf(a)] & (1u << LayerOf(b)))) return false;
     return s.ignoredPairs.empty() || !s.ignoredPairs.contains(PairKey(a->order, b->order));
 }
 
