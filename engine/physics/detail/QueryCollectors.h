@@ -68,7 +68,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (!filter.Passes(e) || std::find(skip.begin(), skip.end(), e) != skip.end()) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        Keep(hits, {e, static_cast<float>(r.m_hitFraction), from.lerp(to, r.m_hitFraction), n.normalized()});
+        // The library hands back unit normals; only a stray one is normalised here.
+        const btScalar squared = n.length2();
+        const btVector3 unit = squared > btScalar(0.999999) && squared < btScalar(1.000001) ? n : n.normalized();
+        Keep(hits, {e, static_cast<float>(r.m_hitFraction), from.lerp(to, r.m_hitFraction), unit});
         m_collisionObject = r.m_collisionObject;
         if (nearest) m_closestHitFraction = r.m_hitFraction;
         return m_closestHitFraction;
