@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -79,12 +80,17 @@ struct RawWorld {
         world.addCollisionObject(o.get());
         objects.push_back(std::move(o));
     }
+    // The same mass, inertia (that of the shape's bounds) and damping as the engine's default body, so
+    // that both worlds simulate the same motion.
     btRigidBody* AddBody(btCollisionShape* shape, const btVector3& at) {
+        btCompoundShape bounds(true, 1);
+        bounds.addChildShape(btTransform::getIdentity(), shape);
         btVector3 inertia;
-        shape->calculateLocalInertia(1.0f, inertia);
+        bounds.calculateLocalInertia(1.0f, inertia);
         motions.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
         auto body = std::make_unique<btRigidBody>(1.0f, motions.back().get(), shape, inertia);
         body->setSleepingThresholds(0.05f, 0.05f);
+        body->setDamping(0.0f, 1.0f - std::exp(-0.05f));
         btRigidBody* raw = body.get();
         world.addRigidBody(raw);
         objects.push_back(std::move(body));

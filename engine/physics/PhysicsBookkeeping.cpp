@@ -270,7 +270,6 @@ void Rebuild(BodyEntry& b) {
         b.body->setLinearVelocity(linear);
         b.body->setAngularVelocity(angular);
     }
-    b.previousPose = pose;
     b.version = rb->GetTransform()->GetVersion();
     b.dirty = false;
 }

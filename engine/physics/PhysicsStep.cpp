@@ -72,6 +72,14 @@ Vector3 VelocityOf(Collider* c, bool preStep) {
     return FromBt(preStep ? b->preStepVelocity : b->body->getLinearVelocity());
 }
 
+// Whether some component of the object would do anything with the calls.
+bool Listens(const GameObject* go, uint32_t calls) {
+    if (!go) return false;
+    for (const auto& c : go->Components())
+        if (c->Overrides(calls)) return true;
+    return false;
+}
+
 void DeliverPair(Phase phase, Collider* a, Collider* b, bool trigger, std::span<const TouchPoint> points,
                  std::vector<ContactPoint>& contacts) {
     if (trigger) {
@@ -82,9 +90,9 @@ void DeliverPair(Phase phase, Collider* a, Collider* b, bool trigger, std::span<
                 else if (phase == Phase::Stay) comp->OnTriggerStay(other);
                 else comp->OnTriggerExit(other);
             };
-            Deliver(self->GetGameObject(), call);
+            if (Listens(self->GetGameObject(), detail::kTriggerCalls)) Deliver(self->GetGameObject(), call);
             GameObject* bodyObject = ReceiverOf(self);
-            if (bodyObject != self->GetGameObject()) Deliver(bodyObject, call);
+            if (bodyObject != self->GetGameObject() && Listens(bodyObject, detail::kTriggerCalls)) Deliver(bodyObject, call);
         };
         const ObjectId aId = a->GetInstanceId(), bId = b->GetInstanceId();
         send(a, b);
@@ -92,6 +100,7 @@ void DeliverPair(Phase phase, Collider* a, Collider* b, bool trigger, std::span<
         return;
     }
     auto send = [&](Collider* self, Collider* other, float sign) {
+        if (!Listens(ReceiverOf(self), detail::kCollisionCalls)) return;
         Collision collision;
         collision.collider = other;
         collision.rigidbody = other->AttachedRigidbody();
@@ -204,7 +213,6 @@ void PhysicsWorld::Step(float seconds) {
     Sync();
     if (!s.world || seconds <= 0.0f) return;
     for (auto& b : s.bodies) {
-        CopyBodyFlags(*b);  // read by the pair checks of this step
         if (!b->body) continue;
         if (b->hasMovePosition || b->hasMoveRotation) {
             const btTransform current = b->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b->com);
@@ -213,7 +221,6 @@ void PhysicsWorld::Step(float seconds) {
             MoveKinematicOrTeleport(*b, btTransform(rotation, position) * btTransform(btQuaternion::getIdentity(), b->com));
         }
         b->preStepVelocity = b->body->getLinearVelocity();
-        b->previousPose = b->body->getWorldTransform();
     }
     s.world->stepSimulation(seconds, 0, seconds);
     if (s.balanceSteps > 0) {

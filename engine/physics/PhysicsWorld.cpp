@@ -71,6 +71,8 @@ bool ObjectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) {
     } else if (!ia.dynamic && !ib.dynamic) {
         return false;
     }
+    const State& s = S();
+    if (!s.layerRules && s.ignoredPairs.empty()) return true;  // no pair rule to look up
     auto each = [](const ObjectInfo& i, auto f) {
         if (i.single) return f(i.single);
         if (i.body)

@@ -29,6 +29,8 @@ enum Callback : uint32_t {
     kUpdate = 1u << 0,
     kLateUpdate = 1u << 1,
     kFixedUpdate = 1u << 2,
+    kCollisionCalls = 1u << 3,  // overrides one of OnCollisionEnter/Stay/Exit
+    kTriggerCalls = 1u << 4,    // overrides one of OnTriggerEnter/Stay/Exit
 };
 struct UpdateList;
 inline constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
@@ -95,6 +97,10 @@ public:
 
     // Behaviours answer their enabled flag; other components are always enabled.
     virtual bool IsEnabledSelf() const { return true; }
+
+    // Whether the class overrides any of the callbacks in `mask` (detail::Callback bits), so that the
+    // engine may skip calls that would do nothing.
+    bool Overrides(uint32_t mask) const { return (callbacks & mask) != 0; }
 
 protected:
     void DestroyNow() override;

@@ -66,7 +66,7 @@ struct BodyEntry {
     uint64_t version = ~0ull;
     bool dirty = true;
     bool direct = false;  // the body's shape is its one child's, not the compound
-    // The component's flags, copied whenever its settings change, for the pair checks of a step.
+    // The component's flags, copied by its setters (through BodySettingsChanged), for the pair checks.
     bool kinematic = false;
     bool detectsCollisions = true;
     bool hasMovePosition = false;
@@ -74,7 +74,6 @@ struct BodyEntry {
     Vector3 movePosition;
     Quaternion moveRotation;
     btVector3 preStepVelocity{0, 0, 0};
-    btTransform previousPose = btTransform::getIdentity();
 };
 
 struct JointEntry {
