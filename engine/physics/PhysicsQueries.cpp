@@ -164,7 +164,7 @@ struct RayWalk : btBroadphaseRayCallback {
     }
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!collect.needsCollision(o->getBroadphaseHandle())) return true;
+        if (!collect.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
         inside.Visit(proxy);
         if (collect.m_closestHitFraction > 0)  // the library's own walk stops casting at a hit on the start
             btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(), o->getWorldTransform(), collect);

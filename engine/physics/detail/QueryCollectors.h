@@ -54,7 +54,7 @@ inline void Keep(std::vector<Hit>& hits, const Hit& hit) {
     hits.push_back(hit);
 }
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
+struct RayCollector final : btCollisionWorld::RayResultCallback {
     const QueryFilter& filter;
     std::vector<Hit>& hits;
     const std::vector<ColliderEntry*>& skip;
