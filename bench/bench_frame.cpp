@@ -1,12 +1,16 @@
 // Frame loop, instantiation, task resumption and event raising costs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Statics.h"
 #include "engine/events/Event.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneLoop.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
 
@@ -41,6 +45,38 @@ void FrameWithIdleBehaviours(benchmark::State& state) {
     Fresh();
 }
 BENCHMARK(FrameWithIdleBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The update pass beside a plain loop of virtual calls over the same objects, timed back to back in
+// each iteration; the counters give the medians and their ratio.
+void UpdatePassVersusPlainLoop(benchmark::State& state) {
+    Fresh();
+    std::vector<engine::Component*> plain;
+    for (int64_t i = 0; i < state.range(0); ++i) plain.push_back(engine::GameObject::Create("idle")->AddComponent<Idle>());
+    engine::Engine::RunFrame();
+    std::vector<double> pass, loop;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        engine::SceneLoop::RunUpdate();
+        const auto middle = Clock::now();
+        for (engine::Component* c : plain) c->Update();
+        const auto end = Clock::now();
+        pass.push_back(std::chrono::duration<double>(middle - start).count());
+        loop.push_back(std::chrono::duration<double>(end - middle).count());
+        state.SetIterationTime(pass.back());
+    }
+    const double p = Median(pass), l = Median(loop);
+    state.counters["update_us"] = p * 1e6;
+    state.counters["plain_us"] = l * 1e6;
+    state.counters["ratio"] = l > 0.0 ? p / l : 0.0;
+    Fresh();
+}
+BENCHMARK(UpdatePassVersusPlainLoop)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void TaskResumptions(benchmark::State& state) {
     Fresh();

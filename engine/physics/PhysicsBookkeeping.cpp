@@ -35,6 +35,7 @@ void BuildShape(ColliderEntry& e) {
     const Vector3 s = d.type == ShapeType::Controller ? Vector3::One() : c->GetTransform()->GetLossyScale();
     e.built = d;
     e.builtScale = s;
+    e.trigger = c->IsTrigger();
     e.meshData.reset();
     switch (d.type) {
         case ShapeType::Box: {
@@ -119,6 +120,7 @@ void AddStandalone(ColliderEntry& e) {
     object->setCollisionFlags(flags);
     if (follower) object->setActivationState(DISABLE_DEACTIVATION);
     World()->addCollisionObject(object.get());
+    ++S().insertsSinceBalance;
     e.object = std::move(object);
     e.version = e.collider->GetTransform()->GetVersion();
 }
@@ -140,7 +142,7 @@ void Detach(ColliderEntry& e) {
     if (e.body && e.child >= 0) {
         TakeBodyOut(*e.body);
         std::erase(e.body->children, &e);
-        e.body->dirty = true;
+        MarkDirty(*e.body);
     }
     e.child = -1;
 }
@@ -148,7 +150,7 @@ void Detach(ColliderEntry& e) {
 void Attach(ColliderEntry& e) {
     if (e.shapeDirty) BuildShape(e);
     if (JoinsCompound(e)) {
-        e.body->dirty = true;  // the body picks it up when rebuilt
+        MarkDirty(*e.body);  // the body picks it up when rebuilt
     } else {
         AddStandalone(e);
     }
@@ -166,6 +168,7 @@ void RemoveConstraintsOf(BodyEntry* b) {
             World()->removeConstraint(j->constraint.get());
             j->constraint.reset();
             j->a = j->b = nullptr;
+            S().jointsPending = true;
         }
 }
 
@@ -238,7 +241,12 @@ void Rebuild(BodyEntry& b) {
         b.children[i]->version = b.children[i]->collider->GetTransform()->GetVersion();
     }
     if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
-    btCollisionShape* shape = b.children.empty() ? static_cast<btCollisionShape*>(b.empty.get()) : b.compound.get();
+    // A body whose one collider sits on its own object uses that shape as it is: its frame is the
+    // body's (the centre of mass is the shape's centre). The compound still gives the inertia.
+    b.direct = b.children.size() == 1 && b.children[0]->transform == b.transform;
+    btCollisionShape* shape = b.children.empty() ? static_cast<btCollisionShape*>(b.empty.get())
+                              : b.direct         ? b.children[0]->shape.get()
+                                                 : static_cast<btCollisionShape*>(b.compound.get());
 
     const Rigidbody* rb = b.rigidbody;
     const float mass = rb->IsKinematic() ? 0.0f : std::max(rb->GetMass(), 1e-4f);
@@ -256,12 +264,12 @@ void Rebuild(BodyEntry& b) {
     b.body->setSleepingThresholds(0.05f, 0.05f);
     ApplySettings(b);
     World()->addRigidBody(b.body.get());
+    ++s.insertsSinceBalance;
     ApplySettings(b);
     if (!rb->IsKinematic()) {
         b.body->setLinearVelocity(linear);
         b.body->setAngularVelocity(angular);
     }
-    b.previousPose = pose;
     b.version = rb->GetTransform()->GetVersion();
     b.dirty = false;
 }
@@ -285,8 +293,11 @@ namespace detail::physics {
 
 void ConnectJoints() {
     State& s = S();
+    if (!s.jointsPending) return;
+    s.jointsPending = false;
     for (auto& j : s.joints) {
         if (j->constraint) continue;
+        s.jointsPending = true;  // until it connects below
         Rigidbody* own = j->joint->GetComponent<Rigidbody>();
         BodyEntry* a = own ? FindBody(own) : nullptr;
         if (!a || !a->body || !a->body->isInWorld()) continue;
@@ -300,7 +311,17 @@ void ConnectJoints() {
         j->a = a;
         j->b = b;
         World()->addConstraint(j->constraint.get(), true);
+        s.jointsPending = std::any_of(s.joints.begin(), s.joints.end(), [](const auto& x) { return !x->constraint; });
     }
+}
+
+void BalanceAfterBulkInserts() {
+    State& s = S();
+    if (s.insertsSinceBalance < 64 || !s.world) return;
+    if (s.insertsSinceBalance * 4 < static_cast<size_t>(s.world->getNumCollisionObjects())) return;
+    s.insertsSinceBalance = 0;
+    s.broadphase->optimize();
+    s.balanceSteps = 3;
 }
 
 }  // namespace detail::physics
@@ -312,6 +333,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     State& s = S();
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = collider;
+    entry->gameObject = collider->GetGameObject();
     entry->transform = collider->GetTransform();
     entry->order = collider->GetCreationOrder();
     entry->controller = dynamic_cast<CharacterController*>(collider) != nullptr;
@@ -369,9 +391,11 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     auto entry = std::make_unique<BodyEntry>();
     entry->rigidbody = body;
     entry->transform = body->GetTransform();
+    CopyBodyFlags(*entry);
     body->entry = entry.get();
     S().bodies.push_back(std::move(entry));
     S().attachmentsDirty = true;
+    S().bodiesDirty = true;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
@@ -395,10 +419,11 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
 
 void PhysicsWorld::BodySettingsChanged(Rigidbody* body) {
     if (BodyEntry* b = body->entry) {
+        CopyBodyFlags(*b);
         if (!b->body) return;
         const bool wasKinematic = b->body->isKinematicObject();
         if (wasKinematic != body->IsKinematic() || b->body->getInvMass() != (body->IsKinematic() ? 0.0f : 1.0f / std::max(body->GetMass(), 1e-4f))) {
-            b->dirty = true;
+            MarkDirty(*b);
         } else {
             ApplySettings(*b);
             b->body->activate(true);
@@ -507,6 +532,7 @@ void PhysicsWorld::AddJoint(Joint* joint) {
     entry->joint = joint;
     joint->entry = entry.get();
     S().joints.push_back(std::move(entry));
+    S().jointsPending = true;
 }
 
 void PhysicsWorld::RemoveJoint(Joint* joint) {

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -11,21 +12,41 @@
 
 namespace engine {
 
+using detail::BodyEntry;
 using detail::ColliderEntry;
 using namespace detail::physics;
 
 namespace {
 
-constexpr float kFar = 1.0e5f;  // unlimited queries reach this far
+constexpr float kFar = 1.0e5f;          // unlimited queries reach this far
+constexpr float kPointRadius = 1e-4f;   // a ray's start is a sphere this small
+constexpr float kInsideDepth = -1e-5f;  // a start this deep in a collider is inside it
+
+// What the queries reuse, so that a query allocates nothing once warm. Queries run no callbacks,
+// so one set serves them all.
+struct Scratch {
+    btSphereShape probeShape{kPointRadius};
+    btCollisionObject probe;
+    std::vector<ColliderEntry*> inside;
+    std::vector<ColliderEntry*> found;
+    std::vector<Hit> hits;
+    Scratch() { probe.setCollisionShape(&probeShape); }
+};
+
+Scratch& Q() {
+    static Scratch scratch;
+    return scratch;
+}
 
 RaycastHit ToHit(const Hit& h, float length) {
     RaycastHit hit;
     hit.point = FromBt(h.point);
     hit.normal = FromBt(h.normal);
     hit.distance = h.fraction * length;
+    // Attachments are current: every query syncs first.
     hit.collider = h.entry->collider;
-    hit.rigidbody = h.entry->collider->AttachedRigidbody();
-    hit.transform = h.entry->collider->GetTransform();
+    hit.rigidbody = h.entry->body ? h.entry->body->rigidbody : nullptr;
+    hit.transform = const_cast<Transform*>(h.entry->transform);
     return hit;
 }
 
@@ -33,16 +54,157 @@ void SortEntries(std::vector<ColliderEntry*>& v) {
     std::sort(v.begin(), v.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });
 }
 
-// Colliders that a sphere of `radius` at `center` overlaps by more than `maxDistance` (negative: depth).
-std::vector<ColliderEntry*> Overlapping(btConvexShape& shape, const btTransform& pose, const QueryFilter& filter,
-                                        float maxDistance) {
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(pose);
-    ContactCollector collect(filter, &probe, maxDistance);
-    World()->contactTest(&probe, collect);
-    SortEntries(collect.found);
-    return collect.found;
+// Colliders that the probe at `pose` overlaps by more than `maxDistance` (negative: depth), into `found`.
+void Overlapping(float radius, const btTransform& pose, const QueryFilter& filter, float maxDistance,
+                 std::vector<ColliderEntry*>& found) {
+    Scratch& q = Q();
+    q.probeShape.setUnscaledRadius(radius);
+    q.probe.setWorldTransform(pose);
+    ContactCollector collect(filter, &q.probe, maxDistance, found);
+    World()->contactTest(&q.probe, collect);
+    SortEntries(found);
+}
+
+// The signed distance between a sphere and a collider's shape as the library's contact test measures
+// it (shape margins included); false for shapes left to that test.
+bool SphereDistance(const btCollisionShape* shape, const btTransform& pose, const btVector3& center, float radius,
+                    float& distance) {
+    const btVector3 local = pose.invXform(center);
+    switch (shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const auto* box = static_cast<const btBoxShape*>(shape);
+            const btVector3& half = box->getHalfExtentsWithoutMargin();
+            if (half.x() < 0 || half.y() < 0 || half.z() < 0) return false;
+            const btVector3 nearest(std::clamp(local.x(), -half.x(), half.x()), std::clamp(local.y(), -half.y(), half.y()),
+                                    std::clamp(local.z(), -half.z(), half.z()));
+            const btScalar outside = (local - nearest).length();
+            if (outside > 0) {
+                distance = outside - box->getMargin() - radius;
+            } else {
+                const btVector3 faces = half - local.absolute();
+                distance = -std::min({faces.x(), faces.y(), faces.z()}) - box->getMargin() - radius;
+            }
+            return true;
+        }
+        case SPHERE_SHAPE_PROXYTYPE:
+            distance = local.length() - static_cast<const btSphereShape*>(shape)->getRadius() - radius;
+            return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+            const int axis = capsule->getUpAxis();
+            btVector3 onSegment(0, 0, 0);
+            onSegment[axis] = std::clamp(local[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
+            distance = (local - onSegment).length() - capsule->getRadius() - radius;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// The colliders that contain a query's start (a sphere at `center`), found while the query's own
+// walk of the broad phase visits the objects around it, so that no second walk is needed.
+struct InsideTest {
+    const QueryFilter& filter;
+    btVector3 center;
+    float radius;
+    std::vector<ColliderEntry*>& found;
+
+    void Visit(const btBroadphaseProxy* proxy) const {
+        const btVector3 r(radius, radius, radius);
+        if (!TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, center - r, center + r)) return;
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const int kind = o->getUserIndex();
+        if (kind == kStatic || kind == kFollower) {
+            auto* e = static_cast<ColliderEntry*>(o->getUserPointer());
+            if (filter.Passes(e) && Contains(o, e, o->getWorldTransform())) Add(e);
+        } else if (kind == kBody) {
+            const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
+            for (ColliderEntry* c : b->children) {
+                if (!filter.Passes(c)) continue;
+                const btTransform pose = b->direct ? o->getWorldTransform()
+                                                   : o->getWorldTransform() * b->compound->getChildTransform(c->child);
+                if (Contains(o, c, pose)) Add(c);
+            }
+        }
+    }
+    bool Contains(const btCollisionObject* o, const ColliderEntry* e, const btTransform& pose) const {
+        float distance;
+        if (SphereDistance(e->shape.get(), pose, center, radius, distance)) return distance <= kInsideDepth;
+        // Meshes and the like: the library's own contact test on this one object.
+        Scratch& q = Q();
+        q.probeShape.setUnscaledRadius(radius);
+        q.probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
+        std::vector<ColliderEntry*>& hits = q.found;
+        hits.clear();
+        ContactCollector collect(filter, &q.probe, kInsideDepth, hits);
+        World()->contactPairTest(&q.probe, const_cast<btCollisionObject*>(o), collect);
+        return std::find(hits.begin(), hits.end(), e) != hits.end();
+    }
+    void Add(ColliderEntry* e) const {
+        if (std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+    }
+};
+
+// The library's ray walk of the broad phase, widened by the start's probe so that every collider
+// that may hold the start is visited, and the inside test made on the way.
+struct RayWalk : btBroadphaseRayCallback {
+    btTransform fromPose, toPose;
+    RayCollector& collect;
+    const InsideTest& inside;
+    // `dir` is the unit direction from `from` to `to`, `length` their distance.
+    RayWalk(const btVector3& from, const btVector3& to, const btVector3& dir, float length, RayCollector& c,
+            const InsideTest& i)
+        : fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to), collect(c), inside(i) {
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0 ? 1 : 0;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!collect.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+        inside.Visit(proxy);
+        if (collect.m_closestHitFraction > 0)  // the library's own walk stops casting at a hit on the start
+            btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(), o->getWorldTransform(), collect);
+        return true;
+    }
+};
+
+struct SweepWithInside : SweepCollector {
+    const InsideTest& inside;
+    SweepWithInside(const QueryFilter& f, std::vector<Hit>& h, const InsideTest& i, btVector3 d, bool n)
+        : SweepCollector(f, h, i.found, d, n), inside(i) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!SweepCollector::needsCollision(proxy)) return false;
+        inside.Visit(proxy);
+        return true;
+    }
+};
+
+// Runs the ray or sweep; the colliders holding its start land in `inside`. False when the library
+// stopped a sweep's walk early (a hit right at the start), which leaves `inside` incomplete.
+bool CastOnce(PhysicsWorld::Query kind, const QueryFilter& filter, const btVector3& from, const btVector3& to,
+              const btVector3& dir, float length, float probeRadius, bool nearestOnly,
+              std::vector<ColliderEntry*>& inside, std::vector<Hit>& hits) {
+    btDiscreteDynamicsWorld* world = S().world.get();
+    const InsideTest test{filter, from, probeRadius, inside};
+    if (kind == PhysicsWorld::Query::Ray) {
+        RayCollector collect(filter, hits, inside, nearestOnly);
+        collect.from = from;
+        collect.to = to;
+        RayWalk walk(from, to, dir, length, collect, test);
+        const btVector3 reach(probeRadius, probeRadius, probeRadius);
+        S().broadphase->rayTest(from, to, walk, -reach, reach);
+        return true;
+    }
+    Scratch& q = Q();
+    q.probeShape.setUnscaledRadius(probeRadius);
+    SweepWithInside collect(filter, hits, test, dir, nearestOnly);
+    world->convexSweepTest(&q.probeShape, btTransform(btQuaternion::getIdentity(), from),
+                           btTransform(btQuaternion::getIdentity(), to), collect);
+    return collect.m_closestHitFraction > 0;
 }
 
 }  // namespace
@@ -53,36 +215,52 @@ void PhysicsWorld::Cast(Query kind, const Vector3& origin, float radius, const V
     Sync();
     State& s = S();
     if (!s.world) return;
-    const Vector3 dir = direction.Normalized();
+    const float squared = direction.SqrMagnitude();
+    const Vector3 dir = std::fabs(squared - 1.0f) < 1e-6f ? direction : direction.Normalized();
     if (dir == Vector3::Zero() || !(maxDistance >= 0.0f) || !(radius >= 0.0f)) return;
     const float length = std::min(maxDistance, kFar);
     QueryFilter filter;
     filter.mask = layerMask;
     filter.hitTriggers = s.hitTriggers;
 
+    Scratch& q = Q();
+    std::vector<ColliderEntry*>& inside = q.inside;
+    std::vector<Hit>& hits = q.hits;
+    inside.clear();
+    hits.clear();
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + dir * length);
-    btSphereShape probe(kind == Query::Ray ? 1e-4f : std::max(radius, 1e-4f));
-    const std::vector<ColliderEntry*> inside = Overlapping(probe, btTransform(btQuaternion::getIdentity(), from), filter, -1e-5f);
+    const float probeRadius = kind == Query::Ray ? kPointRadius : std::max(radius, kPointRadius);
+    if (length > 0.0f && CastOnce(kind, filter, from, to, ToBt(dir), length, probeRadius, nearestOnly, inside, hits)) {
+        SortEntries(inside);
+    } else {
+        // No walk, or one cut short: find the start's colliders on their own, then cast past them.
+        inside.clear();
+        hits.clear();
+        Overlapping(probeRadius, btTransform(btQuaternion::getIdentity(), from), filter, kInsideDepth, inside);
+        if (length > 0.0f && !(nearestOnly && !inside.empty())) {
+            if (kind == Query::Ray) {
+                RayCollector collect(filter, hits, inside, nearestOnly);
+                collect.from = from;
+                collect.to = to;
+                s.world->rayTest(from, to, collect);
+            } else {
+                q.probeShape.setUnscaledRadius(probeRadius);
+                SweepCollector collect(filter, hits, inside, ToBt(dir), nearestOnly);
+                s.world->convexSweepTest(&q.probeShape, btTransform(btQuaternion::getIdentity(), from),
+                                         btTransform(btQuaternion::getIdentity(), to), collect);
+            }
+        }
+    }
     for (ColliderEntry* e : inside) {
         out.push_back({origin, -dir, 0.0f, e->collider, e->collider->AttachedRigidbody(), e->collider->GetTransform()});
         if (nearestOnly) return;
     }
     if (length <= 0.0f) return;
-    std::vector<Hit> hits;
-    if (kind == Query::Ray) {
-        RayCollector collect(filter, hits, inside, nearestOnly);
-        collect.from = from;
-        collect.to = to;
-        s.world->rayTest(from, to, collect);
-    } else {
-        SweepCollector collect(filter, hits, inside, ToBt(dir), nearestOnly);
-        s.world->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
-                                 btTransform(btQuaternion::getIdentity(), to), collect);
-    }
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return a.fraction != b.fraction ? a.fraction < b.fraction : a.entry->order < b.entry->order;
-    });
+    if (hits.size() > 1)
+        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            return a.fraction != b.fraction ? a.fraction < b.fraction : a.entry->order < b.entry->order;
+        });
     if (nearestOnly && hits.size() > 1) hits.resize(1);
     for (const Hit& h : hits) out.push_back(ToHit(h, length));
 }
@@ -95,9 +273,10 @@ void PhysicsWorld::Overlap(const Vector3& center, float radius, uint32_t layerMa
     QueryFilter filter;
     filter.mask = layerMask;
     filter.hitTriggers = s.hitTriggers;
-    btSphereShape probe(std::max(radius, 1e-4f));
-    for (ColliderEntry* e : Overlapping(probe, btTransform(btQuaternion::getIdentity(), ToBt(center)), filter, 0.0f))
-        found.push_back(e->collider);
+    std::vector<ColliderEntry*>& entries = Q().found;
+    entries.clear();
+    Overlapping(std::max(radius, kPointRadius), btTransform(btQuaternion::getIdentity(), ToBt(center)), filter, 0.0f, entries);
+    for (ColliderEntry* e : entries) found.push_back(e->collider);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -23,17 +23,40 @@ namespace {
 
 constexpr float kContactSlop = 0.01f;
 
-struct Touch {
-    ColliderEntry* a = nullptr;
-    ColliderEntry* b = nullptr;
-    bool trigger = false;
-    struct Point {
-        btVector3 point;
-        btVector3 normalTowardsA;
-        float distance;
-    };
-    std::vector<Point> points;
+// One contact point of a touching pair, gathered from the manifolds of a step.
+struct TouchPoint {
+    std::pair<uint64_t, uint64_t> key;
+    ColliderEntry* a;  // the lower creation order
+    ColliderEntry* b;
+    bool trigger;
+    uint32_t index;  // gathering order, so equal distances keep it
+    btVector3 point;
+    btVector3 normalTowardsA;
+    float distance;
 };
+
+enum class Phase { Enter, Stay, Exit };
+
+struct Event {
+    Phase phase;
+    Ref<Collider> a, b;
+    bool trigger;
+    size_t first, last;  // its points in the step's point list
+};
+
+// The step's lists, kept between steps so that a steady state allocates nothing. A callback that
+// steps the world again finds them taken and uses fresh ones.
+struct Scratch {
+    std::vector<TouchPoint> points;
+    std::vector<Event> events;
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, PairState>> next;
+    std::vector<ContactPoint> contacts;
+};
+
+Scratch& Spare() {
+    static Scratch scratch;
+    return scratch;
+}
 
 // ---- callbacks
 
@@ -42,8 +65,6 @@ GameObject* ReceiverOf(Collider* c) {
     return rb ? rb->GetGameObject() : c->GetGameObject();
 }
 
-enum class Phase { Enter, Stay, Exit };
-
 Vector3 VelocityOf(Collider* c, bool preStep) {
     Rigidbody* rb = c->AttachedRigidbody();
     BodyEntry* b = FindBody(rb);
@@ -51,7 +72,16 @@ Vector3 VelocityOf(Collider* c, bool preStep) {
     return FromBt(preStep ? b->preStepVelocity : b->body->getLinearVelocity());
 }
 
-void DeliverPair(Phase phase, Collider* a, Collider* b, bool trigger, const std::vector<Touch::Point>* points) {
+// Whether some component of the object would do anything with the calls.
+bool Listens(const GameObject* go, uint32_t calls) {
+    if (!go) return false;
+    for (const auto& c : go->Components())
+        if (c->Overrides(calls)) return true;
+    return false;
+}
+
+void DeliverPair(Phase phase, Collider* a, Collider* b, bool trigger, std::span<const TouchPoint> points,
+                 std::vector<ContactPoint>& contacts) {
     if (trigger) {
         auto send = [&](Collider* self, Collider* other) {
             auto call = [&](Component* comp) {
@@ -60,9 +90,9 @@ void DeliverPair(Phase phase, Collider* a, Collider* b, bool trigger, const std:
                 else if (phase == Phase::Stay) comp->OnTriggerStay(other);
                 else comp->OnTriggerExit(other);
             };
-            Deliver(self->GetGameObject(), call);
+            if (Listens(self->GetGameObject(), detail::kTriggerCalls)) Deliver(self->GetGameObject(), call);
             GameObject* bodyObject = ReceiverOf(self);
-            if (bodyObject != self->GetGameObject()) Deliver(bodyObject, call);
+            if (bodyObject != self->GetGameObject() && Listens(bodyObject, detail::kTriggerCalls)) Deliver(bodyObject, call);
         };
         const ObjectId aId = a->GetInstanceId(), bId = b->GetInstanceId();
         send(a, b);
@@ -70,19 +100,21 @@ void DeliverPair(Phase phase, Collider* a, Collider* b, bool trigger, const std:
         return;
     }
     auto send = [&](Collider* self, Collider* other, float sign) {
+        if (!Listens(ReceiverOf(self), detail::kCollisionCalls)) return;
         Collision collision;
         collision.collider = other;
         collision.rigidbody = other->AttachedRigidbody();
         collision.relativeVelocity = VelocityOf(other, phase == Phase::Enter) - VelocityOf(self, phase == Phase::Enter);
-        if (points)
-            for (const Touch::Point& p : *points)
-                collision.contacts.push_back({FromBt(p.point), FromBt(p.normalTowardsA) * sign, other});
+        contacts.clear();
+        for (const TouchPoint& p : points) contacts.push_back({FromBt(p.point), FromBt(p.normalTowardsA) * sign, other});
+        collision.contacts.swap(contacts);  // lend the kept storage for the calls
         Deliver(ReceiverOf(self), [&](Component* comp) {
             if (!Object::IsAlive(other->GetInstanceId())) return;
             if (phase == Phase::Enter) comp->OnCollisionEnter(collision);
             else if (phase == Phase::Stay) comp->OnCollisionStay(collision);
             else comp->OnCollisionExit(collision);
         });
+        collision.contacts.swap(contacts);
     };
     const ObjectId aId = a->GetInstanceId(), bId = b->GetInstanceId();
     send(a, b, 1.0f);
@@ -95,7 +127,13 @@ namespace detail::physics {
 
 void GatherAndDeliver() {
     State& s = S();
-    std::map<std::pair<uint64_t, uint64_t>, Touch> touches;
+    Scratch scratch = std::move(Spare());
+    std::vector<TouchPoint>& points = scratch.points;
+    std::vector<Event>& events = scratch.events;
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, PairState>>& next = scratch.next;
+    points.clear();
+    events.clear();
+    next.clear();
     btDispatcher* dispatcher = s.world->getDispatcher();
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -107,52 +145,57 @@ void GatherAndDeliver() {
             ColliderEntry* c0 = ColliderAt(o0, pt.m_index0);
             ColliderEntry* c1 = ColliderAt(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1 || !PairAllowed(c0, c1)) continue;
-            const bool trigger = c0->collider->IsTrigger() || c1->collider->IsTrigger();
+            const bool trigger = c0->trigger || c1->trigger;
             if (pt.getDistance() > (trigger ? 0.0f : kContactSlop)) continue;
             const bool swap = c1->order < c0->order;
-            Touch& t = touches[PairKey(c0->order, c1->order)];
-            t.a = swap ? c1 : c0;
-            t.b = swap ? c0 : c1;
-            t.trigger = trigger;
             const btVector3 mid = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-            t.points.push_back({mid, swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB, pt.getDistance()});
+            points.push_back({PairKey(c0->order, c1->order), swap ? c1 : c0, swap ? c0 : c1, trigger,
+                              static_cast<uint32_t>(points.size()), mid, swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB,
+                              pt.getDistance()});
         }
     }
-    struct Event {
-        Phase phase;
-        Ref<Collider> a, b;
-        bool trigger;
-        std::vector<Touch::Point> points;
-    };
-    std::vector<Event> events;
-    std::map<std::pair<uint64_t, uint64_t>, PairState> next;
-    auto t = touches.begin();
+    // By pair, then deepest first; a pair is a trigger pair when its last point says so.
+    std::sort(points.begin(), points.end(), [](const TouchPoint& x, const TouchPoint& y) {
+        if (x.key != y.key) return x.key < y.key;
+        return x.distance != y.distance ? x.distance < y.distance : x.index < y.index;
+    });
+    size_t t = 0;
     auto p = s.pairs.begin();
-    while (t != touches.end() || p != s.pairs.end()) {
-        if (p == s.pairs.end() || (t != touches.end() && t->first < p->first)) {
-            std::stable_sort(t->second.points.begin(), t->second.points.end(),
-                             [](const Touch::Point& x, const Touch::Point& y) { return x.distance < y.distance; });
-            events.push_back({Phase::Enter, t->second.a->collider, t->second.b->collider, t->second.trigger, t->second.points});
-            next[t->first] = {t->second.a->collider, t->second.b->collider, t->second.trigger};
-            ++t;
-        } else if (t == touches.end() || p->first < t->first) {
-            if (p->second.a && p->second.b) events.push_back({Phase::Exit, p->second.a, p->second.b, p->second.trigger, {}});
+    while (t < points.size() || p != s.pairs.end()) {
+        size_t last = t;
+        bool trigger = false;
+        if (t < points.size()) {
+            uint32_t latest = 0;
+            for (; last < points.size() && points[last].key == points[t].key; ++last)
+                if (points[last].index >= latest) {
+                    latest = points[last].index;
+                    trigger = points[last].trigger;
+                }
+        }
+        const TouchPoint* touch = t < points.size() ? &points[t] : nullptr;
+        if (p == s.pairs.end() || (touch && touch->key < p->first)) {
+            events.push_back({Phase::Enter, touch->a->collider, touch->b->collider, trigger, t, last});
+            next.push_back({touch->key, {touch->a->collider, touch->b->collider, trigger}});
+            t = last;
+        } else if (!touch || p->first < touch->key) {
+            if (p->second.a && p->second.b) events.push_back({Phase::Exit, p->second.a, p->second.b, p->second.trigger, 0, 0});
             ++p;
         } else {
-            std::stable_sort(t->second.points.begin(), t->second.points.end(),
-                             [](const Touch::Point& x, const Touch::Point& y) { return x.distance < y.distance; });
-            events.push_back({Phase::Stay, t->second.a->collider, t->second.b->collider, t->second.trigger, t->second.points});
-            next[t->first] = p->second;
-            ++t;
+            events.push_back({Phase::Stay, touch->a->collider, touch->b->collider, trigger, t, last});
+            next.push_back(*p);
+            t = last;
             ++p;
         }
     }
-    s.pairs = std::move(next);
+    s.pairs.swap(next);
     for (const Event& e : events) {
         Collider* a = e.a.Get();
         Collider* b = e.b.Get();
-        if (a && b) DeliverPair(e.phase, a, b, e.trigger, e.phase == Phase::Exit ? nullptr : &e.points);
+        if (a && b)
+            DeliverPair(e.phase, a, b, e.trigger, std::span<const TouchPoint>(points.data() + e.first, e.last - e.first),
+                        scratch.contacts);
     }
+    Spare() = std::move(scratch);
 }
 
 void ForgetPairsOf(const Collider* c) {
@@ -178,19 +221,24 @@ void PhysicsWorld::Step(float seconds) {
             MoveKinematicOrTeleport(*b, btTransform(rotation, position) * btTransform(btQuaternion::getIdentity(), b->com));
         }
         b->preStepVelocity = b->body->getLinearVelocity();
-        b->previousPose = b->body->getWorldTransform();
     }
     s.world->stepSimulation(seconds, 0, seconds);
+    if (s.balanceSteps > 0) {
+        --s.balanceSteps;
+        s.broadphase->optimize();
+    }
     for (auto& b : s.bodies) {
         if (!b->body) continue;
         const bool moved = b->hasMovePosition || b->hasMoveRotation;
         b->hasMovePosition = b->hasMoveRotation = false;
         if (b->rigidbody->IsKinematic() ? !moved : !b->body->isActive()) continue;
-        const btTransform pose = b->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b->com);
-        Transform* t = b->rigidbody->GetTransform();
+        const btTransform& world = b->body->getWorldTransform();
+        const bool centred = b->com.isZero();
+        const btTransform pose = centred ? world : world * btTransform(btQuaternion::getIdentity(), -b->com);
+        Transform* t = b->transform;
         t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         b->version = t->GetVersion();
-        for (ColliderEntry* c : b->children) c->version = c->collider->GetTransform()->GetVersion();
+        for (ColliderEntry* c : b->children) c->version = c->transform->GetVersion();
     }
     Sync();
     GatherAndDeliver();

@@ -28,13 +28,21 @@ void ProcessAttachments() {
             Attach(*c);
         }
     }
-    for (auto& b : s.bodies)
-        if (b->dirty) Rebuild(*b);
+    if (s.bodiesDirty) {
+        s.bodiesDirty = false;
+        for (auto& b : s.bodies)
+            if (b->dirty) Rebuild(*b);
+    }
+    BalanceAfterBulkInserts();
 }
 }  // namespace
 
 void PhysicsWorld::Sync() {
     State& s = S();
+    // The common case before a query: nothing changed since the last sync.
+    if (s.world && !s.attachmentsDirty && !s.bodiesDirty && !s.watchesDirty && !s.jointsPending &&
+        Transform::LatestVersion() == s.syncedVersion)
+        return;
     if (s.colliders.empty() && s.bodies.empty()) return;
     World();
     ProcessAttachments();

@@ -34,30 +34,32 @@ ObjectInfo InfoOf(const btCollisionObject* o) {
     const int kind = o->getUserIndex();
     if (kind == kBody) {
         info.body = static_cast<BodyEntry*>(o->getUserPointer());
-        info.dynamic = !info.body->rigidbody->IsKinematic();
+        info.dynamic = !info.body->kinematic;
         info.moving = true;
-        info.detect = info.body->rigidbody->DetectsCollisions();
+        info.detect = info.body->detectsCollisions;
     } else if (kind == kStatic || kind == kFollower) {
         info.single = static_cast<ColliderEntry*>(o->getUserPointer());
         info.body = info.single->body;
-        info.trigger = info.single->collider->IsTrigger();
+        info.trigger = info.single->trigger;
         info.moving = kind == kFollower;
         if (info.single->controller)
             info.detect = static_cast<CharacterController*>(info.single->collider)->DetectsCollisions();
         else if (info.body)
-            info.detect = info.body->rigidbody->DetectsCollisions();
+            info.detect = info.body->detectsCollisions;
     }
     return info;
+}
+
+const BodyEntry* BodyOf(const btCollisionObject* o) {
+    const int kind = o->getUserIndex();
+    if (kind == kBody) return static_cast<const BodyEntry*>(o->getUserPointer());
+    if (kind == kStatic || kind == kFollower) return static_cast<const ColliderEntry*>(o->getUserPointer())->body;
+    return nullptr;
 }
 
 }  // namespace
 
 namespace detail::physics {
-
-State& S() {
-    static State state;
-    return state;
-}
 
 bool ObjectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) {
     const ObjectInfo ia = InfoOf(a);
@@ -69,6 +71,8 @@ bool ObjectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) {
     } else if (!ia.dynamic && !ib.dynamic) {
         return false;
     }
+    const State& s = S();
+    if (!s.layerRules && s.ignoredPairs.empty()) return true;  // no pair rule to look up
     auto each = [](const ObjectInfo& i, auto f) {
         if (i.single) return f(i.single);
         if (i.body)
@@ -93,9 +97,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
     if (a->getUserIndex() == kStatic && b->getUserIndex() == kStatic) return false;
-    const ObjectInfo ia = InfoOf(a);
-    const ObjectInfo ib = InfoOf(b);
-    return !(ia.body && ia.body == ib.body);
+    const BodyEntry* body = BodyOf(a);
+    return !(body && body == BodyOf(b));
 }
 
 btDiscreteDynamicsWorld* World() {
@@ -159,6 +162,7 @@ void PhysicsWorld::IgnoreLayers(int layer1, int layer2, bool ignore) {
         masks[layer1] |= 1u << layer2;
         masks[layer2] |= 1u << layer1;
     }
+    S().layerRules = std::any_of(masks, masks + 32, [](uint32_t m) { return m != 0xFFFFFFFFu; });
 }
 
 bool PhysicsWorld::LayersIgnored(int layer1, int layer2) {

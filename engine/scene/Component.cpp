@@ -2,11 +2,12 @@
 
 #include "engine/io/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneLoop.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() { SceneLoop::Unregister(this); }
 
 Transform* Component::GetTransform() const { return gameObject ? gameObject->GetTransform() : nullptr; }
 

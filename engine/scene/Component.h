@@ -29,7 +29,12 @@ enum Callback : uint32_t {
     kUpdate = 1u << 0,
     kLateUpdate = 1u << 1,
     kFixedUpdate = 1u << 2,
+    kCollisionCalls = 1u << 3,  // overrides one of OnCollisionEnter/Stay/Exit
+    kTriggerCalls = 1u << 4,    // overrides one of OnTriggerEnter/Stay/Exit
 };
+struct UpdateList;
+inline constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+inline constexpr uint32_t kPendingSlot = 0xFFFFFFFEu;
 }  // namespace detail
 
 // Something attached to a game object. The engine calls its lifecycle virtuals: Awake once, OnEnable,
@@ -93,6 +98,10 @@ public:
     // Behaviours answer their enabled flag; other components are always enabled.
     virtual bool IsEnabledSelf() const { return true; }
 
+    // Whether the class overrides any of the callbacks in `mask` (detail::Callback bits), so that the
+    // engine may skip calls that would do nothing.
+    bool Overrides(uint32_t mask) const { return (callbacks & mask) != 0; }
+
 protected:
     void DestroyNow() override;
 
@@ -102,16 +111,20 @@ private:
     friend class SceneLoop;
     friend class Instantiation;
     friend class ClassDB;
+    friend struct detail::UpdateList;
 
+    // The flags first: the update lists read them beside the object's first bytes.
+    bool awoken = false;
+    bool started = false;
+    bool live = false;
+    bool pendingStart = false;
     GameObject* gameObject = nullptr;
     const ClassInfo* classInfo = nullptr;
     detail::Cloner cloner = nullptr;
     uint32_t callbacks = 0;
     uint64_t sequence = 0;
-    bool awoken = false;
-    bool started = false;
-    bool live = false;
-    bool pendingStart = false;
+    // Where this component sits in each update list, so that its death clears the entry at once.
+    uint32_t loopSlots[3] = {detail::kNoSlot, detail::kNoSlot, detail::kNoSlot};
 };
 
 }  // namespace engine

@@ -23,6 +23,16 @@ constexpr uint32_t CallbacksOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kFixedUpdate;
+    using CollisionCall = void (Component::*)(const Collision&);
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCall> ||
+                  !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>)
+        mask |= kCollisionCalls;
+    using TriggerCall = void (Component::*)(Collider*);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCall> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCall>)
+        mask |= kTriggerCalls;
     return mask;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoop.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Statics.h"
@@ -12,8 +13,7 @@ namespace engine {
 
 namespace {
 struct Entry {
-    Component* component;
-    ObjectId id;
+    Component* component;  // null once the component died
     int order;
     uint64_t sequence;
 };
@@ -21,27 +21,59 @@ struct Entry {
 bool Before(const Entry& a, const Entry& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
 }
+}  // namespace
 
-// One phase's list: entries are checked against the live table as they are visited, and the dead ones
-// are swept out now and then, so destruction never touches the lists.
-struct PhaseList {
+namespace detail {
+// One phase's list. A component knows its slot here, so its death clears the entry at once and the
+// pass reads nothing but the entries and the components it calls; cleared entries are swept out now
+// and then, and new ones merged in at the start of a pass.
+struct UpdateList {
+    int phase = 0;  // index into Component::loopSlots
     std::vector<Entry> entries;
     std::vector<Entry> pending;
+    std::vector<Entry> merged;  // kept for reuse
     size_t dead = 0;
 
-    void Add(const Entry& e) { pending.push_back(e); }
+    void Add(const Entry& e) {
+        e.component->loopSlots[phase] = detail::kPendingSlot;
+        pending.push_back(e);
+    }
+
+    void Remove(Component* c) {
+        uint32_t& slot = c->loopSlots[phase];
+        if (slot == detail::kPendingSlot) {
+            for (Entry& e : pending)
+                if (e.component == c) e.component = nullptr;
+        } else if (slot < entries.size() && entries[slot].component == c) {
+            entries[slot].component = nullptr;
+            ++dead;
+        }
+        slot = detail::kNoSlot;
+    }
+
+    void Reindex(size_t from) {
+        for (size_t i = from; i < entries.size(); ++i)
+            if (Component* c = entries[i].component) c->loopSlots[phase] = static_cast<uint32_t>(i);
+    }
 
     void Merge() {
         if (dead > 64 && dead * 2 > entries.size()) {
-            std::erase_if(entries, [](const Entry& e) { return detail::Lookup(e.id) != e.component; });
+            std::erase_if(entries, [](const Entry& e) { return e.component == nullptr; });
             dead = 0;
+            Reindex(0);
         }
+        std::erase_if(pending, [](const Entry& e) { return e.component == nullptr; });
         if (pending.empty()) return;
         std::sort(pending.begin(), pending.end(), Before);
-        const size_t middle = entries.size();
-        entries.insert(entries.end(), pending.begin(), pending.end());
+        // Only the entries from the first new one on move.
+        const auto at = std::upper_bound(entries.begin(), entries.end(), pending.front(), Before);
+        const size_t first = static_cast<size_t>(at - entries.begin());
+        merged.clear();
+        std::merge(at, entries.end(), pending.begin(), pending.end(), std::back_inserter(merged), Before);
+        entries.resize(first);
+        entries.insert(entries.end(), merged.begin(), merged.end());
         pending.clear();
-        std::inplace_merge(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(middle), entries.end(), Before);
+        Reindex(first);
     }
 
     template <class F>
@@ -49,13 +81,8 @@ struct PhaseList {
         Merge();
         const size_t count = entries.size();
         for (size_t i = 0; i < count; ++i) {
-            const Entry& e = entries[i];
-            if (detail::Lookup(e.id) != e.component) {
-                ++dead;
-                continue;
-            }
-            Component* c = e.component;
-            if (c->IsLive() && c->HasStarted() && !c->IsMarkedForDestruction()) step(c);
+            Component* c = entries[i].component;
+            if (c && c->IsLive() && c->HasStarted() && !c->IsMarkedForDestruction()) step(c);
         }
     }
 
@@ -66,19 +93,24 @@ struct PhaseList {
     }
 };
 
+}  // namespace detail
+
+namespace {
+
 struct State {
-    PhaseList update;
-    PhaseList lateUpdate;
-    PhaseList fixedUpdate;
+    detail::UpdateList update{0, {}, {}, {}, 0};
+    detail::UpdateList lateUpdate{1, {}, {}, {}, 0};
+    detail::UpdateList fixedUpdate{2, {}, {}, {}, 0};
     std::vector<std::pair<Component*, ObjectId>> starts;
     int batchDepth = 0;
     std::vector<ObjectId> batchRoots;
     uint64_t sequence = 0;
 };
 
+// Kept for the whole program: components owned by other statics may die while statics are destroyed.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State();
+    return *s;
 }
 
 const Statics::Registration reset{"SceneLoop", [] { SceneLoop::Reset(); }, -70};
@@ -94,10 +126,17 @@ void ForEachLiveComponent(F f) {
 
 void SceneLoop::Register(Component* c) {
     State& s = S();
-    const Entry e{c, c->GetInstanceId(), c->GetClassInfo() ? c->GetClassInfo()->executionOrder : 0, c->sequence};
+    const Entry e{c, c->GetClassInfo() ? c->GetClassInfo()->executionOrder : 0, c->sequence};
     if (c->callbacks & detail::kUpdate) s.update.Add(e);
     if (c->callbacks & detail::kLateUpdate) s.lateUpdate.Add(e);
     if (c->callbacks & detail::kFixedUpdate) s.fixedUpdate.Add(e);
+}
+
+void SceneLoop::Unregister(Component* c) {
+    State& s = S();
+    if (c->loopSlots[0] != detail::kNoSlot) s.update.Remove(c);
+    if (c->loopSlots[1] != detail::kNoSlot) s.lateUpdate.Remove(c);
+    if (c->loopSlots[2] != detail::kNoSlot) s.fixedUpdate.Remove(c);
 }
 
 void SceneLoop::RequestStart(Component* c) {

@@ -13,6 +13,8 @@ class GameObject;
 class SceneLoop {
 public:
     static void Register(Component* component);
+    // Drops a dying component from the lists.
+    static void Unregister(Component* component);
     static void RequestStart(Component* component);
     // Brings a component to the state its object and enabled flag ask for, running OnEnable/OnDisable.
     static void RefreshLive(Component* component);

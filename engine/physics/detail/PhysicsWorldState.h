@@ -36,6 +36,7 @@ struct BodyEntry;
 // it has no body, otherwise moved along with its transform.
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const GameObject* gameObject = nullptr;
     const Transform* transform = nullptr;
     uint64_t order = 0;
     ColliderShape built;
@@ -50,11 +51,12 @@ struct ColliderEntry {
     uint64_t version = ~0ull;
     bool shapeDirty = true;
     bool controller = false;
+    bool trigger = false;  // as built; a change rebuilds the shape before the next query or step
 };
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
-    const Transform* transform = nullptr;
+    Transform* transform = nullptr;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::unique_ptr<btDefaultMotionState> motion;
@@ -63,12 +65,15 @@ struct BodyEntry {
     btVector3 com{0, 0, 0};  // centre of mass in the object's frame
     uint64_t version = ~0ull;
     bool dirty = true;
+    bool direct = false;  // the body's shape is its one child's, not the compound
+    // The component's flags, copied by its setters (through BodySettingsChanged), for the pair checks.
+    bool kinematic = false;
+    bool detectsCollisions = true;
     bool hasMovePosition = false;
     bool hasMoveRotation = false;
     Vector3 movePosition;
     Quaternion moveRotation;
     btVector3 preStepVelocity{0, 0, 0};
-    btTransform previousPose = btTransform::getIdentity();
 };
 
 struct JointEntry {
@@ -99,7 +104,7 @@ struct PairState {
     bool trigger = false;
 };
 
-inline int LayerOf(const ColliderEntry* e) { return e->collider->GetGameObject()->GetLayer(); }
+inline int LayerOf(const ColliderEntry* e) { return e->gameObject->GetLayer(); }
 
 // The library's hooks that apply the world's pair rules; defined with the world.
 class Dispatcher : public btCollisionDispatcher {
@@ -133,20 +138,41 @@ struct State {
     uint64_t syncedVersion = ~0ull;
     std::vector<std::unique_ptr<BodyEntry>> bodies;         // in the order they joined
     std::vector<std::unique_ptr<JointEntry>> joints;
-    std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
+    // Touching pairs of the last step, sorted by key.
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, PairState>> pairs;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;
     uint32_t layerMasks[32];
+    bool layerRules = false;  // some pair of layers ignores the other
     Vector3 gravity = Physics::DefaultGravity();
     bool hitTriggers = true;
     bool attachmentsDirty = false;
+    bool bodiesDirty = false;    // some body waits for a rebuild
+    bool jointsPending = false;  // some joint waits for its bodies
+    // Collision objects added since the broad phase was last balanced, and the steps after a bulk
+    // insert that balance again (the library moves resting objects into its static tree meanwhile).
+    size_t insertsSinceBalance = 0;
+    int balanceSteps = 0;
     uint64_t nextOrder = 1;
 
     State() { std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu); }
 };
 
-State& S();
+inline State& S() {
+    static State state;
+    return state;
+}
 // The world, created on first use.
 btDiscreteDynamicsWorld* World();
+inline void CopyBodyFlags(BodyEntry& b) {
+    b.kinematic = b.rigidbody->IsKinematic();
+    b.detectsCollisions = b.rigidbody->DetectsCollisions();
+}
+inline void MarkDirty(BodyEntry& b) {
+    b.dirty = true;
+    S().bodiesDirty = true;
+}
+// Rebalances the broad phase once many objects went in one by one.
+void BalanceAfterBulkInserts();
 
 inline ColliderEntry* ColliderAt(const btCollisionObject* object, int child) {
     switch (object->getUserIndex()) {
@@ -168,8 +194,8 @@ inline std::pair<uint64_t, uint64_t> PairKey(uint64_t a, uint64_t b) { return {s
 
 inline bool PairAllowed(const ColliderEntry* a, const ColliderEntry* b) {
     const State& s = S();
-    if (!(s.layerMasks[LayerOf(a)] & (1u << LayerOf(b)))) return false;
-    return !s.ignoredPairs.contains(PairKey(a->order, b->order));
+    if (s.layerRules && !(s.layerMasks[LayerOf(a)] & (1u << LayerOf(b)))) return false;
+    return s.ignoredPairs.empty() || !s.ignoredPairs.contains(PairKey(a->order, b->order));
 }
 
 // Whether two world objects may touch at all: layers, ignored pairs, collision detection switches, and
@@ -196,10 +222,19 @@ void ConnectJoints();
 template <class F>
 void Deliver(GameObject* go, F&& call) {
     if (!go || !go->ActiveInHierarchy() || go->IsMarkedForDestruction()) return;
-    std::vector<ObjectId> ids;
-    for (const auto& c : go->Components()) ids.push_back(c->GetInstanceId());
-    for (ObjectId id : ids) {
-        auto* c = static_cast<Component*>(detail::Lookup(id));
+    constexpr size_t kInline = 16;
+    ObjectId inlineIds[kInline];
+    std::vector<ObjectId> moreIds;
+    const auto& components = go->Components();
+    const size_t count = components.size();
+    ObjectId* ids = inlineIds;
+    if (count > kInline) {
+        moreIds.resize(count);
+        ids = moreIds.data();
+    }
+    for (size_t i = 0; i < count; ++i) ids[i] = components[i]->GetInstanceId();
+    for (size_t i = 0; i < count; ++i) {
+        auto* c = static_cast<Component*>(detail::Lookup(ids[i]));
         if (c && c->IsAwake() && !c->IsMarkedForDestruction()) call(c);
     }
 }

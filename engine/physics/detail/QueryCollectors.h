@@ -20,8 +20,8 @@ struct QueryFilter {
 
     bool Passes(const ColliderEntry* e) const {
         if (!e || e == exclude) return false;
-        if (!(mask & (1u << LayerOf(e)))) return false;
-        if (e->collider->IsTrigger() && !hitTriggers) return false;
+        if (mask != Physics::AllLayers && !(mask & (1u << LayerOf(e)))) return false;
+        if (!hitTriggers && e->trigger) return false;
         if (controller) {
             if (!PairAllowed(exclude, e)) return false;
             if (e->controller && !static_cast<CharacterController*>(e->collider)->DetectsCollisions()) return false;
@@ -54,7 +54,7 @@ inline void Keep(std::vector<Hit>& hits, const Hit& hit) {
     hits.push_back(hit);
 }
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
+struct RayCollector final : btCollisionWorld::RayResultCallback {
     const QueryFilter& filter;
     std::vector<Hit>& hits;
     const std::vector<ColliderEntry*>& skip;
@@ -68,7 +68,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (!filter.Passes(e) || std::find(skip.begin(), skip.end(), e) != skip.end()) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        Keep(hits, {e, static_cast<float>(r.m_hitFraction), from.lerp(to, r.m_hitFraction), n.normalized()});
+        // The library hands back unit normals; only a stray one is normalised here.
+        const btScalar squared = n.length2();
+        const btVector3 unit = squared > btScalar(0.999999) && squared < btScalar(1.000001) ? n : n.normalized();
+        Keep(hits, {e, static_cast<float>(r.m_hitFraction), from.lerp(to, r.m_hitFraction), unit});
         m_collisionObject = r.m_collisionObject;
         if (nearest) m_closestHitFraction = r.m_hitFraction;
         return m_closestHitFraction;
@@ -103,10 +106,14 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
     const QueryFilter& filter;
     const btCollisionObject* self;
     float maxDistance;
-    std::vector<ColliderEntry*> found;
+    std::vector<ColliderEntry*> own;
+    std::vector<ColliderEntry*>& found;  // `own` unless the caller lends a list
     btVector3 push{0, 0, 0};  // the deepest push that takes `self` out
     float deepest = 0.0f;
-    ContactCollector(const QueryFilter& f, const btCollisionObject* s, float d) : filter(f), self(s), maxDistance(d) {}
+    ContactCollector(const QueryFilter& f, const btCollisionObject* s, float d)
+        : filter(f), self(s), maxDistance(d), found(own) {}
+    ContactCollector(const QueryFilter& f, const btCollisionObject* s, float d, std::vector<ColliderEntry*>& out)
+        : filter(f), self(s), maxDistance(d), found(out) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return proxy->m_clientObject != self && filter.ObjectPasses(proxy);
     }

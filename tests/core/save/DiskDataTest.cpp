@@ -9,6 +9,33 @@ namespace {
 using zorvik::DiskData;
 using DiskDataTest = testing_support::EngineTest;
 
+// The hash takes ASCII eight bytes at a time; every length and every place of a wider character
+// must still give the one-unit-at-a-time rule.
+TEST_F(DiskDataTest, HashAgreesWithTheStepRuleAtEveryLengthAndBreak) {
+    auto stepRule = [](const std::string& text) {
+        uint32_t h = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c == 0xC3) {  // the two-byte e-acute below is one code unit
+                h = h * 31u + 0xE9;
+                ++i;
+            } else {
+                h = h * 31u + c;
+            }
+        }
+        return static_cast<int32_t>(h);
+    };
+    for (size_t length = 0; length <= 40; ++length) {
+        std::string ascii;
+        for (size_t i = 0; i < length; ++i) ascii.push_back(static_cast<char>(0x20 + (i * 7) % 0x5F));
+        EXPECT_EQ(DiskData::Hash(ascii), stepRule(ascii)) << length;
+        for (size_t at = 0; at <= length; at += 3) {
+            const std::string mixed = ascii.substr(0, at) + "\xC3\xA9" + ascii.substr(at);
+            EXPECT_EQ(DiskData::Hash(mixed), stepRule(mixed)) << length << " " << at;
+        }
+    }
+}
+
 // The envelope reader must agree with the general JSON reader on every text.
 TEST_F(DiskDataTest, ReadsEnvelopesAsTheJsonReaderDoes) {
     const std::string written[] = {
