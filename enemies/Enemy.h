@@ -23,6 +23,8 @@ public:
     std::vector<engine::Ref<Shootable>> shootables;
 
     engine::Event<const ImpactResult&> onImpact;
+    // Raised each time the enemy is spawned.
+    engine::Event<> onSpawn;
 };
 
 }  // namespace zorvik
