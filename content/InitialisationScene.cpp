@@ -15,13 +15,14 @@
 namespace {
 
 constexpr const char* kOrder[] = {
-    "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "LocalisationManager",
+    "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "RateGamePrompt",
+    "LocalisationManager",
     "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "AudioMixerController", "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",
-    "AudioVolumeControl",
+    "AudioVolumeControl",    "DebugTarloZorvik",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

@@ -22,6 +22,7 @@ namespace zorvik {
 
 engine::Event<> LevelController::onLevelStart;
 engine::Event<> LevelController::onLevelReset;
+engine::Event<> LevelController::onLevelAbort;
 bool LevelController::ShowLevelTitle = true;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
@@ -32,6 +33,7 @@ struct LevelControllerStatics {
     static void Reset() {
         LevelController::onLevelStart.Clear();
         LevelController::onLevelReset.Clear();
+        LevelController::onLevelAbort.Clear();
         LevelController::ShowLevelTitle = true;
         LevelController::levelDefinitions.clear();
         LevelController::levelDefinitionNameIds.clear();
@@ -205,6 +207,11 @@ void LevelController::OnCustomMerge(PrivateSaveData& primary, PrivateSaveData& m
 
 void LevelController::UpdateMissionsCompletedStat() {
     StatHelper::SetStatValue(StatID::UniqueMissionsCompleted, static_cast<float>(GetMissionsCompletedCount()));
+}
+
+void LevelController::AbortLevel() {
+    onLevelAbort.Raise();
+    onLevelReset.Raise();
 }
 
 }  // namespace zorvik

@@ -45,10 +45,15 @@ public:
     static int GetMedalTotal();
     static int GetMedalEarnedCount();
 
+    // Leaves the running level: raises onLevelAbort, then onLevelReset.
+    static void AbortLevel();
+
     // Raised when a level starts.
     static engine::Event<> onLevelStart;
     // Raised when the current level is reset.
     static engine::Event<> onLevelReset;
+    // Raised when the player leaves a level before its end.
+    static engine::Event<> onLevelAbort;
 
     static bool ShowLevelTitle;
 

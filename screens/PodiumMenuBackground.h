@@ -11,9 +11,13 @@ class PodiumMenuBackground : public engine::Behaviour {
 public:
     // True while the menu scene's backdrop exists.
     static bool Exists();
+    // Puts the backdrop in its armoury state; nothing without a backdrop.
+    static void SetArmouryState();
 
     void Awake() override;
     void OnDestroy() override;
+
+    bool armouryState = false;
 
     static engine::Ref<PodiumMenuBackground> instance;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace zorvik {
+
+// The run of a game mode. For now only the level routes the menus' buttons call; each logs what it
+// was asked and forwards to the flow it ends in.
+class GameModeController {
+public:
+    // Selects the level of the next build scene after the active one; after the last, the main menu.
+    static void SelectNextLevel();
+    // Starts the current level as a story run.
+    static void StartStoryRun(const std::string& adPlacement);
+    // Starts the current level again.
+    static void RestartRun(const std::string& adPlacement);
+    // Completes the running level.
+    static void CompleteLevel();
+
+    // What the routes were last asked, for tests and the log.
+    static std::string lastRoute;
+    static void Reset();
+};
+
+}  // namespace zorvik

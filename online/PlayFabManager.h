@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace zorvik {
+
+// The back-end account. For now only the login state the support mail reads.
+class PlayFabManager {
+public:
+    static bool IsLoggedIn();
+    static const std::string& PlayFabId();
+    static void PlayFabId(const std::string& id);
+
+    static void Reset();
+};
+
+}  // namespace zorvik
