@@ -9,8 +9,7 @@ class PlayFabFacebookAccountUI {
 public:
     static void ShareFBGameLink();
 
-    // The share dialog's address and the game's page link; settings.
-    static std::string& shareDialogAddress();
+    // The game's page link; a setting.
     static std::string& gamePageLink();
 };
 

@@ -18,6 +18,8 @@ const std::string& PlayFabManager::PlayFabId() { return Id(); }
 
 void PlayFabManager::PlayFabId(const std::string& id) { Id() = id; }
 
+void PlayFabManager::Logout() { Id().clear(); }
+
 void PlayFabManager::Reset() { Id().clear(); }
 
 }  // namespace zorvik

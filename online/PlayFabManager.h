@@ -10,6 +10,8 @@ public:
     static bool IsLoggedIn();
     static const std::string& PlayFabId();
     static void PlayFabId(const std::string& id);
+    // Forgets the credentials and the player id.
+    static void Logout();
 
     static void Reset();
 };

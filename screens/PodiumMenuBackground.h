@@ -3,6 +3,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace zorvik {
 
 // The podium backdrop of the menu scene. For now only the flag that tells the screen flow the menu
@@ -18,6 +22,8 @@ public:
     void OnDestroy() override;
 
     bool armouryState = false;
+    // Scene data: where the hero stands on the podium.
+    engine::Ref<engine::Transform> heroAttachNode;
 
     static engine::Ref<PodiumMenuBackground> instance;
 };
