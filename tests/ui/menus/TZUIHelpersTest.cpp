@@ -9,16 +9,19 @@
 #include "core/save/StatCounter.h"
 #include "core/time/TimeController.h"
 #include "economy/NotEnoughCurrencyOptionsPopup.h"
+#include "economy/StoreMenu.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/LocalLinkService.h"
 #include "engine/services/Services.h"
 #include "engine/text/RichText.h"
 #include "levels/LevelController.h"
 #include "online/PlayFabManager.h"
 #include "support/EngineTest.h"
+#include "ui/UiScene.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenu.h"
@@ -117,6 +120,33 @@ TEST_F(TZUIHelpersTest, TheCoinShortcutOutsideTheArmouryOpensTheCoinPacks) {
     helpers->ShowStoreFocused(zorvik::StoreSection::Coins);
     ASSERT_NE(zorvik::NotEnoughCurrencyOptionsPopup::GetInstance(), nullptr);
     EXPECT_EQ(zorvik::NotEnoughCurrencyOptionsPopup::GetInstance()->currency, StatID::CurrencyCoins);
+}
+
+// With a store popup template on the popup layer: the store opens at a section without blending,
+// and the shortcut with the store already on top only scrolls it, blended.
+TEST_F(TZUIHelpersTest, TheShortcutOnAnOpenStoreOnlyScrollsIt) {
+    Boot();
+    engine::GameObject* storeTemplate = engine::Templates::Build("StoreMenu", [](engine::GameObject& root) {
+        ui_scene::AddMenu(&root, 0.1f, 0.1f);
+        root.AddComponent<zorvik::StoreMenu>();
+    });
+    UIPopupMananger::GetInstance()->menusTemplates.emplace_back(storeTemplate);
+
+    auto* helpers = engine::GameObject::Create("Helpers")->AddComponent<TZUIHelpers>();
+    zorvik::StoreMenu::ShowStoreFocused(zorvik::StoreSection::Coins);
+    RunFrames(20);
+    ASSERT_TRUE(UIPopupMananger::IsCurrentPopup("StoreMenu"));
+    auto* store = UIPopupMananger::GetInstance()->GetCurrentMenu()->GetGameObject()->GetComponent<zorvik::StoreMenu>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->focusedSection, zorvik::StoreSection::Coins);
+    EXPECT_FALSE(store->focusBlended);
+
+    helpers->ShowStoreFocused(zorvik::StoreSection::Gems);
+    RunFrames(20);
+    EXPECT_EQ(UIPopupMananger::GetInstance()->GetCurrentMenu()->GetGameObject()->GetComponent<zorvik::StoreMenu>(), store);
+    EXPECT_EQ(store->focusedSection, zorvik::StoreSection::Gems);
+    EXPECT_TRUE(store->focusBlended);
+    EXPECT_EQ(zorvik::NotEnoughCurrencyOptionsPopup::GetInstance(), nullptr) << "no pack popup";
 }
 
 TEST_F(TZUIHelpersTest, LinksAndTheSupportMailGoThroughTheLinkService) {
