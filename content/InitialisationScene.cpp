@@ -15,13 +15,15 @@
 namespace {
 
 constexpr const char* kOrder[] = {
-    "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "LocalisationManager",
+    "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "RateGamePrompt",
+    "LocalisationManager",
     "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "MissionObjectivesManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
+    "DebugTarloZorvik",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

@@ -7,6 +7,7 @@
 #include "audiofx/AudioListenerStack.h"
 #include "audiofx/SharedParticleManager.h"
 #include "audiofx/SoundEffectDefinition.h"
+#include "core/prompts/RateGamePopup.h"
 #include "core/prompts/TZNotificationManager.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/ObjectPoolManager.h"
@@ -16,6 +17,7 @@
 #include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
 #include "core/startup/AndroidExitGame.h"
+#include "core/startup/DebugTarloZorvik.h"
 #include "core/startup/LoadingController.h"
 #include "core/time/SessionManager.h"
 #include "core/time/TimeController.h"
@@ -79,6 +81,9 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     RegisterSimple<zorvik::LoadSaveManager>("LoadSaveManager");
     RegisterSimple<zorvik::UnbiasedTime>("UnbiasedTime");
     RegisterSimple<zorvik::SessionManager>("SessionManager");
+    // The prompt's long-lived state; "RateGamePopup" itself names the popup template.
+    RegisterSimple<zorvik::RateGamePopup>("RateGamePrompt");
+    RegisterSimple<zorvik::DebugTarloZorvik>("DebugTarloZorvik");
     engine::Templates::Register("LocalisationManager", [](engine::GameObject& root) {
         auto* manager = root.AddComponent<zorvik::LocalisationManager>();
         manager->globalStringsAsset = "Languages/Global";
@@ -130,7 +135,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         layer->preInstanceMenus = false;
         layer->menuTransform = popups->GetTransform();
         for (const char* name :
-             {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup})
+             {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup,
+              Constants::Popups::RateGamePopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         popups->AddComponent<zorvik::UIPopupMananger>();
 

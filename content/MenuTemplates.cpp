@@ -38,6 +38,7 @@
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SimplePopup.h"
+#include "ui/menus/TZUIHelpers.h"
 #include "ui/localisation/LocalisedRichText.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/widgets/SpeechBubble.h"
@@ -330,6 +331,33 @@ void BuildSpeechBubble(engine::GameObject& root) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
+// A button bound to one of the scene-bound UI actions, labelled with a localised text.
+void ActionButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at,
+                  zorvik::TZUIHelpers* helpers, const char* method, const char* key) {
+    engine::Ref<engine::RichText> label;
+    Button(parent, name, at, {2.6f, 0.9f, 0.2f}, helpers, "TZUIHelpers", method, &label);
+    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = key;
+}
+
+// The rate prompt: a heading, the question and its three answers.
+void BuildRateGamePopup(engine::GameObject& root) {
+    AddMenu(root, 0.2f, 0.2f);
+    auto* popup = root.AddComponent<zorvik::SimplePopup>();
+    auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();
+    engine::GameObject* content = Child(root, "Content");
+    popup->heading = LocalisedLabel(*content, "Heading", kHeadingSize, {0.0f, 1.4f, -0.02f}, "ID_RATE_GAME_TITLE");
+    engine::RichText* body = LocalisedLabel(*content, "Info", kInfoSize, {0.0f, 0.6f, -0.02f}, "ID_RATE_GAME_BODY");
+    body->SetWordWrapping(true);
+    body->SetWrapWidth(kInfoWrapWidth);
+    ActionButton(*content, "RateButton", {0.0f, -0.4f, 0.0f}, helpers, "RateGame", "ID_RATE");
+    ActionButton(*content, "NeverButton", {-1.5f, -1.5f, 0.0f}, helpers, "SetNeverRate", "ID_NEVER");
+    ActionButton(*content, "LaterButton", {1.5f, -1.5f, 0.0f}, helpers, "DelayRate", "ID_LATER");
+    popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr)
+                               ->GetGameObject();
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+}
+
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
     engine::Templates::Register(name, [onSeconds, offSeconds](engine::GameObject& root) {
         AddMenu(root, onSeconds, offSeconds);
@@ -345,7 +373,17 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     RegisterMenu(Constants::Menus::LoadingMenu, 0.25f, 0.25f);
     RegisterMenu(Constants::Menus::HUDSimpleMenu, 0.25f, 0.25f);
     RegisterMenu(Constants::Menus::HUDMenu, 0.25f, 0.25f);
-    RegisterMenu(Constants::Menus::PauseMenu, 0.2f, 0.2f);
+    engine::Templates::Register(Constants::Menus::PauseMenu, [](engine::GameObject& root) {
+        AddMenu(root, 0.2f, 0.2f);
+        auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();
+        ActionButton(root, "AbortButton", {0.0f, 1.2f, 0.0f}, helpers, "ShowAbortMissionConfirmationDialog",
+                     "ID_ABORT_MISSION");
+        ActionButton(root, "RestartButton", {0.0f, 0.0f, 0.0f}, helpers, "ShowRestartMissionConfirmationDialog",
+                     "ID_RESTART");
+        ActionButton(root, "SettingsButton", {0.0f, -1.2f, 0.0f}, helpers, "DisplayInGameSettingsMenu",
+                     "ID_IN_GAME_SETTINGS");
+    });
+    engine::Templates::Register(Constants::Popups::RateGamePopup, BuildRateGamePopup);
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
     engine::Templates::Register(Constants::Popups::SettingsPopupInGame,
                                 [](engine::GameObject& root) { BuildSettings(root, "ID_IN_GAME_SETTINGS", false); });
@@ -373,6 +411,10 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         title->lightningStrikeSoundEffect =
             engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/LightningStrike");
         title->lightningInterval = zorvik::MinMaxValue(2.0f, 5.0f);
+        auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();
+        ActionButton(root, "StartButton", {0.0f, -2.0f, 0.0f}, helpers, "StartGame", "ID_START_GAME");
+        ActionButton(root, "SettingsButton", {-3.0f, -3.2f, 0.0f}, helpers, "DisplaySettingsMenu", "ID_SETTINGS");
+        ActionButton(root, "LanguageButton", {3.0f, -3.2f, 0.0f}, helpers, "DisplayLanguagePopup", "ID_LANGUAGE");
         BuildCurrencyBar(root);
         title->lightningArc = zorvik::MinMaxValue(-30.0f, 30.0f);
     });

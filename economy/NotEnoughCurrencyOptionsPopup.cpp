@@ -35,6 +35,13 @@ NotEnoughCurrencyOptionsPopup* NotEnoughCurrencyOptionsPopup::Show(
     return Current().get();
 }
 
+NotEnoughCurrencyOptionsPopup* NotEnoughCurrencyOptionsPopup::Show(const StatID currency) {
+    auto popup = std::make_unique<NotEnoughCurrencyOptionsPopup>();
+    popup->currency = currency;
+    Current() = std::move(popup);
+    return Current().get();
+}
+
 NotEnoughCurrencyOptionsPopup* NotEnoughCurrencyOptionsPopup::GetInstance() { return Current().get(); }
 
 void NotEnoughCurrencyOptionsPopup::Reset() { Current().reset(); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/save/StatID.h"
 #include "engine/scene/Ref.h"
 
 namespace zorvik {
@@ -19,6 +20,8 @@ public:
                                                const std::string& itemToPurcahseInfo, Callback callback, int price,
                                                bool autoPurchaseIfShortfallResolved,
                                                const std::string& overrideAdPlacement, bool saveOnPurchase);
+    // The packs of one currency, with no shortfall.
+    static NotEnoughCurrencyOptionsPopup* Show(StatID currency);
     // The popup last shown; none before the first.
     static NotEnoughCurrencyOptionsPopup* GetInstance();
 
@@ -30,6 +33,7 @@ public:
     bool autoPurchaseIfShortfallResolved = false;
     bool saveOnPurchaseSuccess = true;
     std::string adPlacement = "rewardedVideo";
+    StatID currency = StatID::None;
 
     static void Reset();
 };

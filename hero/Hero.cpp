@@ -39,4 +39,13 @@ bool Hero::IsAlive() const {
     return armour && armour->IsAlive();
 }
 
+void Hero::SetAttachPoint(engine::Transform* newAttachPoint) { attachPoint = newAttachPoint; }
+
+void Hero::OverrideSpeed(const bool overrideOn, const float speed) {
+    speedOverridden = overrideOn;
+    overrideSpeed = speed;
+}
+
+void Hero::Respawn() { ++respawnCount; }
+
 }  // namespace zorvik

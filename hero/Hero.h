@@ -6,6 +6,10 @@
 #include "engine/scene/Ref.h"
 #include "hero/HeroGamePlayState.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace zorvik {
 
 class HeroArmourController;
@@ -20,6 +24,11 @@ public:
 
     // The armour controller's alive flag; false without one.
     bool IsAlive() const;
+    // What the hero is carried by; none frees it.
+    void SetAttachPoint(engine::Transform* attachPoint);
+    void OverrideSpeed(bool overrideSpeed, float speed);
+    // Puts the hero back in play where it stands.
+    void Respawn();
     HeroGamePlayState GamePlayState() const { return gamePlayState; }
     void GamePlayState(HeroGamePlayState value) { gamePlayState = value; }
     // The id of the weapon in the hero's hands.
@@ -37,6 +46,10 @@ public:
 
     engine::Ref<HeroArmourController> ArmourController;
     float lastGroundedAimHeight = 0.0f;
+    engine::Ref<engine::Transform> attachPoint;
+    bool speedOverridden = false;
+    float overrideSpeed = 0.0f;
+    int respawnCount = 0;
 
     static engine::Ref<Hero> heroInstance;
 

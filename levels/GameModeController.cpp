@@ -1,13 +1,49 @@
 #include "levels/GameModeController.h"
 
 #include "engine/core/Statics.h"
+#include "levels/LevelController.h"
+#include "levels/LevelDefinition.h"
+#include "ui/menus/UIFlowController.h"
 
 namespace zorvik {
 
 GameMode GameModeController::selectedMode = GameMode::Story;
+std::string GameModeController::lastRoute;
 
 namespace {
-const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::selectedMode = GameMode::Story; }};
+const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
+
+void StartCurrentLevel(const std::string& adPlacement) {
+    const LevelDefinition* level = LevelController::CurrentLevel();
+    if (level) UIFlowController::StartLevel(level->GetName(), adPlacement);
+}
+}  // namespace
+
+void GameModeController::SelectNextLevel() {
+    lastRoute = "SelectNextLevel";
+    LevelDefinition* next = LevelController::GetNextLevel(LevelController::CurrentLevel());
+    if (next) LevelController::SetSelectedLevel(next);
+    else UIFlowController::ShowMainMenu();
+}
+
+void GameModeController::StartStoryRun(const std::string& adPlacement) {
+    lastRoute = "StartStoryRun " + adPlacement;
+    StartCurrentLevel(adPlacement);
+}
+
+void GameModeController::RestartRun(const std::string& adPlacement) {
+    lastRoute = "RestartRun " + adPlacement;
+    StartCurrentLevel(adPlacement);
+}
+
+void GameModeController::CompleteLevel() {
+    lastRoute = "CompleteLevel";
+    LevelController::SelectedLevelCompleted(true);
+}
+
+void GameModeController::Reset() {
+    selectedMode = GameMode::Story;
+    lastRoute.clear();
 }
 
 }  // namespace zorvik

@@ -1,16 +1,31 @@
 #pragma once
 
+#include <string>
+
 #include "levels/GameMode.h"
 
 namespace zorvik {
 
-// The game-mode flow. For now only the selected mode.
+// The run of a game mode. For now the selected mode and the level routes the menus' buttons call;
+// each route logs what it was asked and forwards to the flow it ends in.
 class GameModeController {
 public:
     static GameMode SelectedMode() { return selectedMode; }
     static void SelectedMode(GameMode value) { selectedMode = value; }
 
+    // Selects the level of the next build scene after the active one; after the last, the main menu.
+    static void SelectNextLevel();
+    // Starts the current level as a story run.
+    static void StartStoryRun(const std::string& adPlacement);
+    // Starts the current level again.
+    static void RestartRun(const std::string& adPlacement);
+    // Completes the running level.
+    static void CompleteLevel();
+
     static GameMode selectedMode;
+    // What the routes were last asked, for tests and the log.
+    static std::string lastRoute;
+    static void Reset();
 };
 
 }  // namespace zorvik

@@ -24,6 +24,7 @@ engine::Event<> LevelController::onLevelStart;
 engine::Event<> LevelController::onLevelReset;
 engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelFailed;
+engine::Event<> LevelController::onLevelAbort;
 bool LevelController::ShowLevelTitle = true;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
@@ -36,6 +37,7 @@ struct LevelControllerStatics {
         LevelController::onLevelReset.Clear();
         LevelController::onLevelComplete.Clear();
         LevelController::onLevelFailed.Clear();
+        LevelController::onLevelAbort.Clear();
         LevelController::ShowLevelTitle = true;
         LevelController::levelDefinitions.clear();
         LevelController::levelDefinitionNameIds.clear();
@@ -209,6 +211,11 @@ void LevelController::OnCustomMerge(PrivateSaveData& primary, PrivateSaveData& m
 
 void LevelController::UpdateMissionsCompletedStat() {
     StatHelper::SetStatValue(StatID::UniqueMissionsCompleted, static_cast<float>(GetMissionsCompletedCount()));
+}
+
+void LevelController::AbortLevel() {
+    onLevelAbort.Raise();
+    onLevelReset.Raise();
 }
 
 }  // namespace zorvik

@@ -45,6 +45,9 @@ public:
     static int GetMedalTotal();
     static int GetMedalEarnedCount();
 
+    // Leaves the running level: raises onLevelAbort, then onLevelReset.
+    static void AbortLevel();
+
     // Raised when a level starts.
     static engine::Event<> onLevelStart;
     // Raised when the current level is reset.
@@ -52,6 +55,8 @@ public:
     // Raised when the level was completed, and when it failed.
     static engine::Event<> onLevelComplete;
     static engine::Event<> onLevelFailed;
+    // Raised when the player leaves a level before its end.
+    static engine::Event<> onLevelAbort;
 
     static bool ShowLevelTitle;
 

@@ -14,6 +14,10 @@ const engine::Statics::Registration reset{"PodiumMenuBackground", [] { PodiumMen
 
 bool PodiumMenuBackground::Exists() { return static_cast<bool>(instance); }
 
+void PodiumMenuBackground::SetArmouryState() {
+    if (instance) instance->armouryState = true;
+}
+
 void PodiumMenuBackground::Awake() { instance = this; }
 
 void PodiumMenuBackground::OnDestroy() {

@@ -8,6 +8,8 @@ class DebugSoakTest {
 public:
     static bool IsEnabled();
     static void SetSoakEnabled(bool enabled);
+    // The soak run repeats one level instead of moving on.
+    static bool repeatLevelSoak;
 
     static void Reset();
 };

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace zorvik {
+
+class PodiumMenuBackground;
 
 // The debug switchboard placed in the scenes, and the gates that say whether debug behaviour is
 // allowed at all. The gates are read each time they are needed, never cached.
@@ -14,6 +18,8 @@ public:
     bool setAudioMute = false;
     bool muteMusic = false;
     bool muteSoundEffects = false;
+    // Scene data: the end podium a skipped level lands the hero on; none completes the level at once.
+    engine::Ref<engine::GameObject> endPodiumTemplate;
 
     // A development build, or forced on.
     static bool IsDebugBuild();
@@ -26,10 +32,23 @@ public:
     // The last started switchboard; null when none is alive.
     static DebugTarloZorvik* Instance();
     static bool UIHidden();
+    // The podium of the running level; replaced at every level start and by SkipLevel.
+    static PodiumMenuBackground* Podium();
+
+    static void ToggleCinematicMode();
+    // Shows or hides every camera below the main menu manager.
+    void HideUI();
+    static void SkipLevel();
+    static void ResetGame();
+    // Logs out to a fresh default user and runs the start-up again from the splash scene.
+    static void StartNewUserFlow();
 
     void Start() override;
 
     static void Reset();
+
+private:
+    void OnLevelStart();
 };
 
 }  // namespace zorvik

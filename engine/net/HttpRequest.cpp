@@ -266,6 +266,13 @@ void HttpRequest::Abandon() {
 void HttpRequest::SetFakeTransport(FakeTransport transport) { R().fake = std::move(transport); }
 size_t HttpRequest::InFlight() { return R().jobs.size(); }
 
+size_t HttpRequest::Working() {
+    size_t working = 0;
+    for (const auto& job : R().jobs)
+        if (!job->finished.load(std::memory_order_acquire)) ++working;
+    return working;
+}
+
 void HttpRequest::Reset() {
     R().StopAll();
     R().fake = nullptr;

@@ -50,6 +50,7 @@ public:
     using FakeTransport = std::function<HttpFakeReply(const std::string& url, const HttpHeaders& headers)>;
     static void SetFakeTransport(FakeTransport transport);
     static size_t InFlight();  // requests whose worker has not been collected yet
+    static size_t Working();   // requests whose worker has not finished yet
     static void Reset();       // abandons and joins every request
 
     struct Job;

@@ -1,11 +1,16 @@
 #include "ui/menus/UIFlowController.h"
 
+#include "audiofx/EffectManager.h"
 #include "core/save/Constants.h"
 #include "core/startup/LoadingController.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
 #include "engine/core/Statics.h"
+#include "engine/math/Quaternion.h"
 #include "engine/reflect/Registration.h"
+#include "engine/scene/Transform.h"
+#include "levels/LevelController.h"
+#include "levels/LevelDefinition.h"
 #include "screens/PodiumMenuBackground.h"
 
 namespace zorvik {
@@ -34,6 +39,21 @@ void UIFlowController::StartLevel(const std::string& levelName, const std::strin
     LoadingController::LoadScene(
         levelName, TransitionType::Forward,
         [] { ShowOnMainManager(Constants::Menus::HUDSimpleMenu, TransitionType::Forward); }, adPlacement);
+}
+
+void UIFlowController::StartFromMainMenu() {
+    const LevelDefinition* highest = LevelController::GetHighestUnlockedLevel();
+    if (highest && highest->sceneIndex < SceneHelper::Index(Scene::Ocean01))
+        ShowLevelMap(TransitionType::Forward, nullptr, false, false);
+    else
+        ShowArmoury(TransitionType::Forward, nullptr, true, true);
+}
+
+void UIFlowController::InstantTransitionEffect() {
+    UIMenuManager* manager = UIMenuManager::GetInstance();
+    if (!instance || !instance->instantTransitionEffect || !manager) return;
+    EffectManager::SpawnEffect(instance->instantTransitionEffect.Get(), manager->GetTransform()->GetPosition(),
+                               engine::Quaternion::Identity(), manager->GetTransform());
 }
 
 void UIFlowController::ShowMainMenu() {

@@ -25,12 +25,19 @@ public:
     static void ShowArmoury(TransitionType type, Action postLoadAction, bool forceLoadingScreen, bool forceSceneLoad);
     static void ShowArmourySceneMenu(const std::string& menuName, TransitionType type, Action postLoadAction,
                                      bool forceLoadingScreen, bool forceSceneLoad);
+    // The first screen after the title: the level map before the first mission, else the armoury.
+    static void StartFromMainMenu();
+    // Spawns the instant-change effect on the main menu manager; nothing without an instance.
+    static void InstantTransitionEffect();
     static void FlashToWhiteTransition(float onDuration, float offDuration, Action postLoadAction);
 
     // The menu scene's name.
     static std::string MenuSceneName();
 
     void Awake() override;
+
+    // Scene data.
+    engine::Ref<engine::GameObject> instantTransitionEffect;
 
     static engine::Ref<UIFlowController> instance;
 };

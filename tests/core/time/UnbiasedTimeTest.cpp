@@ -56,11 +56,13 @@ protected:
     }
 
     // Frames, with the device clock held at `pinned` ticks through each (0 lets it run), until the
-    // condition holds or about five seconds of wall time pass.
+    // condition holds. No frame runs while a request's worker is still busy (up to two seconds of wall
+    // time each), so a loaded machine cannot stretch the game-side waits being measured.
     template <class F>
     static bool RunUntil(F condition, int64_t pinned = 0, float delta = 1.0f / 64.0f) {
         for (int i = 0; i < 2500 && !condition(); ++i) {
-            if (engine::HttpRequest::InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            for (int wait = 0; wait < 1000 && engine::HttpRequest::Working() > 0; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             if (pinned) engine::DeviceClock::SetUtcNowTicks(pinned - static_cast<int64_t>(delta * 1e7));
             RunFrame(delta);
         }

@@ -1,0 +1,22 @@
+#include "online/PlayFabFacebookAccountUI.h"
+
+#include "engine/core/Statics.h"
+#include "engine/services/Services.h"
+#include "engine/services/SocialLoginService.h"
+
+namespace zorvik {
+
+namespace {
+constexpr const char* kGamePage = "https://www.example.com/tarlozorvik";
+const engine::Statics::Registration reset{"PlayFabFacebookAccountUI",
+                                          [] { PlayFabFacebookAccountUI::gamePageLink() = kGamePage; }};
+}  // namespace
+
+std::string& PlayFabFacebookAccountUI::gamePageLink() {
+    static std::string link = kGamePage;
+    return link;
+}
+
+void PlayFabFacebookAccountUI::ShareFBGameLink() { engine::Services::Social().ShareLink(gamePageLink()); }
+
+}  // namespace zorvik

@@ -1,0 +1,107 @@
+// The debug tools' actions: skipping a level, a new user from the splash scene, hiding the UI.
+#include <string>
+
+#include "core/save/Constants.h"
+#include "core/save/LoadSaveManager.h"
+#include "core/save/UnlockablesManager.h"
+#include "core/startup/DebugTarloZorvik.h"
+#include "core/time/SessionManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "hero/Hero.h"
+#include "levels/GameModeController.h"
+#include "online/PlayFabManager.h"
+#include "screens/PodiumMenuBackground.h"
+#include "support/EngineTest.h"
+#include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
+
+namespace {
+
+using zorvik::DebugTarloZorvik;
+using zorvik::UIMenuManager;
+
+class DebugActionsTest : public testing_support::EngineTest {
+protected:
+    static std::string TopMenu() {
+        const UIMenuManager* manager = UIMenuManager::GetInstance();
+        const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
+        return menu ? menu->GetGameObject()->GetName() : std::string();
+    }
+    static bool RunUntil(const std::string& menuName) {
+        for (int frame = 0; frame < 1500; ++frame) {
+            RunFrame();
+            if (TopMenu() == menuName && !UIMenuManager::GetInstance()->Transitioning()) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(DebugActionsTest, SkippingWithoutAnEndPodiumCompletesTheLevel) {
+    zorvik::GameModeController::lastRoute.clear();
+    DebugTarloZorvik::SkipLevel();
+    EXPECT_EQ(zorvik::GameModeController::lastRoute, "CompleteLevel");
+
+    engine::GameObject::Create("Debug")->AddComponent<DebugTarloZorvik>();
+    RunFrame();
+    zorvik::GameModeController::lastRoute.clear();
+    DebugTarloZorvik::SkipLevel();
+    EXPECT_EQ(zorvik::GameModeController::lastRoute, "CompleteLevel");
+}
+
+TEST_F(DebugActionsTest, SkippingOntoAPodiumPutsTheHerosFeetOnItsAttachNode) {
+    engine::GameObject* hero = engine::GameObject::Create("Hero");
+    hero->AddComponent<zorvik::Hero>();
+    hero->GetTransform()->SetPosition({10.0f, 2.0f, 0.0f});
+    engine::GameObject* podiumTemplate = engine::GameObject::Create("EndPodium");
+    podiumTemplate->SetActive(false);
+    auto* podium = podiumTemplate->AddComponent<zorvik::PodiumMenuBackground>();
+    engine::GameObject* node = engine::GameObject::Create("HeroAttachNode");
+    node->GetTransform()->SetParent(podiumTemplate->GetTransform(), false);
+    node->GetTransform()->SetLocalPosition({1.0f, 3.0f, 0.0f});
+    podium->heroAttachNode = node->GetTransform();
+    auto* debug = engine::GameObject::Create("Debug")->AddComponent<DebugTarloZorvik>();
+    debug->endPodiumTemplate = podiumTemplate;
+    RunFrame();
+
+    DebugTarloZorvik::SkipLevel();
+    ASSERT_NE(DebugTarloZorvik::Podium(), nullptr);
+    const engine::Vector3 feet = DebugTarloZorvik::Podium()->heroAttachNode->GetPosition();
+    EXPECT_NEAR(feet.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(feet.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(hero->GetTransform()->GetPosition().x, 10.0f, 1e-4f);
+    EXPECT_EQ(hero->GetComponent<zorvik::Hero>()->respawnCount, 1);
+}
+
+TEST_F(DebugActionsTest, ANewUserFlowRunsTheStartUpAgainWithoutSecondManagers) {
+    engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::HUDSimpleMenu));
+    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu));
+    ASSERT_TRUE(zorvik::UnlockablesManager::IsUnlocked("TUTORIAL_LEVEL"));
+    zorvik::PlayFabManager::PlayFabId("PLAYER-7");
+
+    DebugTarloZorvik::StartNewUserFlow();
+    EXPECT_FALSE(zorvik::PlayFabManager::IsLoggedIn());
+    EXPECT_EQ(zorvik::LoadSaveManager::ActiveUserID(), zorvik::LoadSaveManager::DefaultUserID);
+    // A fresh user has not played the tutorial: the start-up takes the first-run road again.
+    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::HUDSimpleMenu));
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<zorvik::SessionManager>(true).size(), 1u);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<UIMenuManager>(true).size(), 2u);  // menus and popups
+}
+
+TEST_F(DebugActionsTest, HidingTheUISwitchesTheMenuCamerasOffAndOn) {
+    engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::HUDSimpleMenu));
+    auto* debug = engine::GameObject::Create("Debug")->AddComponent<DebugTarloZorvik>();
+    const auto cameras = UIMenuManager::GetInstance()->GetGameObject()->GetComponentsInChildren<engine::Camera>(true);
+    ASSERT_FALSE(cameras.empty());
+    debug->HideUI();
+    EXPECT_TRUE(DebugTarloZorvik::UIHidden());
+    for (const engine::Camera* camera : cameras) EXPECT_FALSE(camera->IsEnabled());
+    debug->HideUI();
+    for (const engine::Camera* camera : cameras) EXPECT_TRUE(camera->IsEnabled());
+}
+
+}  // namespace
