@@ -8,8 +8,9 @@
 #include "engine/physics/Physics.h"
 
 namespace engine {
+class Collider;
 class GameObject;
-}
+}  // namespace engine
 
 namespace zorvik {
 
@@ -34,6 +35,8 @@ public:
 
     // The line-of-sight hits, reused by every detonation of this class.
     static std::vector<engine::RaycastHit> blockHitInfo;
+    // The colliders of the current detonation's sphere query, reused; grows when a query fills it.
+    static std::vector<engine::Collider*> overlapColliders;
 
 private:
     void OnDetonate(const WeaponProjectileInfo& projectileInfo, const engine::Vector3& position,

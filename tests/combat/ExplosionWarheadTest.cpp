@@ -154,6 +154,17 @@ TEST_F(ExplosionWarheadTest, DeathBlastsChainThroughARowOfBarrels) {
     for (Target* barrel : barrels) EXPECT_FALSE(barrel->health->IsAlive());
 }
 
+TEST_F(ExplosionWarheadTest, EveryColliderInReachTakesPartHoweverMany) {
+    std::vector<Target*> crowd;
+    for (int i = 0; i < 90; ++i)
+        crowd.push_back(&Small({(i % 10) * 0.6f - 3.0f, (i / 10) * 0.6f - 3.0f, 2.0f}));
+    warhead->unblockable = true;
+    Explode(Shot(1));
+    int hurt = 0;
+    for (Target* target : crowd) hurt += target->heard.empty() ? 0 : 1;
+    EXPECT_EQ(hurt, 90);
+}
+
 class CameraRayExplosionWarheadTest : public warhead_test::WarheadTest {
 protected:
     void SetUp() override {
