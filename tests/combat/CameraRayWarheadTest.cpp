@@ -3,6 +3,7 @@
 #include "combat/CameraRayWarhead.h"
 
 #include "WarheadFixture.h"
+#include "audiofx/AttachedEffect.h"
 #include "combat/Warhead.h"
 #include "engine/math/Quaternion.h"
 
@@ -135,6 +136,30 @@ TEST_F(CameraRayWarheadTest, AnImmuneBodyBehindStillShowsItsImpact) {
     MakeTarget({0, 0, 7}, 100.0f, [](Shootable& s) { s.immuneToPowerShots = true; });
     Fire(Shot(2));
     EXPECT_EQ(Impacts().size(), 2u);
+}
+
+TEST_F(CameraRayWarheadTest, TheTargetMarkGoesOnEveryBodyHurtOrOnlyOnTheDeepest) {
+    engine::GameObject* markTemplate = engine::GameObject::Create("Mark");
+    auto* mark = markTemplate->AddComponent<zorvik::AttachedEffect>();
+    mark->allowMultipleInstances = true;
+    warhead->targetAttachedEffect = mark;
+    for (bool deepestOnly : {false, true}) {
+        zorvik::AttachedEffect::liveEffects.clear();
+        warhead->attachedEffectOnlyOnDeepestImpact = deepestOnly;
+        Target& nearer = MakeTarget({0, 0, 4}, 100.0f);
+        Target& farther = MakeTarget({0, 0, 7}, 100.0f);
+        Fire(Shot(2));
+        std::vector<engine::Transform*> parents;
+        for (const auto& effect : zorvik::AttachedEffect::liveEffects)
+            if (effect) parents.push_back(effect->attachedTo.Get());
+        const std::vector<engine::Transform*> expected =
+            deepestOnly ? std::vector<engine::Transform*>{farther.shootable->GetTransform()}
+                        : std::vector<engine::Transform*>{nearer.shootable->GetTransform(),
+                                                          farther.shootable->GetTransform()};
+        EXPECT_EQ(parents, expected) << (deepestOnly ? "deepest only" : "every body");
+        engine::GameObject::DestroyImmediate(nearer.shootable->GetGameObject());
+        engine::GameObject::DestroyImmediate(farther.shootable->GetGameObject());
+    }
 }
 
 TEST_F(CameraRayWarheadTest, AMissShowsOneImpactAtTheDetonationPoint) {
