@@ -57,7 +57,9 @@ void CameraRayWarhead::OnDetonate(const WeaponProjectileInfo& projectileInfo, co
                                                warhead_aim::MaskOf(LayerManager::autoAimAlwaysHitLayerMask));
     if (hitInfoCount > 0) {
         PhysicsNoAllocHelper::SortByDistance(hitInfos.data(), hitInfoCount);
-        direction = (hitInfos[0].point - origin).Normalized();
+        // A hit at the ray start has no direction to turn to.
+        const engine::Vector3 turned = (hitInfos[0].point - origin).Normalized();
+        if (turned.SqrMagnitude() > 0.0f) direction = turned;
     } else {
         direction = warhead_aim::AssistedDirection(origin, direction, length, radius, true);
         hitInfoCount = engine::Physics::RaycastAll(origin, direction, hitInfos, length, shootableMask);
