@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audiofx/AttachedEffect.h"
 #include "combat/Health.h"
 #include "combat/ImpactInfo.h"
 #include "combat/Shootable.h"
@@ -21,11 +22,16 @@ namespace zorvik::warhead_explosion {
 
 namespace {
 
-engine::Vector3 ClosestOnBox(const engine::Collider& collider, const engine::Vector3& point) {
-    const engine::Vector3 min = collider.BoundsMin();
-    const engine::Vector3 max = collider.BoundsMax();
-    return {std::clamp(point.x, min.x, max.x), std::clamp(point.y, min.y, max.y), std::clamp(point.z, min.z, max.z)};
-}
+// A collider's world box, computed once per use.
+struct Box {
+    engine::Vector3 min, max;
+    explicit Box(const engine::Collider& collider) { collider.GetBounds(min, max); }
+    engine::Vector3 Center() const { return (min + max) * 0.5f; }
+    engine::Vector3 Closest(const engine::Vector3& point) const {
+        return {std::clamp(point.x, min.x, max.x), std::clamp(point.y, min.y, max.y),
+                std::clamp(point.z, min.z, max.z)};
+    }
+};
 
 bool InRange(const engine::Vector3& toCenter, const engine::Vector3& toClosest, float reach) {
     return toCenter.Magnitude() <= reach || toClosest.Magnitude() <= reach;
@@ -71,13 +77,14 @@ void Gather(const ExplosionSettings& settings, const WeaponProjectileInfo& shot,
     const uint32_t alwaysHit = warhead_aim::MaskOf(LayerManager::autoAimAlwaysHitLayerMask);
     for (engine::Collider* collider : colliders) {
         if (!collider) continue;
-        const engine::Vector3 toCenter = collider->BoundsCenter() - origin;
+        const Box box(*collider);
+        const engine::Vector3 toCenter = box.Center() - origin;
         const engine::Vector3 dir = toCenter.Normalized();
         const engine::Vector3 rayStart = origin - dir * 0.1f;
         const float across = reach * settings.widthScalar;
         const float scaledRadius =
             across + (reach - across) * std::fabs(engine::Vector3::Dot(dir, shotDirection));
-        const engine::Vector3 toClosest = ClosestOnBox(*collider, origin) - origin;
+        const engine::Vector3 toClosest = box.Closest(origin) - origin;
         if (!InRange(toCenter, toClosest, scaledRadius)) continue;
         Shootable* shootable = collider->GetComponent<Shootable>();
         if (shootable && !InRange(toCenter, toClosest, scaledRadius * shootable->explosionRadusScalar)) continue;
@@ -116,7 +123,8 @@ void Apply(Warhead& owner, const ExplosionSettings& settings, const WeaponProjec
         Shootable* shootable = candidate.shootable.Get();
         // Gone since gathering (a nested blast destroyed it): nothing left to hit.
         if (!collider || !shootable) continue;
-        const engine::Vector3 dir = (collider->BoundsCenter() - origin).Normalized();
+        const Box box(*collider);
+        const engine::Vector3 dir = (box.Center() - origin).Normalized();
         const float falloff =
             candidate.scaledRadius > 0.0f
                 ? std::clamp(1.0f - candidate.direction.Magnitude() / candidate.scaledRadius, 0.2f, 1.0f)
@@ -127,7 +135,7 @@ void Apply(Warhead& owner, const ExplosionSettings& settings, const WeaponProjec
         owner.impactInfo.direction = dir;
         owner.impactInfo.surfaceNormal = dir;
         owner.impactInfo.force = falloff * shot.impactForce;
-        owner.impactInfo.point = ClosestOnBox(*collider, origin);
+        owner.impactInfo.point = box.Closest(origin);
         owner.impactInfo.type = shot.impactType;
         owner.impactInfo.weaponProjectileInfo.impactType = shot.impactType;
         owner.impactInfo.impactTime = static_cast<float>(engine::Time::GameTime());
@@ -152,7 +160,8 @@ void Apply(Warhead& owner, const ExplosionSettings& settings, const WeaponProjec
         }
 
         engine::Rigidbody* body = candidate.rigidbody.Get();
-        if (shootable && shootable->TargetingTransform && body && !(!shootable->Health && body->IsKinematic()))
+        if (owner.targetAttachedEffect && shootable && shootable->TargetingTransform && body &&
+            !(!shootable->Health && body->IsKinematic()))
             owner.SpawnTargetAttachedEffect(shootable->TargetingTransform.Get(), body->WorldCenterOfMass(),
                                             engine::Quaternion::LookRotation(dir));
     }
