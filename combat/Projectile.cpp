@@ -8,4 +8,8 @@ namespace {
 const engine::ClassRegistration<Projectile> registration{"Projectile"};
 }  // namespace
 
+bool Projectile::CheckFXCollision(const WeaponProjectileInfo&, const engine::Vector3&, const engine::Vector3&) {
+    return false;
+}
+
 }  // namespace zorvik
