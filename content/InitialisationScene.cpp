@@ -22,6 +22,7 @@ constexpr const char* kOrder[] = {
     "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
     "AudioController",       "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
+    "CurrencyPacks",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
