@@ -51,8 +51,9 @@ void VirtualCurrencyPurchase::InitiatePurchase(Callback callback, int shortfallV
         BillingManager::InitiateInAppPurchase(product, std::move(callback), {}, 0);
         return;
     }
-    // A second tap while the video is open starts nothing.
-    if (adOpen) return;
+    // A second tap while its video (or the wait for it) is up starts nothing. A request the ad
+    // manager dropped without an answer leaves the flag set, so it only counts while an ad shows.
+    if (adOpen && AdManager::ShowingAd()) return;
     adOpen = true;
     shortfall = shortfallValue;
     adCallback = std::move(callback);
