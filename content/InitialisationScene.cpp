@@ -24,6 +24,7 @@ constexpr const char* kOrder[] = {
     "AudioController",       "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
     "DebugTarloZorvik",
+    "CurrencyPacks",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

@@ -6,9 +6,12 @@
 #include "core/save/LoadSaveManager.h"
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
+#include "economy/BillingManager.h"
 #include "economy/EnergyManager.h"
+#include "economy/InAppPurchase.h"
 #include "economy/EnergyTimerDisplay.h"
 #include "economy/VirtualCurrencyManager.h"
+#include "economy/VirtualCurrencyPurchase.h"
 #include "engine/io/Device.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
@@ -70,6 +73,31 @@ TEST_F(EconomyBootTest, TheBootedGameKeepsTheWalletAndShowsTheEnergyCountdown) {
     RunSeconds(1.5);
     EXPECT_TRUE(display->visible);
     EXPECT_EQ(zorvik::StatCounter::GetStatCounter(StatID::CurrencyEnergy)->IntValue(), 7);
+}
+
+TEST_F(EconomyBootTest, TheBootedGameSellsCoinPacksForGems) {
+    engine::Device::SetReachability(engine::InternetReachability::NotReachable);
+    engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu));
+
+    zorvik::InAppPurchase* pack = zorvik::BillingManager::GetInAppPurchase("pack.coins_small");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->Title(), "Pile of Coins");
+    const auto coinPacks = VirtualCurrencyManager::GetVirtualCurrencyInAppPurchases(StatID::CurrencyCoins, 0, true);
+    EXPECT_EQ(coinPacks.size(), 4u);
+    EXPECT_TRUE(VirtualCurrencyManager::GetVirtualCurrencyInAppPurchases(StatID::CurrencyGems, 0, false).empty())
+        << "gems are only earned by video";
+
+    using Source = VirtualCurrencyManager::VirutalCurrencySourceType;
+    VirtualCurrencyManager::SourceCurrency(StatID::CurrencyGems, 60 - VirtualCurrencyManager::GetTotal(StatID::CurrencyGems),
+                                           Source::Debug);
+    const int coins = VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins);
+    bool answered = false;
+    zorvik::BillingManager::InitiateInAppPurchase("pack.coins_small", [&answered](bool ok, const std::string&) { answered = ok; },
+                                                  "");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyGems), 10);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), coins + 500);
 }
 
 }  // namespace
