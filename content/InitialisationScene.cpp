@@ -15,7 +15,8 @@
 namespace {
 
 constexpr const char* kOrder[] = {
-    "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "LocalisationManager",
+    "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "PlayFabManager",
+    "FacebookManager",       "LocalisationManager",
     "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "MissionObjectivesManager",

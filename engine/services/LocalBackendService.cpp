@@ -384,6 +384,7 @@ void LocalBackendService::SetReplyDelay(double realSeconds) { impl->replyDelay =
 void LocalBackendService::SetInTransactionHook(std::function<void()> hook) { impl->inTransaction = std::move(hook); }
 
 const std::string& LocalBackendService::TitleId() const { return impl->settings.titleId; }
+void LocalBackendService::SetTitleId(const std::string& titleId) { impl->settings.titleId = titleId; }
 bool LocalBackendService::IsLoggedIn() const { return !impl->session->ticket.empty(); }
 const std::string& LocalBackendService::SessionTicket() const { return impl->session->ticket; }
 const std::string& LocalBackendService::LoggedInPlayerId() const { return impl->session->playerId; }
@@ -615,7 +616,7 @@ void LocalBackendService::LinkCustomId(const std::string& customId, bool forceLi
                                        BackendErrorCallback onError) {
     Impl& i = *impl;
     impl->Request<BackendNone>(
-        "LinkCustomId", true, [&](Context& c) { i.Link(c, "custom", customId, forceLink, true); return BackendNone{}; },
+        "LinkCustomId", true, [&](Context& c) { i.Link(c, "custom", customId, forceLink, false); return BackendNone{}; },
         std::move(onSuccess), std::move(onError));
 }
 

@@ -43,6 +43,7 @@ public:
     void SetInTransactionHook(std::function<void()> hook);
 
     const std::string& TitleId() const override;
+    void SetTitleId(const std::string& titleId) override;
     bool IsLoggedIn() const override;
     const std::string& SessionTicket() const override;
     const std::string& LoggedInPlayerId() const override;
