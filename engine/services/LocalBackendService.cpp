@@ -118,8 +118,11 @@ struct LocalBackendService::Impl {
         try {
             Context context{d, {}};
             if (needsLogin) {
-                auto find = d.Prepare("SELECT player_id FROM tickets WHERE ticket = ?");
-                find.Bind(1, ticket);
+                // A ticket without a lifetime row predates lifetimes: stale like an expired one.
+                auto find = d.Prepare(
+                    "SELECT t.player_id FROM tickets t JOIN ticket_expiry e ON e.ticket = t.ticket "
+                    "WHERE t.ticket = ? AND e.expires_ticks > ?");
+                find.Bind(1, ticket).Bind(2, DeviceClock::UtcNowTicks());
                 if (!find.Step()) Refuse(BackendErrorCode::InvalidTicket, "The login ticket is not valid");
                 context.playerId = find.Text(0);
             }
@@ -164,6 +167,8 @@ struct LocalBackendService::Impl {
                 outcome.error = {BackendErrorCode::ServiceUnavailable, "The back-end database is damaged: " + db->Problem()};
             } else {
                 outcome = Transact<T>(needsLogin, session->ticket, work);
+                // A stale or revoked ticket is forgotten; the next login gets a fresh one.
+                if (outcome.error.code == BackendErrorCode::InvalidTicket) *session = {};
             }
         }
         if (lose) {
@@ -220,6 +225,11 @@ struct LocalBackendService::Impl {
         result.sessionTicket = result.playerId + "-" + Hex(Mix(secret));
         auto ticket = c.db.Prepare("INSERT INTO tickets(ticket, player_id) VALUES(?, ?)");
         ticket.Bind(1, result.sessionTicket).Bind(2, result.playerId).Run();
+        auto expiry = c.db.Prepare("INSERT OR REPLACE INTO ticket_expiry(ticket, expires_ticks) VALUES(?, ?)");
+        expiry.Bind(1, result.sessionTicket)
+            .Bind(2, DeviceClock::UtcNowTicks() +
+                         static_cast<int64_t>(settings.ticketLifetimeSeconds * DeviceClock::TicksPerSecond))
+            .Run();
         if (info.accountInfo) result.info.accountInfo = LoadAccount(c, result.playerId);
         if (info.currencies) result.info.currencies = LoadCurrencies(c, result.playerId);
         if (info.userData) result.info.userData = LoadUserData(c, result.playerId);
@@ -388,7 +398,23 @@ void LocalBackendService::SetTitleId(const std::string& titleId) { impl->setting
 bool LocalBackendService::IsLoggedIn() const { return !impl->session->ticket.empty(); }
 const std::string& LocalBackendService::SessionTicket() const { return impl->session->ticket; }
 const std::string& LocalBackendService::LoggedInPlayerId() const { return impl->session->playerId; }
-void LocalBackendService::ForgetAllCredentials() { *impl->session = {}; }
+void LocalBackendService::ForgetAllCredentials() {
+    Impl& i = *impl;
+    const std::string ticket = i.session->ticket;
+    *i.session = {};
+    if (ticket.empty() || !i.db->IsUsable()) return;
+    // Revoked in the store too, so a copy of the ticket is worth nothing after logout.
+    const auto outcome = i.Transact<BackendNone>(false, {}, [&](Context& c) {
+        c.db.Prepare("DELETE FROM tickets WHERE ticket = ?").Bind(1, ticket).Run();
+        c.db.Prepare("DELETE FROM ticket_expiry WHERE ticket = ?").Bind(1, ticket).Run();
+        return BackendNone{};
+    });
+    if (!outcome.value) Log::Error("Back-end: the login ticket could not be revoked: " + outcome.error.Text());
+}
+
+void LocalBackendService::PresentTicket(const std::string& ticket, const std::string& playerId) {
+    *impl->session = {ticket, playerId};
+}
 
 void LocalBackendService::LoginWithDeviceId(const std::string& deviceId, const std::string& deviceModel, bool createAccount,
                                             const CombinedInfoRequest& info, BackendCallback<LoginResult> onSuccess,
