@@ -70,3 +70,32 @@ TEST_F(BackendTicketTest, AnAccountKeepsEveryLinkedCustomId) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BackendTicketTest, OversizedNamesAndRequestsAreRefused) {
+    auto service = Make();
+    LoginCustom(*service, "DesktopA");
+    const std::string big(900 * 1024, 'x');
+    struct Case {
+        std::map<std::string, std::string> data;
+        BackendErrorCode code;
+    };
+    const Case cases[] = {
+        {{{std::string(129, 'k'), "v"}}, BackendErrorCode::InvalidRequest},
+        {{{"a", big}, {"b", big}, {"c", big}}, BackendErrorCode::InvalidRequest},
+        {{{"a", big}}, BackendErrorCode::None},
+    };
+    for (const Case& c : cases) {
+        Reply<engine::BackendNone> reply;
+        service->UpdateUserData(c.data, reply.Ok(), reply.Fail());
+        Frame();
+        EXPECT_EQ(reply.Code(), c.code) << c.data.size();
+    }
+    Reply<engine::CurrencyResult> currency;
+    service->AddCurrency(std::string(200, 'C'), 1, currency.Ok(), currency.Fail());
+    Frame();
+    EXPECT_EQ(currency.Code(), BackendErrorCode::InvalidRequest);
+}
+
+}  // namespace
