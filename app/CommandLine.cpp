@@ -29,8 +29,9 @@ bool ParseLevel(std::string_view text, int& level) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: zorvik [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--log-level L] [--help] [--version]\n"
+    return "usage: zorvik [--data-dir DIR] [--backend-dir DIR] [--frames N | --seconds S] [--fps F] [--log-level L] [--help] [--version]\n"
            "  --data-dir DIR   persistent data folder (saves, preferences); created when missing\n"
+           "  --backend-dir DIR  folder of the local back end, shared by processes given the same one\n"
            "  --frames N       frames to run, a whole number from 0 (default 600)\n"
            "  --seconds S      run S seconds of game-clock real time instead, a number from 0\n"
            "  --fps F          frame rate of the virtual clock, 1 to 1000 (default 60)\n"
@@ -49,7 +50,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Option
             output = std::string("zorvik ") + ZORVIK_VERSION + "\n";
             return Result::Stop;
         }
-        const bool takesValue = arg == "--data-dir" || arg == "--frames" || arg == "--seconds" || arg == "--fps" ||
+        const bool takesValue = arg == "--data-dir" || arg == "--backend-dir" || arg == "--frames" || arg == "--seconds" || arg == "--fps" ||
                                 arg == "--log-level";
         if (!takesValue) {
             error = "unknown option " + std::string(arg);
@@ -67,6 +68,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Option
                 return Result::UsageError;
             }
             options.dataDir = value;
+        } else if (arg == "--backend-dir") {
+            if (value.empty()) {
+                error = "--backend-dir needs a folder name, not an empty text";
+                return Result::UsageError;
+            }
+            options.backendDir = value;
         } else if (arg == "--frames") {
             if (!ParseWhole(value, options.frames) || options.frames < 0) {
                 error = shown + ": --frames takes a whole number from 0";

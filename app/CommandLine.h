@@ -9,6 +9,7 @@ class CommandLine {
 public:
     struct Options {
         std::string dataDir = "zorvik-data";
+        std::string backendDir;  // empty: the back end lives in the data folder
         long long frames = 600;
         double seconds = -1.0;  // below 0: run `frames` frames instead
         double fps = 60.0;

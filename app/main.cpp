@@ -1,6 +1,7 @@
 // zorvik: boots the game from the splash scene and runs it headless at a fixed frame step, as fast
 // as the machine allows. The log shows the scene loads and every change of the top menu.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -14,6 +15,8 @@
 #include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/LocalBackendService.h"
+#include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
@@ -53,6 +56,11 @@ int main(int argc, char** argv) {
     engine::Statics::ResetAll();
     engine::Log::SetEchoLevel(options.logLevel);
     engine::Paths::SetPersistentDataPath(options.dataDir);
+    if (!options.backendDir.empty()) {
+        engine::LocalBackendSettings backend;
+        backend.folder = options.backendDir;
+        engine::Services::SetBackend(std::make_shared<engine::LocalBackendService>(backend));
+    }
     const float delta = static_cast<float>(1.0 / options.fps);
     engine::SceneManager::LoadScene(zorvik::SceneHelper::Index(zorvik::Scene::SplashScene));
 

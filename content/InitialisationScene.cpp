@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kOrder[] = {
     "LoadSaveManager",       "UnbiasedTime",        "SessionManager",      "RateGamePrompt",
-    "LocalisationManager",
+    "PlayFabManager",        "FacebookManager",     "LocalisationManager",
     "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "MissionObjectivesManager",

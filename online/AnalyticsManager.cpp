@@ -91,6 +91,11 @@ void AnalyticsManager::LogServerTimeVerificationFailed(const std::string& error)
                                               {{"error", error}, {"app_build_date", AppBuildDate()}});
 }
 
+void AnalyticsManager::LogFacebookLoginErrorEvent(const std::string& error) {
+    if (DebugSoakTest::IsEnabled()) return;
+    engine::Services::Analytics().CustomEvent("FacebookLoginError", {{"error", error}});
+}
+
 void AnalyticsManager::LogSessionStartEvent(int sessions) {
     if (DebugSoakTest::IsEnabled()) return;
     engine::Services::Analytics().CustomEvent(

@@ -35,6 +35,8 @@ public:
     static void LogServerTimeVerified();
     // "Server Time Verification Failed" with the reason and the build date; nothing during a soak run.
     static void LogServerTimeVerificationFailed(const std::string& error);
+    // "FacebookLoginError" with the social network's error text; nothing during a soak run.
+    static void LogFacebookLoginErrorEvent(const std::string& error);
     // "Start Session" with the test group, the build date and the session count; nothing during a soak run.
     static void LogSessionStartEvent(int sessions);
     // "Push Notification Error" with the platform's text.

@@ -26,6 +26,7 @@ CREATE TABLE IF NOT EXISTS credentials(
     kind TEXT NOT NULL, key TEXT NOT NULL, player_id TEXT NOT NULL, PRIMARY KEY(kind, key));
 CREATE INDEX IF NOT EXISTS credentials_player ON credentials(player_id);
 CREATE TABLE IF NOT EXISTS tickets(ticket TEXT PRIMARY KEY, player_id TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS ticket_expiry(ticket TEXT PRIMARY KEY, expires_ticks INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS user_data(
     player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(player_id, key));
 CREATE TABLE IF NOT EXISTS currencies(

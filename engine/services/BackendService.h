@@ -123,6 +123,8 @@ public:
     virtual ~BackendService() = default;
 
     virtual const std::string& TitleId() const = 0;
+    // The game's title on the service; given at start-up, before the first login.
+    virtual void SetTitleId(const std::string& titleId) = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual const std::string& SessionTicket() const = 0;
     virtual const std::string& LoggedInPlayerId() const = 0;

@@ -21,6 +21,9 @@ constexpr int64_t kVersionEpochTicks = 637134336000000000LL;  // 2020-01-01 00:0
 constexpr int64_t kTicksPerDay = DeviceClock::TicksPerSecond * 86400;
 constexpr int kMaxBoardRows = 100;
 constexpr size_t kMaxValueBytes = 1024 * 1024;
+constexpr size_t kMaxRequestBytes = 2 * 1024 * 1024;  // all keys and values of one request
+constexpr size_t kMaxKeysPerRequest = 10;
+constexpr size_t kMaxNameBytes = 128;  // keys, currency codes, statistic names and ids
 
 // A request that the service turns down; the transaction is rolled back.
 struct Refusal {
@@ -28,6 +31,11 @@ struct Refusal {
 };
 
 [[noreturn]] void Refuse(BackendErrorCode code, std::string message) { throw Refusal{{code, std::move(message)}}; }
+
+void CheckName(const std::string& text, const char* what) {
+    if (text.size() > kMaxNameBytes)
+        Refuse(BackendErrorCode::InvalidRequest, std::string(what) + " is longer than 128 bytes");
+}
 
 struct Session {
     std::string ticket;
@@ -118,8 +126,11 @@ struct LocalBackendService::Impl {
         try {
             Context context{d, {}};
             if (needsLogin) {
-                auto find = d.Prepare("SELECT player_id FROM tickets WHERE ticket = ?");
-                find.Bind(1, ticket);
+                // A ticket without a lifetime row predates lifetimes: stale like an expired one.
+                auto find = d.Prepare(
+                    "SELECT t.player_id FROM tickets t JOIN ticket_expiry e ON e.ticket = t.ticket "
+                    "WHERE t.ticket = ? AND e.expires_ticks > ?");
+                find.Bind(1, ticket).Bind(2, DeviceClock::UtcNowTicks());
                 if (!find.Step()) Refuse(BackendErrorCode::InvalidTicket, "The login ticket is not valid");
                 context.playerId = find.Text(0);
             }
@@ -164,6 +175,8 @@ struct LocalBackendService::Impl {
                 outcome.error = {BackendErrorCode::ServiceUnavailable, "The back-end database is damaged: " + db->Problem()};
             } else {
                 outcome = Transact<T>(needsLogin, session->ticket, work);
+                // A stale or revoked ticket is forgotten; the next login gets a fresh one.
+                if (outcome.error.code == BackendErrorCode::InvalidTicket) *session = {};
             }
         }
         if (lose) {
@@ -220,6 +233,11 @@ struct LocalBackendService::Impl {
         result.sessionTicket = result.playerId + "-" + Hex(Mix(secret));
         auto ticket = c.db.Prepare("INSERT INTO tickets(ticket, player_id) VALUES(?, ?)");
         ticket.Bind(1, result.sessionTicket).Bind(2, result.playerId).Run();
+        auto expiry = c.db.Prepare("INSERT OR REPLACE INTO ticket_expiry(ticket, expires_ticks) VALUES(?, ?)");
+        expiry.Bind(1, result.sessionTicket)
+            .Bind(2, DeviceClock::UtcNowTicks() +
+                         static_cast<int64_t>(settings.ticketLifetimeSeconds * DeviceClock::TicksPerSecond))
+            .Run();
         if (info.accountInfo) result.info.accountInfo = LoadAccount(c, result.playerId);
         if (info.currencies) result.info.currencies = LoadCurrencies(c, result.playerId);
         if (info.userData) result.info.userData = LoadUserData(c, result.playerId);
@@ -281,6 +299,7 @@ struct LocalBackendService::Impl {
 
     void Link(Context& c, const char* kind, const std::string& key, bool forceLink, bool onePerAccount) {
         if (key.empty()) Refuse(BackendErrorCode::InvalidRequest, "An empty " + CredentialName(kind) + " cannot be linked");
+        CheckName(key, "A linked id");
         auto find = c.db.Prepare("SELECT player_id FROM credentials WHERE kind = ? AND key = ?");
         find.Bind(1, std::string(kind)).Bind(2, key);
         if (find.Step()) {
@@ -384,10 +403,27 @@ void LocalBackendService::SetReplyDelay(double realSeconds) { impl->replyDelay =
 void LocalBackendService::SetInTransactionHook(std::function<void()> hook) { impl->inTransaction = std::move(hook); }
 
 const std::string& LocalBackendService::TitleId() const { return impl->settings.titleId; }
+void LocalBackendService::SetTitleId(const std::string& titleId) { impl->settings.titleId = titleId; }
 bool LocalBackendService::IsLoggedIn() const { return !impl->session->ticket.empty(); }
 const std::string& LocalBackendService::SessionTicket() const { return impl->session->ticket; }
 const std::string& LocalBackendService::LoggedInPlayerId() const { return impl->session->playerId; }
-void LocalBackendService::ForgetAllCredentials() { *impl->session = {}; }
+void LocalBackendService::ForgetAllCredentials() {
+    Impl& i = *impl;
+    const std::string ticket = i.session->ticket;
+    *i.session = {};
+    if (ticket.empty() || !i.db->IsUsable()) return;
+    // Revoked in the store too, so a copy of the ticket is worth nothing after logout.
+    const auto outcome = i.Transact<BackendNone>(false, {}, [&](Context& c) {
+        c.db.Prepare("DELETE FROM tickets WHERE ticket = ?").Bind(1, ticket).Run();
+        c.db.Prepare("DELETE FROM ticket_expiry WHERE ticket = ?").Bind(1, ticket).Run();
+        return BackendNone{};
+    });
+    if (!outcome.value) Log::Error("Back-end: the login ticket could not be revoked: " + outcome.error.Text());
+}
+
+void LocalBackendService::PresentTicket(const std::string& ticket, const std::string& playerId) {
+    *impl->session = {ticket, playerId};
+}
 
 void LocalBackendService::LoginWithDeviceId(const std::string& deviceId, const std::string& deviceModel, bool createAccount,
                                             const CombinedInfoRequest& info, BackendCallback<LoginResult> onSuccess,
@@ -398,6 +434,7 @@ void LocalBackendService::LoginWithDeviceId(const std::string& deviceId, const s
         "LoginWithDeviceId", false,
         [&](Context& c) {
             if (deviceId.empty()) Refuse(BackendErrorCode::InvalidRequest, "A device id is required");
+            CheckName(deviceId, "A device id");
             return i.Login(c, "device", deviceId, createAccount, info, std::nullopt);
         },
         std::move(onSuccess), std::move(onError), impl->KeepSession());
@@ -410,6 +447,7 @@ void LocalBackendService::LoginWithCustomId(const std::string& customId, bool cr
         "LoginWithCustomId", false,
         [&](Context& c) {
             if (customId.empty()) Refuse(BackendErrorCode::InvalidRequest, "A custom id is required");
+            CheckName(customId, "A custom id");
             return i.Login(c, "custom", customId, createAccount, info, std::nullopt);
         },
         std::move(onSuccess), std::move(onError), impl->KeepSession());
@@ -459,8 +497,13 @@ void LocalBackendService::UpdateUserData(const std::map<std::string, std::string
     impl->Request<BackendNone>(
         "UpdateUserData", true,
         [&](Context& c) {
+            if (data.size() > kMaxKeysPerRequest) Refuse(BackendErrorCode::InvalidRequest, "Too many user data keys in one request");
+            size_t total = 0;
+            for (const auto& [key, value] : data) total += key.size() + value.size();
+            if (total > kMaxRequestBytes) Refuse(BackendErrorCode::InvalidRequest, "The user data request is too large");
             for (const auto& [key, value] : data) {
                 if (key.empty()) Refuse(BackendErrorCode::InvalidRequest, "A user data key may not be empty");
+                CheckName(key, "A user data key");
                 if (value.size() > kMaxValueBytes) Refuse(BackendErrorCode::InvalidRequest, "The value of " + key + " is too large");
                 if (value.empty()) {
                     auto drop = c.db.Prepare("DELETE FROM user_data WHERE player_id = ? AND key = ?");
@@ -494,6 +537,7 @@ void LocalBackendService::AddCurrency(const std::string& code, int amount, Backe
         "AddCurrency", true,
         [&](Context& c) {
             if (code.empty() || amount < 0) Refuse(BackendErrorCode::InvalidRequest, "A currency code and an amount of 0 or more are required");
+            CheckName(code, "A currency code");
             return i.ChangeCurrency(c, code, amount);
         },
         std::move(onSuccess), std::move(onError));
@@ -506,6 +550,7 @@ void LocalBackendService::SubtractCurrency(const std::string& code, int amount, 
         "SubtractCurrency", true,
         [&](Context& c) {
             if (code.empty() || amount < 0) Refuse(BackendErrorCode::InvalidRequest, "A currency code and an amount of 0 or more are required");
+            CheckName(code, "A currency code");
             return i.ChangeCurrency(c, code, -static_cast<int64_t>(amount));
         },
         std::move(onSuccess), std::move(onError));
@@ -543,6 +588,7 @@ void LocalBackendService::UpdateStatistics(const std::vector<StatisticUpdate>& u
         [&](Context& c) {
             for (const StatisticUpdate& update : updates) {
                 if (update.name.empty()) Refuse(BackendErrorCode::InvalidRequest, "A statistic needs a name");
+                CheckName(update.name, "A statistic name");
                 const uint32_t current = i.CurrentVersion(update.name);
                 if (update.version != current) {
                     Refuse(BackendErrorCode::StatisticVersionMismatch, "Statistic " + update.name + " is at version " +
@@ -615,7 +661,7 @@ void LocalBackendService::LinkCustomId(const std::string& customId, bool forceLi
                                        BackendErrorCallback onError) {
     Impl& i = *impl;
     impl->Request<BackendNone>(
-        "LinkCustomId", true, [&](Context& c) { i.Link(c, "custom", customId, forceLink, true); return BackendNone{}; },
+        "LinkCustomId", true, [&](Context& c) { i.Link(c, "custom", customId, forceLink, false); return BackendNone{}; },
         std::move(onSuccess), std::move(onError));
 }
 

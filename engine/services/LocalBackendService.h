@@ -16,6 +16,7 @@ struct LocalBackendSettings {
     std::set<std::string> dailyStatistics{"SurvivalZorvikDaily"};
     double busyTimeoutSeconds = 5.0;    // how long a request waits for another process's write
     double replyTimeoutSeconds = 10.0;  // when a lost reply turns into a time-out error
+    double ticketLifetimeSeconds = 7 * 24 * 3600.0;  // on DeviceClock; a stale ticket is InvalidTicket
 };
 
 // The back-end the game runs on here: accounts, logins, user data, balances and statistics kept in
@@ -41,8 +42,11 @@ public:
     void SetReplyDelay(double realSeconds);
     // Runs inside every request's transaction, after its work and before the commit.
     void SetInTransactionHook(std::function<void()> hook);
+    // Tests: the client holds this ticket from now on, as if a login had given it.
+    void PresentTicket(const std::string& ticket, const std::string& playerId);
 
     const std::string& TitleId() const override;
+    void SetTitleId(const std::string& titleId) override;
     bool IsLoggedIn() const override;
     const std::string& SessionTicket() const override;
     const std::string& LoggedInPlayerId() const override;

@@ -21,7 +21,7 @@ TEST(CommandLineTest, EveryValueOutsideItsRangeIsAUsageError) {
         {"--fps", "1e60"},  {"--fps", "0"},      {"--fps", "1001"}, {"--fps", "-60"}, {"--fps", " 60"},
         {"--fps", "60x"},   {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--seconds", ""},
         {"--frames", "-1"}, {"--frames", "1.5"}, {"--frames", "99999999999999999999"}, {"--frames", "0x10"},
-        {"--data-dir", ""}, {"--log-level", "loud"}, {"--fps"}, {"--bogus"},
+        {"--data-dir", ""}, {"--backend-dir", ""}, {"--log-level", "loud"}, {"--fps"}, {"--bogus"},
     };
     for (const auto& args : bad) {
         CommandLine::Options options;
@@ -34,12 +34,13 @@ TEST(CommandLineTest, EveryValueOutsideItsRangeIsAUsageError) {
 TEST(CommandLineTest, ValuesInRangeAreTaken) {
     CommandLine::Options options;
     std::string error;
-    ASSERT_EQ(Parse({"--fps", "1", "--frames", "0", "--data-dir", "d", "--log-level", "error"}, options, error),
+    ASSERT_EQ(Parse({"--fps", "1", "--frames", "0", "--data-dir", "d", "--backend-dir", "b", "--log-level", "error"}, options, error),
               CommandLine::Result::Run)
         << error;
     EXPECT_EQ(options.fps, 1.0);
     EXPECT_EQ(options.frames, 0);
     EXPECT_EQ(options.dataDir, "d");
+    EXPECT_EQ(options.backendDir, "b");
     EXPECT_EQ(options.logLevel, 2);
     ASSERT_EQ(Parse({"--fps", "1000", "--seconds", "2.5"}, options, error), CommandLine::Result::Run) << error;
     EXPECT_EQ(options.fps, 1000.0);

@@ -80,7 +80,7 @@ TEST_F(DebugActionsTest, ANewUserFlowRunsTheStartUpAgainWithoutSecondManagers) {
     ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::HUDSimpleMenu));
     ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu));
     ASSERT_TRUE(zorvik::UnlockablesManager::IsUnlocked("TUTORIAL_LEVEL"));
-    zorvik::PlayFabManager::PlayFabId("PLAYER-7");
+    zorvik::PlayFabManager::SetPlayFabId("PLAYER-7");
 
     DebugTarloZorvik::StartNewUserFlow();
     EXPECT_FALSE(zorvik::PlayFabManager::IsLoggedIn());

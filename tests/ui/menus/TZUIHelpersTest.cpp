@@ -3,6 +3,7 @@
 #include "ui/menus/TZUIHelpers.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/save/Constants.h"
@@ -155,14 +156,18 @@ TEST_F(TZUIHelpersTest, LinksAndTheSupportMailGoThroughTheLinkService) {
     auto* helpers = engine::GameObject::Create("Helpers")->AddComponent<TZUIHelpers>();
 
     helpers->SendSupportEmail();
-    zorvik::PlayFabManager::PlayFabId("PLAYER-7");
+    std::optional<bool> loggedIn;
+    zorvik::PlayFabManager::LoginWithDeviceID([&](bool ok) { loggedIn = ok; }, true, {});
+    RunFrames(3);
+    ASSERT_TRUE(loggedIn.value_or(false));
+    const std::string uid = zorvik::PlayFabManager::PlayFabId();
     helpers->SendSupportEmail();
     ASSERT_EQ(links->Mails().size(), 2u);
     EXPECT_EQ(links->Mails()[0].recipient, TZUIHelpers::supportMailAddress());
     const std::string& subject = links->Mails()[0].subject;
     EXPECT_EQ(subject.rfind("VA2 Support/Feedback | version: v1.140.", 0), 0u) << subject;
     EXPECT_TRUE(subject.ends_with(" | uid: -")) << subject;
-    EXPECT_TRUE(links->Mails()[1].subject.ends_with(" | uid: PLAYER-7"));
+    EXPECT_TRUE(links->Mails()[1].subject.ends_with(" | uid: " + uid)) << links->Mails()[1].subject;
 
     helpers->ShareGameOnTwitter();
     ASSERT_EQ(links->OpenedUrls().size(), 1u);

@@ -1,0 +1,250 @@
+#include "online/PlayFabManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/save/LoadSaveManager.h"
+#include "core/save/PrivateSaveData.h"
+#include "core/save/UnlockablesManager.h"
+#include "engine/io/Application.h"
+#include "engine/io/Device.h"
+#include "engine/io/Json.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/LocalBackendService.h"
+#include "engine/services/LocalSocialLoginService.h"
+#include "engine/services/Services.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Time.h"
+#include "online/FacebookManager.h"
+#include "online/PlayFabKeys.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using zorvik::FacebookManager;
+using zorvik::LoadSaveManager;
+using zorvik::PlayFabManager;
+using zorvik::PrivateSaveData;
+using zorvik::UnlockablesManager;
+
+class PlayFabManagerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::LocalBackendSettings settings;
+        settings.folder = DataDir() + "/backend";
+        backend = std::make_shared<engine::LocalBackendService>(settings);
+        engine::Services::SetBackend(backend);
+        engine::Device::SetUniqueIdentifier("device-1");
+        LoadSaveManager::NewGame();
+    }
+
+    PlayFabManager* Spawn() {
+        engine::GameObject* go = engine::GameObject::Create("PlayFabManager");
+        return go->AddComponent<PlayFabManager>();
+    }
+
+    // Logs in by device and waits for the reply; true when the account loaded.
+    bool LoginAndWait() {
+        std::optional<bool> answer;
+        PlayFabManager::LoginWithDeviceID([&](bool ok) { answer = ok; }, true, {});
+        RunFrames(3);
+        return answer.value_or(false);
+    }
+
+    std::map<std::string, std::string> CloudData() {
+        std::map<std::string, std::string> data;
+        backend->GetUserData({}, [&](const auto& d) { data = d; }, [](const auto&) {});
+        RunFrames(2);
+        return data;
+    }
+
+    std::shared_ptr<engine::LocalBackendService> backend;
+};
+
+TEST_F(PlayFabManagerTest, GuestLoginHandsItsSaveToTheAccountAndUploads) {
+    Spawn();
+    UnlockablesManager::Unlock("GUEST_PROGRESS");
+    ASSERT_TRUE(LoadSaveManager::IsDefaultUser());
+    ASSERT_TRUE(LoginAndWait());
+    const std::string id = PlayFabManager::PlayFabId();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(LoadSaveManager::ActiveUserID(), id);
+    EXPECT_TRUE(PlayFabManager::IsPlayFabUser());
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("GUEST_PROGRESS"));
+    EXPECT_TRUE(PlayFabManager::playFabCloudSaveRetrieved);
+    // The empty cloud made the login save at once, and that save went up.
+    RunFrames(3);
+    const auto cloud = CloudData();
+    ASSERT_TRUE(cloud.contains(zorvik::PlayFabKeys::PrivateUserData));
+    const auto record = LoadSaveManager::GetPrivateDataFromJson(cloud.at(zorvik::PlayFabKeys::PrivateUserData));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->userId, id);
+    EXPECT_FALSE(PlayFabManager::saving);
+}
+
+TEST_F(PlayFabManagerTest, SaveGuardsRefuseAndWriteLocally) {
+    Spawn();
+    int failures = 0;
+    int successes = 0;
+    auto save = [&](PlayFabManager& m) {
+        m.Save(LoadSaveManager::GetPrivateSaveData(), nullptr, [&](const PrivateSaveData&) { ++successes; },
+               [&] { ++failures; });
+    };
+    PlayFabManager& manager = *PlayFabManager::instance;
+    save(manager);  // not logged in
+    EXPECT_EQ(failures, 1);
+
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+    successes = failures = 0;
+    // No cloud copy since the login began: refused, and a fetch is started that allows the next.
+    PlayFabManager::playFabCloudSaveRetrieved = false;
+    save(manager);
+    EXPECT_EQ(failures, 1);
+    RunFrames(3);
+    EXPECT_TRUE(PlayFabManager::playFabCloudSaveRetrieved);
+
+    // Two saves in one frame: the second is refused while the first is under way.
+    successes = failures = 0;
+    save(manager);
+    save(manager);
+    EXPECT_EQ(failures, 1);
+    RunFrames(3);
+    EXPECT_EQ(successes, 1);
+
+    // A service error clears the flag so the next save uploads.
+    successes = failures = 0;
+    backend->FailNext(1, engine::BackendErrorCode::ServiceUnavailable, "UpdateUserData");
+    save(manager);
+    RunFrames(3);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(PlayFabManager::saving);
+    save(manager);
+    RunFrames(3);
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(PlayFabManagerTest, ActiveUserMismatchLogsOutWithoutUploading) {
+    Spawn();
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+    LoadSaveManager::SetActiveUserID(LoadSaveManager::DefaultUserID);
+    int failures = 0;
+    PlayFabManager::instance->Save(LoadSaveManager::GetPrivateSaveData(), nullptr, [](const PrivateSaveData&) {},
+                                   [&] { ++failures; });
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(Logged("PlayFabId: Active user mismatch!", engine::LogLevel::Error));
+    EXPECT_FALSE(PlayFabManager::IsLoggedIn());
+    EXPECT_FALSE(PlayFabManager::IsPlayFabUser());
+    EXPECT_TRUE(PlayFabManager::PlayFabId().empty());
+}
+
+TEST_F(PlayFabManagerTest, SecondLoginWhileOneRunsFailsOnlyWithACallback) {
+    Spawn();
+    std::optional<bool> first;
+    std::optional<bool> second;
+    PlayFabManager::LoginWithDeviceID([&](bool ok) { first = ok; }, true, {});
+    PlayFabManager::LoginWithDeviceID(nullptr, true, {});
+    EXPECT_FALSE(Logged("Already trying"));
+    PlayFabManager::LoginWithDeviceID([&](bool ok) { second = ok; }, true, {});
+    EXPECT_EQ(second, false);
+    EXPECT_TRUE(Logged("Already trying to log in! callback will fail, this is bad.", engine::LogLevel::Error));
+    RunFrames(3);
+    EXPECT_EQ(first, true);
+}
+
+TEST_F(PlayFabManagerTest, LoginErrorsLeaveTheAccountFlag) {
+    Spawn();
+    backend->FailNext(1, engine::BackendErrorCode::ServiceUnavailable);
+    EXPECT_FALSE(LoginAndWait());
+    EXPECT_FALSE(PlayFabManager::loggingIn);
+    EXPECT_FALSE(PlayFabManager::IsPlayFabUser());
+    EXPECT_TRUE(LoadSaveManager::IsDefaultUser());
+}
+
+TEST_F(PlayFabManagerTest, ResumeReloadsOnlyAfterThirtySeconds) {
+    PlayFabManager* manager = Spawn();
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+    struct Case {
+        double away;
+        bool fetches;
+    };
+    for (const Case c : {Case{30.0, false}, Case{30.5, true}}) {
+        manager->OnApplicationPause(true);
+        PlayFabManager::playFabCloudSaveRetrieved = false;  // shows whether a fetch came back
+        // A new frame without the frame's own clock step, so the time away is exact.
+        engine::DeviceClock::Advance(c.away);
+        engine::Time::BeginFrame(1.0f / 60.0f);
+        manager->OnApplicationPause(false);
+        RunFrames(3);
+        EXPECT_EQ(PlayFabManager::playFabCloudSaveRetrieved, c.fetches) << c.away;
+        PlayFabManager::playFabCloudSaveRetrieved = true;
+    }
+}
+
+TEST_F(PlayFabManagerTest, DisplayNameFromTheLinkedProfile) {
+    struct Case {
+        bool linked;
+        const char* full;
+        const char* first;
+        const char* last;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, "Abcdefghi Middle Name Abcdefghijklm", "Abcdefghi", "Abcdefghijklm", "Abcdefghi Abcdefghijklm"},
+        {false, nullptr, nullptr, nullptr, "..."},
+        {true, "Abcdefghijklmnopqrstuvwxyz0123456789ABCD", nullptr, nullptr, "Abcdefghijklmnopqrstuvwxy"},
+        {true, "Short Name", "Short", "Name", "Short Name"},
+    };
+    for (const Case& c : cases) {
+        FacebookManager::ResetProfileData();
+        PlayFabManager::facebookConnected = c.linked;
+        PlayFabManager::displayName.clear();
+        if (c.full) FacebookManager::FullName = c.full;
+        if (c.first) FacebookManager::FirstName = c.first;
+        if (c.last) FacebookManager::LastName = c.last;
+        EXPECT_EQ(PlayFabManager::GetDisplayName(), c.expected) << (c.full ? c.full : "none");
+    }
+}
+
+TEST_F(PlayFabManagerTest, PictureAddressKeepsTheIdInOneSegment) {
+    EXPECT_EQ(PlayFabManager::PictureAddress("https://graph.example/", "12345"),
+              "https://graph.example/12345/picture?height=256");
+    EXPECT_EQ(PlayFabManager::PictureAddress("https://graph.example", "../a/b?c#d"),
+              "https://graph.example/..%2Fa%2Fb%3Fc%23d/picture?height=256");
+    EXPECT_EQ(PlayFabManager::PictureAddress("http://graph.example/", "12345"), "");
+    EXPECT_EQ(PlayFabManager::PictureAddress("https://graph.example/", ""), "");
+}
+
+TEST_F(PlayFabManagerTest, BadPictureKeepsThePreviousOne) {
+    PlayFabManager* manager = Spawn();
+    manager->pictureEndpoint = "https://graph.example/";
+    auto previous = std::make_shared<engine::Texture2D>();
+    FacebookManager::SetProfileImage(previous, "old");
+    engine::HttpRequest::SetFakeTransport([](const std::string&, const engine::HttpHeaders&) {
+        return engine::HttpFakeReply{200, "not an image", ""};
+    });
+    manager->StartTask(manager->GetFBProfilePicture("42"));
+    RunFrames(5);
+    EXPECT_EQ(FacebookManager::ProfileImage, previous);
+    EXPECT_EQ(FacebookManager::ProfileImageUserId, "old");
+}
+
+TEST_F(PlayFabManagerTest, BadCloudValueIsLoggedAndTheLocalStateKept) {
+    Spawn();
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+    UnlockablesManager::Unlock("LOCAL_ONLY");
+    const std::map<std::string, std::string> bad{{zorvik::PlayFabKeys::PrivateUserData, "{not json"}};
+    PlayFabManager::LoadUserData(&bad, false);
+    RunFrames(3);
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("LOCAL_ONLY"));
+    EXPECT_TRUE(PlayFabManager::playFabCloudSaveRetrieved);
+}
+
+}  // namespace
