@@ -44,6 +44,10 @@
 #include "ui/widgets/SpeechBubble.h"
 #include "ui/widgets/StretchyBubbleBackground.h"
 
+namespace content {
+void AddHudScoreAndCombo(engine::GameObject& root);
+}
+
 namespace {
 
 using zorvik::Constants;
@@ -372,7 +376,10 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     done = true;
     RegisterMenu(Constants::Menus::LoadingMenu, 0.25f, 0.25f);
     RegisterMenu(Constants::Menus::HUDSimpleMenu, 0.25f, 0.25f);
-    RegisterMenu(Constants::Menus::HUDMenu, 0.25f, 0.25f);
+    engine::Templates::Register(Constants::Menus::HUDMenu, [](engine::GameObject& root) {
+        AddMenu(root, 0.25f, 0.25f);
+        content::AddHudScoreAndCombo(root);
+    });
     engine::Templates::Register(Constants::Menus::PauseMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.2f, 0.2f);
         auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();

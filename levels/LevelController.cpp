@@ -22,6 +22,7 @@ namespace zorvik {
 
 engine::Event<> LevelController::onLevelStart;
 engine::Event<> LevelController::onLevelReset;
+engine::Event<> LevelController::onLevelRestart;
 engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelFailed;
 engine::Event<> LevelController::onLevelAbort;
@@ -35,6 +36,7 @@ struct LevelControllerStatics {
     static void Reset() {
         LevelController::onLevelStart.Clear();
         LevelController::onLevelReset.Clear();
+        LevelController::onLevelRestart.Clear();
         LevelController::onLevelComplete.Clear();
         LevelController::onLevelFailed.Clear();
         LevelController::onLevelAbort.Clear();

@@ -52,6 +52,8 @@ public:
     static engine::Event<> onLevelStart;
     // Raised when the current level is reset.
     static engine::Event<> onLevelReset;
+    // Raised when the current level is restarted.
+    static engine::Event<> onLevelRestart;
     // Raised when the level was completed, and when it failed.
     static engine::Event<> onLevelComplete;
     static engine::Event<> onLevelFailed;
