@@ -19,7 +19,8 @@ constexpr const char* kOrder[] = {
     "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "MissionObjectivesManager",
-    "UIManagers",            "LoadingController",   "UIFlowController",    "AnalyticsManager",
+    "UIManagers",            "LoadingController",   "UIFlowController",    "LoadoutManager",
+    "AnalyticsManager",
     "AudioController",       "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
 };

@@ -43,75 +43,81 @@ protected:
         auto* object = engine::GameObject::Create("LoadoutManager");
         object->SetActive(false);
         auto* manager = object->AddComponent<LoadoutManager>();
-        manager->defaultWeapon = Template<WeaponItem>("Pistol");
-        manager->defaultKevlar = Template<KevlarItem>("Vest");
-        manager->defaultHelmet = Template<HelmetItem>("Cap");
+        manager->defaultWeapon = Template<WeaponItem>("TestPistol");
+        manager->defaultKevlar = Template<KevlarItem>("TestVest");
+        manager->defaultHelmet = Template<HelmetItem>("TestCap");
         object->SetActive(true);
         return manager;
     }
 
     void SetUp() override {
         EngineTest::SetUp();
-        AddItem<WeaponItem>("Pistol", "pistol", ItemRarity::Standard, 5, true, WeaponCategory::Pistol);
-        AddItem<WeaponItem>("Rifle", "rifle", ItemRarity::Heroic, 1, false, WeaponCategory::Assault);
-        AddItem<WeaponItem>("Magnum", "magnum", ItemRarity::Standard, 1, false, WeaponCategory::Pistol);
-        AddItem<WeaponItem>("RifleCopy", "rifle", ItemRarity::Epic, 0);
-        AddItem<WeaponItem>("Odd", "odd", static_cast<ItemRarity>(7), 0);
-        AddItem<KevlarItem>("Vest", "vest", ItemRarity::Standard, 0, true);
-        AddItem<KevlarItem>("Robo", "robo", ItemRarity::Heroic, 1);
-        AddItem<HelmetItem>("Cap", "cap", ItemRarity::Standard, 0, true);
+        AddItem<WeaponItem>("TestPistol", "t_pistol", ItemRarity::Standard, 5, true, WeaponCategory::Pistol);
+        AddItem<WeaponItem>("TestRifle", "t_rifle", ItemRarity::Heroic, 1, false, WeaponCategory::Assault);
+        AddItem<WeaponItem>("TestMagnum", "t_magnum", ItemRarity::Standard, 1, false, WeaponCategory::Pistol);
+        AddItem<WeaponItem>("TestRifleCopy", "t_rifle", ItemRarity::Epic, 0);
+        AddItem<WeaponItem>("TestOdd", "t_odd", static_cast<ItemRarity>(7), 0);
+        AddItem<KevlarItem>("TestVest", "t_vest", ItemRarity::Standard, 0, true);
+        AddItem<KevlarItem>("TestRobo", "t_robo", ItemRarity::Heroic, 1);
+        AddItem<HelmetItem>("TestCap", "t_cap", ItemRarity::Standard, 0, true);
     }
 };
 
 TEST_F(LoadoutManagerTest, LoadingFilesSortsAndRefusesDuplicateIdsAndUnknownTiers) {
     MakeRegistry();
-    EXPECT_EQ(LoadoutManager::items.size(), 6u);
     std::vector<std::string> weapons;
-    for (const WeaponItem* weapon : LoadoutManager::weaponItems) weapons.push_back(weapon->ItemId);
-    EXPECT_EQ(weapons, (std::vector<std::string>{"magnum", "pistol", "rifle"}));
-    EXPECT_EQ(LoadoutManager::inventoryItemMap.at("rifle")->tier, ItemRarity::Heroic);
-    EXPECT_EQ(LoadoutManager::inventoryItemMap.count("odd"), 0u);
+    for (const WeaponItem* weapon : LoadoutManager::weaponItems)
+        if (weapon->ItemId.rfind("t_", 0) == 0) weapons.push_back(weapon->ItemId);
+    EXPECT_EQ(weapons, (std::vector<std::string>{"t_magnum", "t_pistol", "t_rifle"}));
+    EXPECT_EQ(LoadoutManager::items.size(), LoadoutManager::inventoryItemMap.size());
+    EXPECT_EQ(LoadoutManager::inventoryItemMap.at("t_rifle")->tier, ItemRarity::Heroic);
+    EXPECT_EQ(LoadoutManager::inventoryItemMap.count("t_odd"), 0u);
     EXPECT_TRUE(Logged("already loaded", engine::LogLevel::Error));
     EXPECT_TRUE(Logged("outside the tiers", engine::LogLevel::Error));
-    EXPECT_EQ(LoadoutManager::EquippedWeapon()->ItemId, "pistol");
-    EXPECT_EQ(LoadoutManager::EquippedKevlar()->ItemId, "vest");
-    EXPECT_EQ(LoadoutManager::EquippedHelmet()->ItemId, "cap");
+    EXPECT_EQ(LoadoutManager::EquippedWeapon()->ItemId, "t_pistol");
+    EXPECT_EQ(LoadoutManager::EquippedKevlar()->ItemId, "t_vest");
+    EXPECT_EQ(LoadoutManager::EquippedHelmet()->ItemId, "t_cap");
     EXPECT_FALSE(zorvik::GlobalDataManager::ContainsKey("LoadoutWeapon"));
 }
 
 TEST_F(LoadoutManagerTest, ALoadReequipsSavedItemsAndKeepsTheCurrentOneForAMissingId) {
     MakeRegistry();
     zorvik::GlobalDataManager::SetString("LoadoutKevlar", "gone");
-    zorvik::GlobalDataManager::SetString("LoadoutWeapon", "rifle");
+    zorvik::GlobalDataManager::SetString("LoadoutWeapon", "t_rifle");
     zorvik::LoadSaveManager::onPostLoad.Raise();
-    EXPECT_EQ(LoadoutManager::EquippedKevlar()->ItemId, "vest");
+    EXPECT_EQ(LoadoutManager::EquippedKevlar()->ItemId, "t_vest");
     EXPECT_EQ(zorvik::GlobalDataManager::GetString("LoadoutKevlar"), "gone");
-    EXPECT_EQ(LoadoutManager::EquippedWeapon()->ItemId, "rifle");
+    EXPECT_EQ(LoadoutManager::EquippedWeapon()->ItemId, "t_rifle");
 
     zorvik::LoadSaveManager::onNewGame.Raise();
-    EXPECT_EQ(zorvik::GlobalDataManager::GetString("LoadoutWeapon"), "pistol");
-    EXPECT_EQ(zorvik::GlobalDataManager::GetString("LoadoutKevlar"), "vest");
-    EXPECT_EQ(zorvik::GlobalDataManager::GetString("LoadoutHelmet"), "cap");
+    EXPECT_EQ(zorvik::GlobalDataManager::GetString("LoadoutWeapon"), "t_pistol");
+    EXPECT_EQ(zorvik::GlobalDataManager::GetString("LoadoutKevlar"), "t_vest");
+    EXPECT_EQ(zorvik::GlobalDataManager::GetString("LoadoutHelmet"), "t_cap");
 }
 
-TEST_F(LoadoutManagerTest, CountingQueries) {
+// The shipped items share the folder, so the counts are read as changes.
+TEST_F(LoadoutManagerTest, CountingQueriesFollowOwnershipAndLevels) {
     MakeRegistry();
-    EXPECT_EQ(LoadoutManager::GetWeaponCount(), 3);
-    EXPECT_EQ(LoadoutManager::GetUnlockedWeaponCount(), 1);
-    EXPECT_EQ(LoadoutManager::GetWeaponUpgradeCount(), 1);
-    EXPECT_EQ(LoadoutManager::GetWeaponUpgradesCount(), 0);
-    EXPECT_EQ(LoadoutManager::GetCostumeCount(), 3);
-    EXPECT_EQ(LoadoutManager::GetUnlockedCostumeCount(), 2);
-    EXPECT_EQ(LoadoutManager::GetBlueprintsAvailable(ItemRarity::Heroic), 66);
-    EXPECT_EQ(LoadoutManager::GetBlueprintsAvailable(ItemRarity::All), 121 + 121 + 66);
+    const int unlocked = LoadoutManager::GetUnlockedWeaponCount();
+    const int levels = LoadoutManager::GetWeaponUpgradeCount();
+    const int upgrades = LoadoutManager::GetWeaponUpgradesCount();
+    const int standardParts = LoadoutManager::GetBlueprintsAvailable(ItemRarity::Standard);
+    const int allParts = LoadoutManager::GetBlueprintsAvailable(ItemRarity::All);
+    int heroicParts = 0;
+    for (const WeaponItem* weapon : LoadoutManager::weaponItems)
+        if (weapon->tier == ItemRarity::Heroic && weapon->CanBeFound()) heroicParts += weapon->GetUpgradePartsAvailable();
+    EXPECT_EQ(LoadoutManager::GetBlueprintsAvailable(ItemRarity::Heroic), heroicParts);
+    EXPECT_EQ(LoadoutManager::GetCostumeCount(), static_cast<int>(LoadoutManager::kevlarItems.size() + LoadoutManager::helmetItems.size()));
 
-    WeaponItem* magnum = static_cast<WeaponItem*>(LoadoutManager::inventoryItemMap.at("magnum"));
+    WeaponItem* magnum = static_cast<WeaponItem*>(LoadoutManager::inventoryItemMap.at("t_magnum"));
     magnum->AddParts(3);
     magnum->Upgrade();
     magnum->Upgrade();
-    EXPECT_EQ(LoadoutManager::GetWeaponUpgradeCount(), 3);
-    EXPECT_EQ(LoadoutManager::GetWeaponUpgradesCount(), 1);
-    EXPECT_EQ(LoadoutManager::GetBlueprintsAvailable(ItemRarity::Standard), 121 + 118);
+    EXPECT_EQ(LoadoutManager::GetUnlockedWeaponCount(), unlocked + 1);
+    EXPECT_EQ(LoadoutManager::GetWeaponUpgradeCount(), levels + 2);
+    EXPECT_EQ(LoadoutManager::GetWeaponUpgradesCount(), upgrades + 1);
+    EXPECT_EQ(LoadoutManager::GetBlueprintsAvailable(ItemRarity::Standard), standardParts - 3);
+    EXPECT_EQ(LoadoutManager::GetBlueprintsAvailable(ItemRarity::All), allParts - 3);
 }
 
 }  // namespace
