@@ -19,6 +19,7 @@ std::vector<WeaponItem*> LoadoutManager::weaponItems;
 std::vector<KevlarItem*> LoadoutManager::kevlarItems;
 std::vector<HelmetItem*> LoadoutManager::helmetItems;
 engine::Ref<WeaponItem> LoadoutManager::equippedWeapon;
+engine::Ref<Weapon> LoadoutManager::modifiedWeapon;
 engine::Ref<HelmetItem> LoadoutManager::equippedHelmet;
 engine::Ref<KevlarItem> LoadoutManager::equippedKevlar;
 engine::Event<bool> LoadoutManager::onWeaponChanged;
@@ -36,6 +37,7 @@ void LoadoutManager::Reset() {
     kevlarItems.clear();
     helmetItems.clear();
     equippedWeapon.Reset();
+    modifiedWeapon.Reset();
     equippedHelmet.Reset();
     equippedKevlar.Reset();
     onWeaponChanged.Clear();

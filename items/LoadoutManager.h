@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "items/ItemRarity.h"
 #include "items/KevlarItem.h"
+#include "combat/Weapon.h"
 #include "items/WeaponItem.h"
 
 namespace zorvik {
@@ -55,6 +56,8 @@ public:
     static std::vector<KevlarItem*> kevlarItems;
     static std::vector<HelmetItem*> helmetItems;
     static engine::Ref<WeaponItem> equippedWeapon;
+    // The last instance a weapon item made for the hero; ended when the next one is made.
+    static engine::Ref<Weapon> modifiedWeapon;
     static engine::Ref<HelmetItem> equippedHelmet;
     static engine::Ref<KevlarItem> equippedKevlar;
     static engine::Event<bool> onWeaponChanged;

@@ -58,6 +58,13 @@ Weapon* WeaponItem::InitialiseWeaponTemplate() {
     return copy;
 }
 
+Weapon* WeaponItem::ModifiedWeaponTemplate() {
+    if (Weapon* previous = LoadoutManager::modifiedWeapon.Get()) engine::Object::Destroy(previous->GetGameObject());
+    Weapon* made = InitialiseWeaponTemplate();
+    LoadoutManager::modifiedWeapon = made;
+    return made;
+}
+
 std::vector<WeaponSkinItem*> WeaponItem::Skins() const {
     return GetGameObject() ? GetGameObject()->GetComponentsInChildren<WeaponSkinItem>() : std::vector<WeaponSkinItem*>{};
 }

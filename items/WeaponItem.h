@@ -62,7 +62,8 @@ public:
 
     // A new inactive instance for the current level and skin; the caller owns it.
     Weapon* InitialiseWeaponTemplate();
-    Weapon* ModifiedWeaponTemplate() { return InitialiseWeaponTemplate(); }
+    // A new instance on every read, kept by the loadout, which ends the one made before.
+    Weapon* ModifiedWeaponTemplate();
 
     std::vector<WeaponSkinItem*> Skins() const;
     int SkinIndex() const;

@@ -143,6 +143,16 @@ TEST_F(WeaponItemTest, SkinIndexPastTheSkinsFallsBackToTheFirst) {
     EXPECT_EQ(item.SkinIndex(), 2);
 }
 
+TEST_F(WeaponItemTest, TheLoadoutEndsThePreviousInstanceWhenANewOneIsMade) {
+    auto& item = MakeWeapon("bazooka", ItemRarity::Standard, 1);
+    engine::Ref<Weapon> first = item.ModifiedWeaponTemplate();
+    Weapon* second = item.ModifiedWeaponTemplate();
+    RunFrame();
+    EXPECT_FALSE(first);
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(zorvik::LoadoutManager::modifiedWeapon.Get(), second);
+}
+
 TEST_F(WeaponItemTest, ReequippingTheEquippedWeaponNotifiesWithoutAnObjectiveEvent) {
     auto& item = MakeWeapon("m4", ItemRarity::Standard, 1);
     int objectiveEvents = 0;
