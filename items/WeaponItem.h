@@ -1,13 +1,99 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/scene/Ref.h"
 #include "items/InventoryItem.h"
 
 namespace zorvik {
 
-// A weapon of the inventory.
+class Weapon;
+
+enum class WeaponCategory : int { None = 0, All = 1, Pistol = 2, SubMachineGun = 3, Shotgun = 4, Assault = 5, Sniper = 6, Heavy = 7, Hunting = 8 };
+
+// A weapon value that grows with the item's level.
+struct WeaponStat {
+    enum class Rounding : int { None = 0, Round = 1, Floor = 2, Ceil = 3 };
+    float maxScalar = 1.0f;
+    bool showStat = true;
+    Rounding rounding = Rounding::None;
+    std::string headingId = "ID_WEAPON_STAT_NAME";
+};
+
+// A weapon feature that switches on from a set level.
+struct WeaponAttribute {
+    bool showStat = true;
+    std::string headingId = "ID_SPECIAL";
+    engine::Ref<engine::Material> icon;
+    int unlockLevel = 0;
+};
+
+class WeaponItem;
+
+// A look of a weapon; its weapon modifiers sit beside it.
+class WeaponSkinItem : public engine::Behaviour {
+public:
+    std::string skinId;
+    int unlockLevel = 1;
+
+    bool IsOwned(WeaponItem& weapon) const;
+};
+
+// The inventory item of one weapon: makes level-scaled weapon instances from its template.
 class WeaponItem : public InventoryItem {
 public:
-    using InventoryItem::InventoryItem;
+    engine::Ref<Weapon> weaponTemplate;
+    WeaponCategory weaponCategory = WeaponCategory::None;
+    WeaponStat damage;
+    WeaponStat bulletsPerSecond;
+    WeaponStat bulletVelocity;
+    WeaponStat capacity;
+    WeaponStat chargeTime;
+    WeaponAttribute burst;
+    WeaponAttribute headshot1;
+    WeaponAttribute headshot2;
+    WeaponAttribute powerWeapon;
+    WeaponAttribute scope;
+    WeaponAttribute isSeeker;
+    WeaponAttribute grenadeLauncher;
+
+    WeaponCategory Category() const { return weaponCategory; }
+
+    // A new inactive instance for the current level and skin; the caller owns it.
+    Weapon* InitialiseWeaponTemplate();
+    // A new instance on every read, kept by the loadout, which ends the one made before.
+    Weapon* ModifiedWeaponTemplate();
+
+    std::vector<WeaponSkinItem*> Skins() const;
+    int SkinIndex() const;
+    void SkinIndex(int value);
+    void SetSkin(const std::string& skinId);
+    void SetSkin(const WeaponSkinItem& skin) { SetSkin(skin.skinId); }
+    WeaponSkinItem* GetCurrentSkin();
+    std::string skinId();
+
+    void Equip(bool saveToProfile, bool newWeaponEffect) override;
+    bool IsEquipped() const override;
+
+    float GetStatScalar(int level) const;
+    float GetCurrentValue(const WeaponStat& stat, float defaultValue) const { return StatValue(stat, defaultValue, ItemLevel()); }
+    float GetUpgradeValue(const WeaponStat& stat, float defaultValue) const { return StatValue(stat, defaultValue, ItemLevel() + 1); }
+    float GetCurrentValue(const WeaponAttribute& attribute, float enabledValue, float defaultValue) const {
+        return AttributeValue(attribute, enabledValue, defaultValue, ItemLevel());
+    }
+    float GetUpgradeValue(const WeaponAttribute& attribute, float enabledValue, float defaultValue) const {
+        return AttributeValue(attribute, enabledValue, defaultValue, ItemLevel() + 1);
+    }
+    float GetCurrentDPSValueMax() const { return DPS(ItemLevel()); }
+    float GetUpgradedDPSValueMax() const { return DPS(ItemLevel() + 1); }
+
+private:
+    float StatValue(const WeaponStat& stat, float base, int level) const;
+    static float AttributeValue(const WeaponAttribute& attribute, float enabledValue, float defaultValue, int level);
+    bool Active(const WeaponAttribute& attribute) const { return attribute.showStat && ItemLevel() >= attribute.unlockLevel; }
+    bool Locked(const WeaponAttribute& attribute) const { return attribute.showStat && ItemLevel() < attribute.unlockLevel; }
+    float DPS(int level) const;
 };
 
 }  // namespace zorvik

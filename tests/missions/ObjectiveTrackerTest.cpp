@@ -7,6 +7,7 @@
 #include "core/save/StatCounter.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
+#include "engine/scene/GameObject.h"
 #include "items/LoadoutManager.h"
 #include "levels/GameModeController.h"
 #include "levels/LevelController.h"
@@ -224,16 +225,17 @@ protected:
 };
 
 TEST_F(LevelObjectivesHelperTest, LevelStartRaisesTheWeaponAndMissionEvents) {
-    zorvik::WeaponItem weapon("M4");
-    weapon.MaxLevel(5);
-    weapon.ItemLevel(5);
+    auto& weapon = *engine::GameObject::Create("M4")->AddComponent<zorvik::WeaponItem>();
+    weapon.ItemId = "M4";
+    weapon.tier = zorvik::ItemRarity::Elite;
+    weapon.ItemLevelCounter().SetIntValue(4);
     zorvik::LoadoutManager::equippedWeapon = &weapon;
     zorvik::LevelController::SetSelectedLevelByName("Rocketbase08");
     zorvik::LevelController::onLevelStart.Raise();
-    EXPECT_EQ(heard, (std::vector<std::string>{"UseWeaponLevel=5", "UseWeaponLevelMax=1", "MissionStart=1", "Astronaut=1"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"UseWeaponLevel=4", "UseWeaponLevelMax=1", "MissionStart=1", "Astronaut=1"}));
 
     heard.clear();
-    weapon.ItemLevel(2);
+    weapon.ItemLevelCounter().SetIntValue(2);
     zorvik::LevelController::SetSelectedLevelByName("Ocean01");
     zorvik::LevelController::onLevelStart.Raise();
     EXPECT_EQ(heard, (std::vector<std::string>{"UseWeaponLevel=2", "MissionStart=1"}));
