@@ -11,6 +11,7 @@
 #include "core/save/Constants.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimator.h"
+#include "enemies/RigidbodyEvents.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -75,6 +76,7 @@ void BuildHenchman(engine::GameObject& root) {
     enemy->health = health;
     enemy->Animator = animator;
     enemy->Rigidbody = body;
+    enemy->rigidbodyEvents = puppet->AddComponent<zorvik::RigidbodyEvents>();
     enemy->shootables.emplace_back(zone);
     enemy->heroTrackingNode = spine->GetTransform();
     enemy->rendererExtra = model;

@@ -109,8 +109,10 @@ void BuildTestRangeEnemy() {
         if (engine::GameObject* view = engine::GameObject::Find("LevelCamera")) view->SetTag("MainCamera");
     if (!engine::GameObject::FindObjectOfType<zorvik::Hero>()) {
         engine::GameObject* hero = engine::GameObject::Create("TestRangeHero");
-        hero->AddComponent<zorvik::HeroArmourController>();
-        hero->AddComponent<zorvik::Hero>();
+        auto* armour = hero->AddComponent<zorvik::HeroArmourController>();
+        hero->SetActive(false);
+        hero->AddComponent<zorvik::Hero>()->ArmourController = armour;
+        hero->SetActive(true);
     }
     engine::GameObject* sequence = engine::GameObject::Create("TestRangeSequence");
     sequence->SetActive(false);

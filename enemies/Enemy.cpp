@@ -114,8 +114,8 @@ void Enemy::Awake() {
     if (engine::Rigidbody* body = Rigidbody.Get(); body && !rigidbodyEvents) {
         engine::Log::Warning(GetGameObject()->GetName() + " AddComponent RigidbodyEvents", GetGameObject());
         rigidbodyEvents = body->GetGameObject()->AddComponent<RigidbodyEvents>();
-        rigidbodyEvents->onCollisionEnter.Add(this, &Enemy::OnRigidbodyCollision);
     }
+    if (RigidbodyEvents* events = rigidbodyEvents.Get()) events->onCollisionEnter.Add(this, &Enemy::OnRigidbodyCollision);
     if (!rendererExtra) {
         engine::Log::Warning(GetGameObject()->GetName() + " AddComponent RendererExtra", GetGameObject());
         rendererExtra = GetGameObject()->AddComponent<RendererExtra>();
