@@ -52,6 +52,7 @@ public:
 class WeaponSkinItem : public engine::Behaviour {
 public:
     std::string skinId;
+    engine::Ref<engine::Texture> icon;
     int unlockLevel = 1;
 
     bool IsOwned(WeaponItem& weapon) const;
