@@ -1,11 +1,13 @@
 #include "hero/Hero.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "hero/HeroArmourController.h"
+#include "items/HeroAvatar.h"
 
 namespace zorvik {
 
@@ -20,6 +22,16 @@ Hero* Hero::GetHero() {
     if (!heroInstance) heroInstance = engine::GameObject::FindObjectOfType<Hero>();
     return heroInstance.Get();
 }
+
+void Hero::SetHeroAvatar(HeroAvatar* newAvatar) {
+    if (newAvatar == nullptr) return;
+    currentAvatar = newAvatar;
+    if (newAvatar->animationController)
+        if (engine::Animator* animator = GetGameObject()->GetComponentInChildren<engine::Animator>())
+            animator->SetController(newAvatar->animationController.Get());
+}
+
+HeroAvatar* Hero::CurrentAvatar() const { return currentAvatar.Get(); }
 
 void Hero::Awake() {
     if (!ArmourController) {

@@ -13,6 +13,7 @@ class Transform;
 namespace zorvik {
 
 class HeroArmourController;
+class HeroAvatar;
 
 // The player character. For now its look-up, its liveness and its play mode.
 class Hero : public engine::Behaviour {
@@ -27,6 +28,9 @@ public:
     // What the hero is carried by; none frees it.
     void SetAttachPoint(engine::Transform* attachPoint);
     void OverrideSpeed(bool overrideSpeed, float speed);
+    // Takes the look's animation controller; the look is kept for the parts that fit to it.
+    void SetHeroAvatar(HeroAvatar* newAvatar);
+    HeroAvatar* CurrentAvatar() const;
     // Puts the hero back in play where it stands.
     void Respawn();
     HeroGamePlayState GamePlayState() const { return gamePlayState; }
@@ -58,6 +62,7 @@ private:
     bool sneaking = false;
     WeaponId activeWeaponId = WeaponId::None;
     bool isRidingVehicle = false;
+    engine::Ref<HeroAvatar> currentAvatar;
 };
 
 }  // namespace zorvik

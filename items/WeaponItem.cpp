@@ -9,10 +9,12 @@
 #include "combat/WeaponModifier.h"
 #include "core/save/GlobalDataManager.h"
 #include "core/save/StatCounter.h"
+#include "engine/io/Format.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "items/LoadoutManager.h"
+#include "ui/localisation/LocalisationManager.h"
 
 namespace zorvik {
 
@@ -122,6 +124,29 @@ float WeaponItem::StatValue(const WeaponStat& stat, float base, int level) const
 float WeaponItem::AttributeValue(const WeaponAttribute& attribute, float enabledValue, float defaultValue, int level) {
     if (!attribute.showStat) return enabledValue;
     return level < attribute.unlockLevel ? defaultValue : enabledValue;
+}
+
+std::string WeaponItem::GetStatDisplayValueString(const WeaponStat& stat, float defaultValue, const std::string& format) const {
+    return engine::Format::Number(GetCurrentValue(stat, defaultValue), format);
+}
+
+std::string WeaponItem::GetStatDisplayUpgradeValueString(const WeaponStat& stat, float defaultValue,
+                                                         const std::string& format) const {
+    if (!CanUpgrade()) return {};
+    const float gain = std::nearbyint(GetUpgradeValue(stat, defaultValue)) - std::nearbyint(GetCurrentValue(stat, defaultValue));
+    if (!(gain > 0.0f)) return {};
+    return LocalisationManager::GetLocalisedString("ID_WEAPON_STAT_UPGRADE_VALUE", {engine::Format::Number(gain, format)});
+}
+
+std::string WeaponItem::GetDPSDisplayValueString() const {
+    return engine::Format::Number(std::nearbyint(GetCurrentDPSValueMax()), "###0");
+}
+
+std::string WeaponItem::GetDPSDisplayUpgradeValueString() const {
+    if (!CanUpgrade()) return {};
+    const float gain = std::nearbyint(GetUpgradedDPSValueMax()) - std::nearbyint(GetCurrentDPSValueMax());
+    if (!(gain > 0.0f)) return {};
+    return LocalisationManager::GetLocalisedString("ID_WEAPON_STAT_UPGRADE_VALUE", {engine::Format::Number(gain, "###0.#")});
 }
 
 // A charged weapon fires once per warm-up, whatever its level-scaled charge time.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/WeaponModifier.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Ref.h"
 #include "items/InventoryItem.h"
 
@@ -31,10 +33,26 @@ struct WeaponAttribute {
 
 class WeaponItem;
 
+// The icon and texts of one weapon stat in the menus.
+class WeaponStatDefinition : public engine::Behaviour {
+public:
+    engine::Ref<engine::Texture> icon;
+    std::string nameId;
+    std::string upgradeId;
+};
+
+// Per-level upgrades of one stat, kept as data; it changes nothing on a weapon.
+class WeaponStatUpgrade : public WeaponModifier {
+public:
+    engine::Ref<WeaponStatDefinition> weaponStat;
+    std::vector<int> upgrades;
+};
+
 // A look of a weapon; its weapon modifiers sit beside it.
 class WeaponSkinItem : public engine::Behaviour {
 public:
     std::string skinId;
+    engine::Ref<engine::Texture> icon;
     int unlockLevel = 1;
 
     bool IsOwned(WeaponItem& weapon) const;
@@ -85,6 +103,11 @@ public:
     float GetUpgradeValue(const WeaponAttribute& attribute, float enabledValue, float defaultValue) const {
         return AttributeValue(attribute, enabledValue, defaultValue, ItemLevel() + 1);
     }
+    std::string GetStatDisplayValueString(const WeaponStat& stat, float defaultValue, const std::string& format) const;
+    // The next level's gain, or empty when the item cannot upgrade or gains nothing.
+    std::string GetStatDisplayUpgradeValueString(const WeaponStat& stat, float defaultValue, const std::string& format) const;
+    std::string GetDPSDisplayValueString() const;
+    std::string GetDPSDisplayUpgradeValueString() const;
     float GetCurrentDPSValueMax() const { return DPS(ItemLevel()); }
     float GetUpgradedDPSValueMax() const { return DPS(ItemLevel() + 1); }
 

@@ -12,6 +12,7 @@
 #include "items/LoadoutManager.h"
 #include "items/WeaponItem.h"
 #include "missions/Objective.h"
+#include "ui/localisation/LocalisationManager.h"
 #include "support/EngineTest.h"
 
 using zorvik::ItemRarity;
@@ -124,6 +125,49 @@ TEST_F(WeaponItemTest, DamagePerSecondUsesBurstFromItsLevelAndTheChargeTime) {
     weapon->GetGameObject()->AddComponent<zorvik::WeaponChargePower>();
     weapon->warmUpDuration = 0.5f;
     EXPECT_FLOAT_EQ(item.GetCurrentDPSValueMax(), 10.0f * 1.0f * 2.0f);
+}
+
+TEST_F(WeaponItemTest, StatTextsShowTheValueAndTheRoundedGainOfTheNextLevel) {
+    zorvik::LocalisationManager::ChangeString("ID_WEAPON_STAT_UPGRADE_VALUE", "+[INSERT]");
+    struct Case {
+        int level;
+        int parts;
+        float maxScalar;
+        const char* format;
+        const char* shown;
+        const char* gain;
+    };
+    const std::vector<Case> cases{
+        {1, 1000, 2.0f, "###0.#", "10", "+1"},
+        {6, 1000, 2.0f, "###0.#", "15", "+1"},
+        {2, 1000, 2.0f, "0.0", "11.0", "+1.0"},
+        {2, 1000, 1.25f, "###0.#", "10.3", ""},   // 10.25 to 10.5: both round to 10
+        {1, 1000, 0.5f, "###0.#", "10", ""},      // a falling stat shows no gain
+        {10, 1000, 2.0f, "###0.#", "19", ""},     // top level
+        {1, 0, 2.0f, "###0.#", "10", ""},         // too few parts for the next level
+    };
+    auto& item = MakeWeapon("rifle", ItemRarity::Standard, 1);
+    for (const Case& c : cases) {
+        SetLevel(item, c.level);
+        item.ItemPartsCounter().SetIntValue(c.parts);
+        item.damage.maxScalar = c.maxScalar;
+        EXPECT_EQ(item.GetStatDisplayValueString(item.damage, 10.0f, c.format), c.shown) << c.level << " " << c.maxScalar;
+        EXPECT_EQ(item.GetStatDisplayUpgradeValueString(item.damage, 10.0f, c.format), c.gain) << c.level << " " << c.maxScalar;
+    }
+}
+
+TEST_F(WeaponItemTest, DamagePerSecondTextsRoundAndShowTheGainOnlyWhileUpgradable) {
+    zorvik::LocalisationManager::ChangeString("ID_WEAPON_STAT_UPGRADE_VALUE", "+[INSERT]");
+    auto& item = MakeWeapon("burster", ItemRarity::Heroic, 2);
+    item.burst.unlockLevel = 3;
+    item.ItemPartsCounter().SetIntValue(1000);
+    EXPECT_EQ(item.GetDPSDisplayValueString(), "20");
+    EXPECT_EQ(item.GetDPSDisplayUpgradeValueString(), "+40");
+    weapon->bulletsPerSecond = 2.25f;  // 22.5 rounds to 22, 67.5 to 68
+    EXPECT_EQ(item.GetDPSDisplayValueString(), "22");
+    EXPECT_EQ(item.GetDPSDisplayUpgradeValueString(), "+46");
+    item.ItemPartsCounter().SetIntValue(0);
+    EXPECT_EQ(item.GetDPSDisplayUpgradeValueString(), "");
 }
 
 TEST_F(WeaponItemTest, SkinIndexPastTheSkinsFallsBackToTheFirst) {

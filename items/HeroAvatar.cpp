@@ -1,0 +1,15 @@
+#include "items/HeroAvatar.h"
+
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "hero/Hero.h"
+#include "levels/Companion.h"
+
+namespace zorvik {
+
+void HeroAvatar::SetAvatar() {
+    if (Hero* hero = Hero::GetHero()) hero->SetHeroAvatar(this);
+    Companion::SetCurrentCompanion(companion.Get());
+}
+
+}  // namespace zorvik
