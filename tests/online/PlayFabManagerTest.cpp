@@ -128,6 +128,90 @@ TEST_F(PlayFabManagerTest, SaveGuardsRefuseAndWriteLocally) {
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(PlayFabManagerTest, AnotherPlayersDataIsDeniedAndUploadsWaitForAGoodFetch) {
+    // Another player on the same back end.
+    engine::LocalBackendSettings settings;
+    settings.folder = DataDir() + "/backend";
+    engine::LocalBackendService other(settings);
+    std::string otherId;
+    other.LoginWithDeviceId("device-other", "n/a", true, {}, [&](const engine::LoginResult& r) { otherId = r.playerId; },
+                            [](const engine::BackendError&) {});
+    RunFrames(2);
+    ASSERT_FALSE(otherId.empty());
+
+    Spawn();
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+    const std::string me = PlayFabManager::PlayFabId();
+    ASSERT_NE(me, otherId);
+
+    std::optional<engine::BackendErrorCode> denied;
+    backend->GetAccountInfo(otherId, [](const engine::AccountInfo&) {}, [&](const engine::BackendError& e) { denied = e.code; });
+    RunFrames(2);
+    EXPECT_EQ(denied, engine::BackendErrorCode::AccessDenied);
+
+    PlayFabManager::playfabLogging = true;
+    PlayFabManager::SetPlayFabId(otherId);
+    PlayFabManager::Load(false);
+    RunFrames(3);
+    EXPECT_FALSE(PlayFabManager::playFabCloudSaveRetrieved);
+    EXPECT_TRUE(Logged("AccessDenied"));
+    PlayFabManager::SetPlayFabId(me);
+
+    int failures = 0;
+    int successes = 0;
+    const auto save = [&] {
+        PlayFabManager::instance->Save(LoadSaveManager::GetPrivateSaveData(), nullptr,
+                                       [&](const PrivateSaveData&) { ++successes; }, [&] { ++failures; });
+        RunFrames(3);
+    };
+    UnlockablesManager::Unlock("AFTER_DENIAL");
+    save();  // refused: the last fetch failed; it starts a new one
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(PlayFabManager::playFabCloudSaveRetrieved);
+    save();
+    EXPECT_EQ(successes, 1);
+    const auto record = LoadSaveManager::GetPrivateDataFromJson(CloudData().at(zorvik::PlayFabKeys::PrivateUserData));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->userId, me);
+}
+
+TEST_F(PlayFabManagerTest, TimedOutRequestsTakeTheirErrorPaths) {
+    Spawn();
+    // A lost login reply: after ten seconds the login fails and may be tried again.
+    backend->LoseNextReplies(1, "LoginWithCustomId");  // a desktop logs in by custom id
+    std::optional<bool> answer;
+    PlayFabManager::LoginWithDeviceID([&](bool ok) { answer = ok; }, true, {});
+    RunFrames(60 * 9);
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_TRUE(PlayFabManager::loggingIn);
+    RunFrames(60 * 2);
+    EXPECT_EQ(answer, false);
+    EXPECT_FALSE(PlayFabManager::loggingIn);
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+
+    // A lost upload reply: the failure action runs, `saving` clears, and the next save uploads.
+    int failures = 0;
+    int successes = 0;
+    const auto save = [&] {
+        PlayFabManager::instance->Save(LoadSaveManager::GetPrivateSaveData(), nullptr,
+                                       [&](const PrivateSaveData&) { ++successes; }, [&] { ++failures; });
+    };
+    backend->LoseNextReplies(1, "UpdateUserData");
+    save();
+    RunFrames(60 * 11);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_FALSE(PlayFabManager::saving);
+    UnlockablesManager::Unlock("AFTER_TIMEOUT");
+    save();
+    RunFrames(3);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(PlayFabManagerTest, ActiveUserMismatchLogsOutWithoutUploading) {
     Spawn();
     ASSERT_TRUE(LoginAndWait());
