@@ -1,5 +1,8 @@
 #include "online/PlayFabManager.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +12,9 @@
 #include "core/save/UnlockablesManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/Device.h"
+#include "engine/core/Statics.h"
 #include "engine/io/Json.h"
+#include "engine/io/Paths.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -269,6 +274,53 @@ TEST_F(PlayFabManagerTest, ResumeReloadsOnlyAfterThirtySeconds) {
         EXPECT_EQ(PlayFabManager::playFabCloudSaveRetrieved, c.fetches) << c.away;
         PlayFabManager::playFabCloudSaveRetrieved = true;
     }
+}
+
+TEST_F(PlayFabManagerTest, TwoProcessesHandTheSaveOverThroughTheCloud) {
+    // Process A logs in by device and uploads.
+    PlayFabManager* manager = Spawn();
+    UnlockablesManager::Unlock("FROM_A");
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+    const std::string account = PlayFabManager::PlayFabId();
+    ASSERT_TRUE(CloudData().contains(zorvik::PlayFabKeys::PrivateUserData));
+    manager->OnApplicationPause(true);
+
+    // Process B: its own data folder, the same back end, A's device id pinned; it saves a change.
+    const std::string backendFolder = DataDir() + "/backend";
+    const std::string bData = DataDir() + "/b";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::Statics::ResetAll();
+        engine::Paths::SetPersistentDataPath(bData);
+        engine::LocalBackendSettings settings;
+        settings.folder = backendFolder;
+        engine::Services::SetBackend(std::make_shared<engine::LocalBackendService>(settings));
+        engine::Device::SetUniqueIdentifier("device-1");
+        LoadSaveManager::NewGame();
+        Spawn();
+        bool ok = LoginAndWait();
+        RunFrames(3);
+        ok = ok && PlayFabManager::PlayFabId() == account && UnlockablesManager::IsUnlocked("FROM_A");
+        UnlockablesManager::Unlock("FROM_B");
+        LoadSaveManager::Save();
+        RunFrames(5);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "process B did not log in to A's account and load its save";
+    EXPECT_FALSE(UnlockablesManager::IsUnlocked("FROM_B"));
+
+    // A resumed 30.5 s after its pause fetches B's change and merges it with its own.
+    engine::DeviceClock::Advance(30.5);
+    engine::Time::BeginFrame(1.0f / 60.0f);
+    manager->OnApplicationPause(false);
+    RunFrames(5);
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("FROM_B"));
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("FROM_A"));
 }
 
 TEST_F(PlayFabManagerTest, DisplayNameFromTheLinkedProfile) {
