@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/LocalBackendService.h"
+#include "engine/services/LocalSocialLoginService.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "ui/menus/UIMenu.h"
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
         engine::LocalBackendSettings backend;
         backend.folder = options.backendDir;
         engine::Services::SetBackend(std::make_shared<engine::LocalBackendService>(backend));
+        auto social = std::make_shared<engine::LocalSocialLoginService>();
+        social->SetKeyFolder(options.backendDir);  // tokens signed and checked with that back end's key
+        engine::Services::SetSocial(social);
     }
     const float delta = static_cast<float>(1.0 / options.fps);
     engine::SceneManager::LoadScene(zorvik::SceneHelper::Index(zorvik::Scene::SplashScene));

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/services/Deliveries.h"
+#include "engine/services/SocialTokenKey.h"
 
 namespace engine {
 
@@ -19,6 +21,18 @@ struct LocalSocialLoginService::State {
     std::string nextError;
     int activations = 0;
     std::vector<std::string> shared;
+    std::string keyFolder;  // empty: <data folder>/backend
+    std::string keyLoadedFrom;
+    std::string key;
+
+    const std::string& Key() {
+        const std::string folder = keyFolder.empty() ? Paths::Join(Paths::PersistentDataPath(), "backend") : keyFolder;
+        if (key.empty() || keyLoadedFrom != folder) {
+            key = SocialTokenKey::LoadOrCreate(folder);
+            keyLoadedFrom = folder;
+        }
+        return key;
+    }
 };
 
 LocalSocialLoginService::LocalSocialLoginService() : state(std::make_shared<State>()) {}
@@ -44,7 +58,9 @@ void LocalSocialLoginService::LogIn(const std::vector<std::string>& readPermissi
     } else if (s.nextOutcome == SocialLoginOutcome::Failed) {
         result.error = s.nextError.empty() ? "Login failed" : s.nextError;
     } else {
-        result.accessToken = SocialAccessToken{s.identity.id, TokenFor(s.identity.id), readPermissions};
+        const std::string token = TokenFor(s.identity.id);
+        if (token.empty()) result.error = "Login failed: no token key";
+        else result.accessToken = SocialAccessToken{s.identity.id, token, readPermissions};
     }
     s.nextOutcome = SocialLoginOutcome::Success;
     Deliveries::Post([weak = std::weak_ptr<State>(state), result, onResult] {
@@ -91,9 +107,9 @@ void LocalSocialLoginService::ProfileRequest(const std::string& path, std::funct
 void LocalSocialLoginService::ShareLink(const std::string& url) { state->shared.push_back(url); }
 
 std::optional<SocialIdentity> LocalSocialLoginService::ResolveToken(const std::string& accessToken) const {
-    const std::string prefix = kTokenPrefix;
-    if (accessToken.rfind(prefix, 0) != 0 || accessToken.size() == prefix.size()) return std::nullopt;
-    const std::string id = accessToken.substr(prefix.size());
+    const std::optional<std::string> verified = SocialTokenKey::Verify(state->Key(), kTokenPrefix, accessToken);
+    if (!verified || verified->empty()) return std::nullopt;
+    const std::string& id = *verified;
     if (id == state->identity.id) return state->identity;
     SocialIdentity other;
     other.id = id;
@@ -108,7 +124,11 @@ void LocalSocialLoginService::SetNextLoginOutcome(SocialLoginOutcome outcome, st
     state->nextError = std::move(error);
 }
 
-std::string LocalSocialLoginService::TokenFor(const std::string& userId) { return kTokenPrefix + userId; }
+std::string LocalSocialLoginService::TokenFor(const std::string& userId) const {
+    const std::string& key = state->Key();
+    return key.empty() ? std::string() : SocialTokenKey::Sign(key, kTokenPrefix, userId);
+}
+void LocalSocialLoginService::SetKeyFolder(std::string folder) { state->keyFolder = std::move(folder); }
 int LocalSocialLoginService::ActivationCount() const { return state->activations; }
 const std::vector<std::string>& LocalSocialLoginService::SharedLinks() const { return state->shared; }
 

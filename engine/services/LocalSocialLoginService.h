@@ -11,7 +11,8 @@ namespace engine {
 enum class SocialLoginOutcome { Success = 0, Cancelled = 1, Failed = 2 };
 
 // A stand-in social network with one configurable identity. Access tokens name the user they belong
-// to, so a back end in another process can check them.
+// to and carry a signature under the key beside the local back end's database, so a back end in
+// another process on that folder can check them and nobody without the key can make one.
 class LocalSocialLoginService : public SocialLoginService {
 public:
     LocalSocialLoginService();
@@ -33,7 +34,10 @@ public:
     const SocialIdentity& Identity() const;
     // The next login ends this way (then logins succeed again); a failure carries the error text.
     void SetNextLoginOutcome(SocialLoginOutcome outcome, std::string error = "Login failed");
-    static std::string TokenFor(const std::string& userId);
+    // A signed token for this user; empty when no key can be had.
+    std::string TokenFor(const std::string& userId) const;
+    // The back-end folder whose key signs and checks tokens (default: <data folder>/backend).
+    void SetKeyFolder(std::string folder);
     int ActivationCount() const;
     const std::vector<std::string>& SharedLinks() const;
 

@@ -1,5 +1,8 @@
 #include "online/PlayFabManager.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +12,9 @@
 #include "core/save/UnlockablesManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/Device.h"
+#include "engine/core/Statics.h"
 #include "engine/io/Json.h"
+#include "engine/io/Paths.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -128,6 +133,90 @@ TEST_F(PlayFabManagerTest, SaveGuardsRefuseAndWriteLocally) {
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(PlayFabManagerTest, AnotherPlayersDataIsDeniedAndUploadsWaitForAGoodFetch) {
+    // Another player on the same back end.
+    engine::LocalBackendSettings settings;
+    settings.folder = DataDir() + "/backend";
+    engine::LocalBackendService other(settings);
+    std::string otherId;
+    other.LoginWithDeviceId("device-other", "n/a", true, {}, [&](const engine::LoginResult& r) { otherId = r.playerId; },
+                            [](const engine::BackendError&) {});
+    RunFrames(2);
+    ASSERT_FALSE(otherId.empty());
+
+    Spawn();
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+    const std::string me = PlayFabManager::PlayFabId();
+    ASSERT_NE(me, otherId);
+
+    std::optional<engine::BackendErrorCode> denied;
+    backend->GetAccountInfo(otherId, [](const engine::AccountInfo&) {}, [&](const engine::BackendError& e) { denied = e.code; });
+    RunFrames(2);
+    EXPECT_EQ(denied, engine::BackendErrorCode::AccessDenied);
+
+    PlayFabManager::playfabLogging = true;
+    PlayFabManager::SetPlayFabId(otherId);
+    PlayFabManager::Load(false);
+    RunFrames(3);
+    EXPECT_FALSE(PlayFabManager::playFabCloudSaveRetrieved);
+    EXPECT_TRUE(Logged("AccessDenied"));
+    PlayFabManager::SetPlayFabId(me);
+
+    int failures = 0;
+    int successes = 0;
+    const auto save = [&] {
+        PlayFabManager::instance->Save(LoadSaveManager::GetPrivateSaveData(), nullptr,
+                                       [&](const PrivateSaveData&) { ++successes; }, [&] { ++failures; });
+        RunFrames(3);
+    };
+    UnlockablesManager::Unlock("AFTER_DENIAL");
+    save();  // refused: the last fetch failed; it starts a new one
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(PlayFabManager::playFabCloudSaveRetrieved);
+    save();
+    EXPECT_EQ(successes, 1);
+    const auto record = LoadSaveManager::GetPrivateDataFromJson(CloudData().at(zorvik::PlayFabKeys::PrivateUserData));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->userId, me);
+}
+
+TEST_F(PlayFabManagerTest, TimedOutRequestsTakeTheirErrorPaths) {
+    Spawn();
+    // A lost login reply: after ten seconds the login fails and may be tried again.
+    backend->LoseNextReplies(1, "LoginWithCustomId");  // a desktop logs in by custom id
+    std::optional<bool> answer;
+    PlayFabManager::LoginWithDeviceID([&](bool ok) { answer = ok; }, true, {});
+    RunFrames(60 * 9);
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_TRUE(PlayFabManager::loggingIn);
+    RunFrames(60 * 2);
+    EXPECT_EQ(answer, false);
+    EXPECT_FALSE(PlayFabManager::loggingIn);
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+
+    // A lost upload reply: the failure action runs, `saving` clears, and the next save uploads.
+    int failures = 0;
+    int successes = 0;
+    const auto save = [&] {
+        PlayFabManager::instance->Save(LoadSaveManager::GetPrivateSaveData(), nullptr,
+                                       [&](const PrivateSaveData&) { ++successes; }, [&] { ++failures; });
+    };
+    backend->LoseNextReplies(1, "UpdateUserData");
+    save();
+    RunFrames(60 * 11);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_FALSE(PlayFabManager::saving);
+    UnlockablesManager::Unlock("AFTER_TIMEOUT");
+    save();
+    RunFrames(3);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(PlayFabManagerTest, ActiveUserMismatchLogsOutWithoutUploading) {
     Spawn();
     ASSERT_TRUE(LoginAndWait());
@@ -185,6 +274,53 @@ TEST_F(PlayFabManagerTest, ResumeReloadsOnlyAfterThirtySeconds) {
         EXPECT_EQ(PlayFabManager::playFabCloudSaveRetrieved, c.fetches) << c.away;
         PlayFabManager::playFabCloudSaveRetrieved = true;
     }
+}
+
+TEST_F(PlayFabManagerTest, TwoProcessesHandTheSaveOverThroughTheCloud) {
+    // Process A logs in by device and uploads.
+    PlayFabManager* manager = Spawn();
+    UnlockablesManager::Unlock("FROM_A");
+    ASSERT_TRUE(LoginAndWait());
+    RunFrames(3);
+    const std::string account = PlayFabManager::PlayFabId();
+    ASSERT_TRUE(CloudData().contains(zorvik::PlayFabKeys::PrivateUserData));
+    manager->OnApplicationPause(true);
+
+    // Process B: its own data folder, the same back end, A's device id pinned; it saves a change.
+    const std::string backendFolder = DataDir() + "/backend";
+    const std::string bData = DataDir() + "/b";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::Statics::ResetAll();
+        engine::Paths::SetPersistentDataPath(bData);
+        engine::LocalBackendSettings settings;
+        settings.folder = backendFolder;
+        engine::Services::SetBackend(std::make_shared<engine::LocalBackendService>(settings));
+        engine::Device::SetUniqueIdentifier("device-1");
+        LoadSaveManager::NewGame();
+        Spawn();
+        bool ok = LoginAndWait();
+        RunFrames(3);
+        ok = ok && PlayFabManager::PlayFabId() == account && UnlockablesManager::IsUnlocked("FROM_A");
+        UnlockablesManager::Unlock("FROM_B");
+        LoadSaveManager::Save();
+        RunFrames(5);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "process B did not log in to A's account and load its save";
+    EXPECT_FALSE(UnlockablesManager::IsUnlocked("FROM_B"));
+
+    // A resumed 30.5 s after its pause fetches B's change and merges it with its own.
+    engine::DeviceClock::Advance(30.5);
+    engine::Time::BeginFrame(1.0f / 60.0f);
+    manager->OnApplicationPause(false);
+    RunFrames(5);
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("FROM_B"));
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("FROM_A"));
 }
 
 TEST_F(PlayFabManagerTest, DisplayNameFromTheLinkedProfile) {

@@ -11,6 +11,7 @@
 #include "engine/io/Log.h"
 #include "engine/services/LocalSocialLoginService.h"
 #include "engine/services/Services.h"
+#include "engine/services/SocialTokenKey.h"
 #include "engine/time/DeviceClock.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(LocalBackendServiceTest, EveryRequestAnswersExactlyOnceAndNeverInsideTheC
         service->UnlinkDeviceId("device-2", ok, fail);
         service->LinkCustomId("custom", true, ok, fail);
         service->UnlinkCustomId("custom", ok, fail);
-        service->LinkSocialToken(engine::LocalSocialLoginService::TokenFor("77"), false, ok, fail);
+        service->LinkSocialToken(engine::LocalSocialLoginService().TokenFor("77"), false, ok, fail);
         service->UnlinkSocial(ok, fail);
         return 17;
     };
@@ -295,11 +296,54 @@ TEST_F(LocalBackendServiceTest, LeaderboardsPageFromTheTopAndAroundThePlayer) {
     EXPECT_EQ(leader.profile.playerId, ids[8]);
 }
 
+TEST_F(LocalBackendServiceTest, OnlyTokensSignedWithTheFoldersKeyLogIn) {
+    // Known answers for the MAC itself (short key; key longer than a block).
+    EXPECT_EQ(engine::SocialTokenKey::Mac("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(engine::SocialTokenKey::Mac(std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First"),
+              "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+
+    const auto service = Make();
+    // The social service of another process on the same folder signs with the same key.
+    const std::string genuine = engine::LocalSocialLoginService().TokenFor("555");
+    ASSERT_FALSE(genuine.empty());
+    EXPECT_EQ(genuine.find(engine::SocialTokenKey::LoadOrCreate(folder + "/backend")), std::string::npos);
+    const auto login = [&](const std::string& token) {
+        return Ask<engine::LoginResult>([&](auto& r) { service->LoginWithSocialToken(token, true, {}, r.Ok(), r.Fail()); });
+    };
+    const auto first = login(genuine);
+    ASSERT_TRUE(first.value);
+    EXPECT_EQ(login(engine::LocalSocialLoginService().TokenFor("555")).value.value_or(engine::LoginResult{}).playerId,
+              first.value->playerId);
+
+    std::string edited = genuine;
+    edited.back() = edited.back() == '0' ? '1' : '0';
+    std::string otherUser = genuine;
+    otherUser.replace(otherUser.find("555"), 3, "556");
+    engine::LocalSocialLoginService elsewhere;
+    elsewhere.SetKeyFolder(folder + "/other-backend");
+    const std::string otherKey = elsewhere.TokenFor("555");
+    ASSERT_FALSE(otherKey.empty());
+    for (const std::string& forged : {std::string("local-social-token:555"), edited, otherUser, otherKey,
+                                      genuine.substr(0, genuine.size() - 1), std::string("local-social-token:.") + genuine.substr(genuine.rfind('.') + 1)}) {
+        EXPECT_EQ(login(forged).Code(), BackendErrorCode::InvalidSocialToken) << forged;
+        EXPECT_EQ(Ask<engine::BackendNone>([&](auto& r) { service->LinkSocialToken(forged, true, r.Ok(), r.Fail()); }).Code(),
+                  BackendErrorCode::InvalidSocialToken)
+            << forged;
+    }
+
+    // A damaged key file refuses every token rather than accepting any.
+    std::ofstream(folder + "/backend/social-token.key", std::ios::trunc) << "short\n";
+    EXPECT_EQ(engine::LocalSocialLoginService().TokenFor("555"), "");
+    engine::Services::SetSocial(std::make_shared<engine::LocalSocialLoginService>());
+    EXPECT_EQ(login(genuine).Code(), BackendErrorCode::InvalidSocialToken);
+}
+
 TEST_F(LocalBackendServiceTest, LinkingMovesLoginsBetweenAccounts) {
     auto social = std::make_shared<engine::LocalSocialLoginService>();
     social->SetIdentity({"555", "Sam Social", "Sam", "Social", "https://pictures.invalid/555", ""});
     engine::Services::SetSocial(social);
-    const std::string token = engine::LocalSocialLoginService::TokenFor("555");
+    const std::string token = social->TokenFor("555");
     const auto service = Make();
     const auto link = [&](auto call) { return Ask<engine::BackendNone>(call).Code(); };
 
