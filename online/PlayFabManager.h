@@ -64,6 +64,8 @@ public:
     static void OnAccountInfoChanged();
     static void RegisterForPushNotifications() {}
     static bool PlayFabPushEnabled();
+    // The reply to a statistics update needs nothing done.
+    static void HandleAction(const engine::BackendNone&) {}
 
     // Cloud save.
     void Save(const PrivateSaveData& saveData, const PrivateSaveData* lastCloudSaveData,
