@@ -35,6 +35,10 @@
 #include "levels/LevelStandIn.h"
 #include "levels/SequencedEnemy.h"
 
+namespace content {
+void AddCalloutManager(engine::GameObject& root);
+}
+
 namespace {
 
 using zorvik::Scene;
@@ -136,6 +140,7 @@ void BuildPlaceholderLevel(const std::string& name) {
     engine::GameObject* root = engine::GameObject::Create(name);
     BuildTestRange();
     AddLevelTheme(*root);
+    content::AddCalloutManager(*root);
     BuildTestRangeEnemy();
     if (name == SceneHelper::Name(Scene::Beach01)) {
         auto* standIn = root->AddComponent<zorvik::LevelStandIn>();

@@ -1,5 +1,8 @@
 #include "screens/Callout.h"
 
+#include "core/runtime/LayerManager.h"
+#include "core/startup/DebugTarloZorvik.h"
+#include "core/util/SceneObjectExtensions.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +24,9 @@ const engine::ClassRegistration<Callout> registration{"Callout", [](auto& c) { c
 }  // namespace
 
 void Callout::Awake() {
+    // Cinematics are filmed without awards on screen.
+    if (DebugTarloZorvik::CinematicMode())
+        SceneObjectExtensions::SetLayerRecursively(GetGameObject(), LayerManager::GetDisabledLayer());
     LocalisationManager::onLanguageChanged.Add(this, &Callout::OnLanguageChanged);
     UpdateCounterText();
 }

@@ -116,6 +116,18 @@ struct Item {
     float scale = 1.0f;  // size / point size
 };
 
+struct Span {
+    size_t begin, end;
+};
+
+struct Scratch {
+    std::vector<Span> spans;
+    std::vector<float> sizes, mspaces;
+    std::vector<Color> colors;
+    std::vector<float> scripts;
+    std::vector<Item> items;
+};
+
 struct Style {
     float size;
     Color color;
@@ -156,10 +168,19 @@ void TextLayout::Build(std::string_view text, const TextLayoutSettings& settings
     const float baseSize = settings.fontSize;
 
     Style current{baseSize, settings.color};
-    std::vector<float> sizes, mspaces;
-    std::vector<Color> colors;
-    std::vector<float> scripts;  // saved sizes and offsets of sub/sup
-    std::vector<Item> items;
+    // Kept from build to build so relaying a changed number allocates nothing; a layout never
+    // starts another one.
+    thread_local Scratch scratch;
+    std::vector<float>& sizes = scratch.sizes;
+    std::vector<float>& mspaces = scratch.mspaces;
+    std::vector<Color>& colors = scratch.colors;
+    std::vector<float>& scripts = scratch.scripts;  // saved sizes and offsets of sub/sup
+    std::vector<Item>& items = scratch.items;
+    sizes.clear();
+    mspaces.clear();
+    colors.clear();
+    scripts.clear();
+    items.clear();
     int noBreakDepth = 0;
     float monospace = 0.0f;
 
@@ -350,10 +371,8 @@ void TextLayout::Build(std::string_view text, const TextLayoutSettings& settings
 
     // Lines: break at a space outside <nobr> when the next glyph would pass the wrap width; a word
     // wider than the line breaks between its characters, a <nobr> run never does.
-    struct Span {
-        size_t begin, end;
-    };
-    std::vector<Span> spans;
+    std::vector<Span>& spans = scratch.spans;
+    spans.clear();
     const bool wrap = settings.wordWrapping && settings.wrapWidth > 0.0f;
     size_t lineStart = 0;
     float x = 0.0f;

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TagsAndLayers.h"
+#include "screens/CalloutManager.h"
 #include "support/EngineTest.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
@@ -58,6 +59,9 @@ TEST_F(BootTestRangeTest, AShotDownTheRangeFindsTheFirstDummyAndThreeHitsKillIt)
     for (const auto& ref : Shootable::Targets())
         if (ref && ref->GetGameObject()->GetName().starts_with("TargetDummy")) ++dummies;
     EXPECT_EQ(dummies, 2);
+    // The level hands out its kill-award callouts.
+    ASSERT_NE(zorvik::CalloutManager::instance, nullptr);
+    EXPECT_EQ(zorvik::CalloutManager::MultiKillCallouts().size(), 3u);
 
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::Raycast({0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, hit, 100.0f, shootable));

@@ -1,10 +1,13 @@
 #include "screens/Callout.h"
 
+#include "core/runtime/LayerManager.h"
 #include "core/runtime/ObjectPoolManager.h"
+#include "core/startup/DebugTarloZorvik.h"
 #include "core/save/StatCounter.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "missions/ComboCounter.h"
@@ -95,6 +98,28 @@ TEST_F(CalloutTest, APooledCalloutPaysAgainEachTimeItReappears) {
         RunFrame();
     }
     EXPECT_FLOAT_EQ(ComboCounter::damage->FloatValue(), 10.0f);
+}
+
+TEST_F(CalloutTest, InCinematicModeACalloutIsCreatedOnTheDisabledLayer) {
+    auto* debug = engine::GameObject::Create("Debug")->AddComponent<zorvik::DebugTarloZorvik>();
+    RunFrame();
+    const int disabled = zorvik::LayerManager::GetDisabledLayer();
+    engine::GameObject* shown = Make()->GetGameObject();
+    EXPECT_NE(shown->GetLayer(), disabled);
+
+    zorvik::DebugTarloZorvik::ToggleCinematicMode();
+    ASSERT_TRUE(zorvik::DebugTarloZorvik::CinematicMode());
+    engine::GameObject* award = engine::Templates::Build("FilmedAward", [](engine::GameObject& root) {
+        root.AddComponent<Callout>();
+        engine::GameObject::Create("Label")->GetTransform()->SetParent(root.GetTransform(), false);
+    });
+    engine::GameObject* filmed = engine::Instantiate(award);
+    filmed->SetActive(true);
+    RunFrame();
+    EXPECT_EQ(filmed->GetLayer(), disabled);
+    ASSERT_EQ(filmed->GetTransform()->GetChildCount(), 1);
+    EXPECT_EQ(filmed->GetTransform()->GetChild(0)->GetGameObject()->GetLayer(), disabled);
+    engine::Object::DestroyImmediate(debug->GetGameObject());
 }
 
 TEST_F(CalloutTest, AccessorsGiveNothingWithoutAManager) {

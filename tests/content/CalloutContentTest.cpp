@@ -1,0 +1,88 @@
+// The kill-award callouts of the levels as the level content builds them: the manager's lists,
+// the pools it fills up front, and one award shown, paid and put back.
+#include <string>
+
+#include "core/runtime/ObjectPoolManager.h"
+#include "core/save/StatCounter.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/RichText.h"
+#include "missions/ComboCounter.h"
+#include "missions/ScoreCounter.h"
+#include "screens/Callout.h"
+#include "screens/CalloutManager.h"
+#include "support/EngineTest.h"
+#include "ui/localisation/LocalisationManager.h"
+
+namespace content {
+void AddCalloutManager(engine::GameObject& root);
+}
+
+namespace {
+
+using zorvik::CalloutManager;
+using zorvik::ComboCounter;
+using zorvik::ObjectPoolManager;
+using zorvik::ScoreCounter;
+
+class CalloutContentTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        zorvik::LocalisationManager::LoadStrings("Languages/Global");
+        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
+        engine::GameObject::Create("Pools")->AddComponent<ObjectPoolManager>();
+        engine::GameObject::Create("HUD")->AddComponent<ScoreCounter>();
+        engine::GameObject::Create("Combo")->AddComponent<ComboCounter>();
+        ComboCounter::duration = 4.0f;
+        content::AddCalloutManager(*engine::GameObject::Create("Level"));
+        RunFrame();
+    }
+};
+
+TEST_F(CalloutContentTest, TheLevelManagerHoldsEveryAwardListAndPoolsTheCommonOnes) {
+    ASSERT_NE(CalloutManager::instance, nullptr);
+    for (const auto* list : {&CalloutManager::MultiKillCallouts(), &CalloutManager::HeadshotStreakCallouts(),
+                             &CalloutManager::PowerShotCallouts(), &CalloutManager::ChainKillCallouts(),
+                             &CalloutManager::RapidKillCallouts(), &CalloutManager::ChickenMultiKillCallouts(),
+                             &CalloutManager::ChickenChainKillCallouts()}) {
+        ASSERT_FALSE(list->empty());
+        for (const auto& entry : *list) EXPECT_NE(entry->GetComponent<zorvik::Callout>(), nullptr);
+    }
+    for (engine::GameObject* single :
+         {CalloutManager::QuickDrawCallout(), CalloutManager::JuggleCallout(), CalloutManager::PinnedCallout(),
+          CalloutManager::ChickenBarrelKillCallout(), CalloutManager::ChickenFlameCallout()}) {
+        ASSERT_NE(single, nullptr);
+        EXPECT_NE(single->GetComponent<zorvik::Callout>(), nullptr);
+    }
+    // Bigger counts pay more: the award logic indexes the lists from the smallest count up.
+    const auto& multiKill = CalloutManager::MultiKillCallouts();
+    ASSERT_EQ(multiKill.size(), 3u);
+    EXPECT_LT(multiKill[0]->GetComponent<zorvik::Callout>()->multiplierAddition,
+              multiKill[2]->GetComponent<zorvik::Callout>()->multiplierAddition);
+    for (const auto& pooled : CalloutManager::instance->preAllocate)
+        EXPECT_EQ(ObjectPoolManager::GetAvailableCount(pooled.Get()), CalloutManager::preAllocateCount);
+}
+
+TEST_F(CalloutContentTest, AShownAwardPaysShowsItsCounterAndReturnsToThePool) {
+    engine::GameObject* award = CalloutManager::MultiKillCallouts()[1].Get();
+    const auto* callout = award->GetComponent<zorvik::Callout>();
+    const float multiplierBefore = ComboCounter::multiplier->FloatValue();
+    engine::GameObject* shown = ObjectPoolManager::InstantiatePooled(award, engine::Vector3(0, 0, 10),
+                                                                     engine::Quaternion::Identity());
+    ASSERT_NE(shown, nullptr);
+    RunFrame();
+    // 70 % at once, the rest counted up.
+    EXPECT_GE(ScoreCounter::animatedScore, 0.7f * static_cast<float>(callout->scoreAddition));
+    EXPECT_LT(ScoreCounter::animatedScore, static_cast<float>(callout->scoreAddition));
+    EXPECT_FLOAT_EQ(ComboCounter::multiplier->FloatValue(), multiplierBefore + static_cast<float>(callout->multiplierAddition));
+    const auto* counter = shown->GetComponent<zorvik::Callout>()->counterText.Get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetText(), zorvik::LocalisationManager::GetLocalisedString(
+                                      "ID_CALLOUT_MULTI", {std::to_string(callout->multiplierAddition)}));
+    EXPECT_NE(counter->GetText().find("+2"), std::string::npos);
+    RunSeconds(2.0);
+    EXPECT_FALSE(shown->ActiveSelf());
+}
+
+}  // namespace
