@@ -165,12 +165,15 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> all;
-    Cameras().Collect(all);
     std::vector<Camera*> live;
-    for (Camera* c : all)
-        if (c->IsLive()) live.push_back(c);
+    CollectLiveCameras(live);
     return live;
+}
+
+void Camera::CollectLiveCameras(std::vector<Camera*>& into) {
+    into.clear();
+    Cameras().Collect(into);
+    std::erase_if(into, [](const Camera* c) { return !c->IsLive(); });
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ public:
     static Camera* Main();
     // Enabled cameras on active objects, in creation order.
     static std::vector<Camera*> AllCameras();
+    // The live cameras into a list the caller keeps, so a frame need not allocate.
+    static void CollectLiveCameras(std::vector<Camera*>& into);
     static int AllCamerasCount() { return static_cast<int>(AllCameras().size()); }
 
 private:

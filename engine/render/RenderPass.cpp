@@ -19,12 +19,28 @@ const Statics::Registration reset{"RenderPass", [] { passCount = 0; }};
 const FrameHooks::Registration trails{FramePhase::Simulation, "Trails", [] { RenderPass::SimulateRenderers(Time::DeltaTime()); }};
 const FrameHooks::Registration render{FramePhase::Render, "Render", [] { RenderPass::Run(); }};
 
+// The pass runs once per frame and never inside itself, so its lists are kept between frames and a
+// steady frame allocates nothing.
+struct Lists {
+    std::vector<Camera*> cameraList;
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Renderer*> rendererList;
+    std::vector<Ref<Renderer>> renderers;
+    std::vector<Ref<Component>> components;
+    std::unordered_set<ObjectId> told;
+};
+
+Lists& L() {
+    static Lists* lists = new Lists;  // outlives static destruction, like the object tables
+    return *lists;
+}
+
 // Callbacks may add or destroy components, so the list is copied as handles first.
 template <class Call>
 void ForLiveComponents(const GameObject* go, Call&& call) {
     if (!go) return;
-    std::vector<Ref<Component>> components;
-    components.reserve(go->Components().size());
+    std::vector<Ref<Component>>& components = L().components;
+    components.clear();
     for (const auto& c : go->Components()) components.emplace_back(c.get());
     for (const Ref<Component>& c : components)
         if (c && c->IsLive()) call(*c);
@@ -34,24 +50,31 @@ void ForLiveComponents(const GameObject* go, Call&& call) {
 int64_t RenderPass::LastPass() { return passCount; }
 
 void RenderPass::SimulateRenderers(float deltaTime) {
-    std::vector<Renderer*> renderers;
-    CollectRenderers(renderers);
-    std::vector<Ref<Renderer>> handles(renderers.begin(), renderers.end());
-    for (const Ref<Renderer>& r : handles)
+    Lists& lists = L();
+    lists.rendererList.clear();
+    CollectRenderers(lists.rendererList);
+    lists.renderers.assign(lists.rendererList.begin(), lists.rendererList.end());
+    for (const Ref<Renderer>& r : lists.renderers)
         if (r) r->Simulate(deltaTime);
 }
 
 void RenderPass::Run() {
     ++passCount;
-    std::vector<Camera*> cameraList = Camera::AllCameras();
-    std::stable_sort(cameraList.begin(), cameraList.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    const std::vector<Ref<Camera>> cameras(cameraList.begin(), cameraList.end());
+    Lists& lists = L();
+    Camera::CollectLiveCameras(lists.cameraList);
+    // Insertion sort: stable like stable_sort, without its temporary buffer; camera lists are short.
+    for (size_t i = 1; i < lists.cameraList.size(); ++i)
+        for (size_t j = i; j > 0 && lists.cameraList[j]->depth < lists.cameraList[j - 1]->depth; --j)
+            std::swap(lists.cameraList[j], lists.cameraList[j - 1]);
+    lists.cameras.assign(lists.cameraList.begin(), lists.cameraList.end());
+    const std::vector<Ref<Camera>>& cameras = lists.cameras;
 
-    std::vector<Renderer*> rendererList;
-    CollectRenderers(rendererList);
-    const std::vector<Ref<Renderer>> renderers(rendererList.begin(), rendererList.end());
+    lists.rendererList.clear();
+    CollectRenderers(lists.rendererList);
+    lists.renderers.assign(lists.rendererList.begin(), lists.rendererList.end());
+    const std::vector<Ref<Renderer>>& renderers = lists.renderers;
 
-    std::unordered_set<ObjectId> told;
+    std::unordered_set<ObjectId>& told = lists.told;
     for (const Ref<Camera>& camera : cameras) {
         if (!camera || !camera->IsLive()) continue;
         ForLiveComponents(camera->GetGameObject(), [](Component& c) { c.OnPreRender(); });
