@@ -4,6 +4,7 @@
 
 #include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
+#include "core/save/StatIdHelper.h"
 #include "economy/AdManager.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/VirtualCurrencyManager.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/RichText.h"
+#include "online/AnalyticsManager.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIPopupMananger.h"
@@ -124,6 +126,7 @@ void NotEnoughCurrencyOptionsPopup::ShowPopup(VirtualCurrencyPurchase* vcp, int 
             ++shown;
         }
     }
+    AnalyticsManager::OnPresentedStore("not_enough_currency", StatIdHelper::Name(currency), itemId, adOption);
     if (adOption) AdManager::LogRewardedVideoOffered(adPlacement);
     LayOut(shown);
 }
@@ -147,6 +150,7 @@ void NotEnoughCurrencyOptionsPopup::ShowPopup(const StatID currency) {
         vcpOptions[i]->Initialise(packs[i], [this](VirtualCurrencyPurchase* p) { PurchaseCallback(p); }, 0);
     }
     LayOut(shown);
+    AnalyticsManager::OnPresentedStore("store", StatIdHelper::Name(currency), "none", false);
 }
 
 void NotEnoughCurrencyOptionsPopup::LayOut(const int shown) {

@@ -12,6 +12,7 @@
 #include "economy/VirtualCurrencyPurchase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 #include "engine/services/Services.h"
 #include "engine/text/RichText.h"
 #include "support/EngineTest.h"
@@ -106,6 +107,11 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, TheShortfallFormShowsTheCoveringPacksI
         quantities.push_back(button->purchase->quantity);
     }
     EXPECT_EQ(quantities, (std::vector<int>{50, 120, 300}));
+    // One centred row.
+    const float first = popup->vcpOptions[0]->GetTransform()->GetLocalPosition().x;
+    EXPECT_GT(first, -1e9f);
+    EXPECT_NEAR(popup->vcpOptions[1]->GetTransform()->GetLocalPosition().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(popup->vcpOptions[2]->GetTransform()->GetLocalPosition().x, -first, 1e-4f);
     EXPECT_FALSE(popup->adButton->GetGameObject()->ActiveSelf()) << "no video ready";
     EXPECT_TRUE(answers.empty()) << "the popup owns the answer";
 }
