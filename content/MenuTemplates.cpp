@@ -38,6 +38,7 @@
 #include "ui/menus/GenericPopup.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/NotEnoughCurrencyOptionsPopup.h"
+#include "economy/NotEnoughCurrencyPopup.h"
 #include "ui/widgets/ScrollingMenuElement.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SimplePopup.h"
@@ -230,6 +231,24 @@ void BuildNotEnoughCurrencyOptionsPopup(engine::GameObject& root) {
     popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "NotEnoughCurrencyOptionsPopup",
                                   "DismissPressed", nullptr)
                                ->GetGameObject();
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+}
+
+void BuildNotEnoughCurrencyPopup(engine::GameObject& root) {
+    AddMenu(root, 0.2f, 0.2f);
+    auto* popup = root.AddComponent<zorvik::NotEnoughCurrencyPopup>();
+    engine::GameObject* content = Child(root, "Content");
+    popup->IAPTitleText = Label(*content, "Title", kHeadingSize, {0.0f, 1.6f, -0.02f});
+    popup->purchaseInfoText = Label(*content, "PurchaseInfo", kInfoSize, {0.0f, 0.8f, -0.02f});
+    Button(*content, "BuyButton", {0.0f, 0.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, popup, "NotEnoughCurrencyPopup",
+           "InitiatePurcahse", nullptr);
+    engine::GameObject* ad = Child(*content, "AdWatchSubSection", {0.0f, -1.2f, 0.0f});
+    popup->adWatchSubSection = ad;
+    popup->watchAdInfoText = Label(*ad, "WatchAdInfo", kInfoSize, {0.0f, 0.4f, -0.02f});
+    Button(*ad, "AdButton", {0.0f, -0.4f, 0.0f}, {2.6f, 0.9f, 0.2f}, popup, "NotEnoughCurrencyPopup", "InitiateAdWatch",
+           nullptr);
+    Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "NotEnoughCurrencyPopup", "Dismiss", nullptr);
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
@@ -431,6 +450,7 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     engine::Templates::Register(Constants::Popups::RateGamePopup, BuildRateGamePopup);
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
     engine::Templates::Register(Constants::Popups::NotEnoughCurrencyOptionsPopup, BuildNotEnoughCurrencyOptionsPopup);
+    engine::Templates::Register(Constants::Popups::NotEnoughCurrencyPopup, BuildNotEnoughCurrencyPopup);
     engine::Templates::Register(Constants::Popups::SettingsPopupInGame,
                                 [](engine::GameObject& root) { BuildSettings(root, "ID_IN_GAME_SETTINGS", false); });
     engine::Templates::Register("SpeechBubble", BuildSpeechBubble);

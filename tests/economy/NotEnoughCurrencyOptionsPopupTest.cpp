@@ -8,6 +8,7 @@
 #include "core/save/LoadSaveManager.h"
 #include "economy/InAppPurchase.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
+#include "economy/NotEnoughCurrencyPopup.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "economy/VirtualCurrencyPurchase.h"
 #include "engine/scene/GameObject.h"
@@ -54,6 +55,7 @@ protected:
             m.preInstanceMenus = false;
             m.menuTransform = go.GetTransform();
             m.menusTemplates.emplace_back(popupTemplate);
+            m.menusTemplates.emplace_back(engine::Templates::Get(zorvik::Constants::Popups::NotEnoughCurrencyPopup));
             go.AddComponent<zorvik::UIPopupMananger>();
         });
         LoadSaveManager::onPreSave.Add(nullptr, [this] { ++saves; });
@@ -182,6 +184,28 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, TheStoreFormKeepsTheLastPacksAndReplac
     EXPECT_EQ(quantities, (std::vector<int>{20, 30, 40, 50, 60}));
     EXPECT_TRUE(popup->IAPTitleText->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(popup->IAPInfoText->GetGameObject()->ActiveSelf());
+}
+
+// The simple popup offers coins for a video only for a coin shortfall of at most 100.
+TEST_F(NotEnoughCurrencyOptionsPopupTest, TheSimplePopupOffersTheVideoForSmallCoinShortfalls) {
+    VirtualCurrencyPurchase* coins = MakePack("coins100", 100);
+    VirtualCurrencyPurchase* gems = MakePack("gems100", 100);
+    gems->currencyId = StatID::CurrencyGems;
+    const struct {
+        VirtualCurrencyPurchase* pack;
+        int shortfall;
+        bool offered;
+    } cases[] = {{coins, 100, true}, {coins, 101, false}, {gems, 50, false}};
+    for (const auto& c : cases) {
+        zorvik::NotEnoughCurrencyPopup* popup = zorvik::NotEnoughCurrencyPopup::Show(c.pack, c.shortfall, {});
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->adWatchSubSection->ActiveSelf(), c.offered) << c.shortfall;
+        popup->Dismiss();
+        RunFrames(5);
+    }
+    GiveTotal(StatID::CurrencyCoins, 0);
+    zorvik::NotEnoughCurrencyPopup::Show(coins, 100, {})->GiveAdReward();
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 100);
 }
 
 }  // namespace
