@@ -181,13 +181,21 @@ void NotEnoughCurrencyOptionsPopup::DismissPressed() {
 
 void NotEnoughCurrencyOptionsPopup::Dismiss() { UIPopupMananger::Dismiss(this, UIMenuManager::TransitionType::Forward); }
 
+namespace {
+// The pack may answer after the popup is gone; then there is nobody left to answer.
+VirtualCurrencyPurchase::Callback OutcomeFor(NotEnoughCurrencyOptionsPopup* popup) {
+    return [self = engine::Ref<NotEnoughCurrencyOptionsPopup>(popup)](bool ok, const std::string& e) {
+        if (self) self->SuccessfulForfillment(ok, e);
+    };
+}
+}  // namespace
+
 void NotEnoughCurrencyOptionsPopup::PurchaseCallback(VirtualCurrencyPurchase* vcp) {
-    if (vcp) vcp->InitiatePurchase([this](bool ok, const std::string& e) { SuccessfulForfillment(ok, e); }, 0, {});
+    if (vcp) vcp->InitiatePurchase(OutcomeFor(this), 0, {});
 }
 
 void NotEnoughCurrencyOptionsPopup::AdWatchCallback(VirtualCurrencyPurchase* vcp) {
-    if (vcp)
-        vcp->InitiatePurchase([this](bool ok, const std::string& e) { SuccessfulForfillment(ok, e); }, 0, adPlacement);
+    if (vcp) vcp->InitiatePurchase(OutcomeFor(this), 0, adPlacement);
 }
 
 void NotEnoughCurrencyOptionsPopup::SuccessfulForfillment(bool success, const std::string& error) {
