@@ -136,7 +136,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         layer->menuTransform = popups->GetTransform();
         for (const char* name :
              {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup,
-              Constants::Popups::RateGamePopup})
+              Constants::Popups::RateGamePopup, Constants::Popups::NotEnoughCurrencyOptionsPopup,
+              Constants::Popups::NotEnoughCurrencyPopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         popups->AddComponent<zorvik::UIPopupMananger>();
 

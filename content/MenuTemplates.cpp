@@ -36,6 +36,10 @@
 #include "ui/input/UIMusicMuteToggle.h"
 #include "ui/input/UISoundMuteToggle.h"
 #include "ui/menus/GenericPopup.h"
+#include "economy/NotEnoughCurrencyOptionButton.h"
+#include "economy/NotEnoughCurrencyOptionsPopup.h"
+#include "economy/NotEnoughCurrencyPopup.h"
+#include "ui/widgets/ScrollingMenuElement.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SimplePopup.h"
 #include "ui/menus/TZUIHelpers.h"
@@ -192,6 +196,59 @@ void BuildGenericPopup(engine::GameObject& root) {
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
     popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "GenericPopup", "Dismiss", nullptr)
                                ->GetGameObject();
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+}
+
+// One pack button: its amount above, its price on the button; the template stays inactive and the
+// popup makes its buttons from it.
+zorvik::NotEnoughCurrencyOptionButton* OptionButton(engine::GameObject& parent, const std::string& name,
+                                                   const engine::Vector3& at) {
+    engine::GameObject* go = Child(parent, name, at);
+    auto* option = go->AddComponent<zorvik::NotEnoughCurrencyOptionButton>();
+    option->title = Label(*go, "Title", kInfoSize, {0.0f, 0.6f, -0.02f});
+    Button(*go, "Button", {0.0f, -0.3f, 0.0f}, {1.8f, 0.8f, 0.2f}, option, "NotEnoughCurrencyOptionButton", "OnPressed",
+           &option->buttonText);
+    option->scrollingMenuElement = go->AddComponent<zorvik::ScrollingMenuElement>();
+    return option;
+}
+
+void BuildNotEnoughCurrencyOptionsPopup(engine::GameObject& root) {
+    AddMenu(root, 0.2f, 0.2f);
+    auto* popup = root.AddComponent<zorvik::NotEnoughCurrencyOptionsPopup>();
+    engine::GameObject* content = Child(root, "Content");
+    popup->IAPTitleText = Label(*content, "Title", kHeadingSize, {0.0f, 1.6f, -0.02f});
+    popup->IAPInfoText = Label(*content, "Info", kInfoSize, {0.0f, 1.0f, -0.02f});
+    popup->IAPInfoText->SetWordWrapping(true);
+    popup->IAPInfoText->SetWrapWidth(kInfoWrapWidth);
+    popup->textBubble =
+        Bubble(*content, "InfoBubble", popup->IAPInfoText->GetTransform(), {0.3f, 0.2f, 0.0f}, 0.02f)->GetGameObject();
+    engine::GameObject* buttons = Child(*content, "Buttons", {0.0f, -0.4f, 0.0f});
+    popup->vcpButtonParent = buttons->GetTransform();
+    popup->vcpButtonTemplate = OptionButton(root, "OptionButtonTemplate", {});
+    popup->vcpButtonTemplate->GetGameObject()->SetActive(false);
+    popup->adButton = OptionButton(*content, "AdButton", {0.0f, -2.0f, 0.0f});
+    Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "NotEnoughCurrencyOptionsPopup",
+                                  "DismissPressed", nullptr)
+                               ->GetGameObject();
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+}
+
+void BuildNotEnoughCurrencyPopup(engine::GameObject& root) {
+    AddMenu(root, 0.2f, 0.2f);
+    auto* popup = root.AddComponent<zorvik::NotEnoughCurrencyPopup>();
+    engine::GameObject* content = Child(root, "Content");
+    popup->IAPTitleText = Label(*content, "Title", kHeadingSize, {0.0f, 1.6f, -0.02f});
+    popup->purchaseInfoText = Label(*content, "PurchaseInfo", kInfoSize, {0.0f, 0.8f, -0.02f});
+    Button(*content, "BuyButton", {0.0f, 0.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, popup, "NotEnoughCurrencyPopup",
+           "InitiatePurcahse", nullptr);
+    engine::GameObject* ad = Child(*content, "AdWatchSubSection", {0.0f, -1.2f, 0.0f});
+    popup->adWatchSubSection = ad;
+    popup->watchAdInfoText = Label(*ad, "WatchAdInfo", kInfoSize, {0.0f, 0.4f, -0.02f});
+    Button(*ad, "AdButton", {0.0f, -0.4f, 0.0f}, {2.6f, 0.9f, 0.2f}, popup, "NotEnoughCurrencyPopup", "InitiateAdWatch",
+           nullptr);
+    Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "NotEnoughCurrencyPopup", "Dismiss", nullptr);
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
@@ -392,6 +449,8 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     });
     engine::Templates::Register(Constants::Popups::RateGamePopup, BuildRateGamePopup);
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
+    engine::Templates::Register(Constants::Popups::NotEnoughCurrencyOptionsPopup, BuildNotEnoughCurrencyOptionsPopup);
+    engine::Templates::Register(Constants::Popups::NotEnoughCurrencyPopup, BuildNotEnoughCurrencyPopup);
     engine::Templates::Register(Constants::Popups::SettingsPopupInGame,
                                 [](engine::GameObject& root) { BuildSettings(root, "ID_IN_GAME_SETTINGS", false); });
     engine::Templates::Register("SpeechBubble", BuildSpeechBubble);

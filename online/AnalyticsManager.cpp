@@ -115,6 +115,14 @@ void AnalyticsManager::LogPushNotificationsRecieved(int count) {
                                                 {{"message_id", std::string("daily_gift_ready")}, {"count", count}});
 }
 
+void AnalyticsManager::OnPresentedStore(const std::string& placement, const std::string& storeType,
+                                        const std::string& itemId, bool hasAdViewOption) {
+    if (DebugSoakTest::IsEnabled()) return;
+    engine::Services::Analytics().StandardEvent(
+        engine::AnalyticsEvent::StoreOpened,
+        {{"placement", placement}, {"store_type", storeType}, {"item_id", itemId}, {"has_ad_view", hasAdViewOption}});
+}
+
 void AnalyticsManager::OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement,
                                  const std::string& error) {
     if (DebugSoakTest::IsEnabled() || adEvent > AdEvents::Failed) return;

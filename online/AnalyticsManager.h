@@ -45,6 +45,9 @@ public:
     // The standard push-click event for the daily gift reminder.
     static void LogPushNotificationsRecieved(int count);
     // An advertisement step: the standard ad events and "Ad Failed"; nothing during a soak run.
+    // The standard store-opened event.
+    static void OnPresentedStore(const std::string& placement, const std::string& storeType, const std::string& itemId,
+                                 bool hasAdViewOption);
     static void OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement, const std::string& error);
     // The groups a new player is drawn into.
     static constexpr const char* testGroups[] = {"A", "B"};

@@ -119,8 +119,10 @@ TEST_F(TZUIHelpersTest, TheCoinShortcutOutsideTheArmouryOpensTheCoinPacks) {
     Boot();
     auto* helpers = engine::GameObject::Create("Helpers")->AddComponent<TZUIHelpers>();
     helpers->ShowStoreFocused(zorvik::StoreSection::Coins);
-    ASSERT_NE(zorvik::NotEnoughCurrencyOptionsPopup::GetInstance(), nullptr);
-    EXPECT_EQ(zorvik::NotEnoughCurrencyOptionsPopup::GetInstance()->currency, StatID::CurrencyCoins);
+    RunFrames(5);
+    const auto* popup = zorvik::NotEnoughCurrencyOptionsPopup::GetInstance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IAPTitleText->GetGameObject()->ActiveSelf()) << "the store form";
 }
 
 // With a store popup template on the popup layer: the store opens at a section without blending,

@@ -1,0 +1,211 @@
+#include "economy/NotEnoughCurrencyOptionsPopup.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/save/Constants.h"
+#include "core/save/LoadSaveManager.h"
+#include "economy/InAppPurchase.h"
+#include "economy/NotEnoughCurrencyOptionButton.h"
+#include "economy/NotEnoughCurrencyPopup.h"
+#include "economy/VirtualCurrencyManager.h"
+#include "economy/VirtualCurrencyPurchase.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/services/Services.h"
+#include "engine/text/RichText.h"
+#include "support/EngineTest.h"
+#include "tests/core/save/FakeRemoteSettings.h"
+#include "tests/economy/EconomyScene.h"
+#include "ui/UiScene.h"
+#include "ui/localisation/LocalisationManager.h"
+#include "ui/menus/UIPopupMananger.h"
+
+namespace {
+
+using economy_scene::Source;
+using zorvik::CurrencyType;
+using zorvik::InAppPurchase;
+using zorvik::LoadSaveManager;
+using zorvik::StatID;
+using zorvik::VirtualCurrencyManager;
+using zorvik::VirtualCurrencyPurchase;
+using Popup = zorvik::NotEnoughCurrencyOptionsPopup;
+
+struct Answer {
+    bool success;
+    std::string error;
+    bool operator==(const Answer&) const = default;
+};
+
+class NotEnoughCurrencyOptionsPopupTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
+        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
+        ui_scene::MakeFrameServices();
+        economy_scene::MakeCurrencyManagers();
+        engine::GameObject* popupTemplate = engine::Templates::Get(zorvik::Constants::Popups::NotEnoughCurrencyOptionsPopup);
+        ASSERT_NE(popupTemplate, nullptr);
+        ui_scene::MakeManager("PopupLayer", [&](engine::GameObject& go, zorvik::UIMenuManager& m) {
+            m.mainUIMenuManager = false;
+            m.preInstanceMenus = false;
+            m.menuTransform = go.GetTransform();
+            m.menusTemplates.emplace_back(popupTemplate);
+            m.menusTemplates.emplace_back(engine::Templates::Get(zorvik::Constants::Popups::NotEnoughCurrencyPopup));
+            go.AddComponent<zorvik::UIPopupMananger>();
+        });
+        LoadSaveManager::onPreSave.Add(nullptr, [this] { ++saves; });
+        RunFrame();
+    }
+
+    static void GiveTotal(StatID id, int total) {
+        const int now = VirtualCurrencyManager::GetTotal(id);
+        if (total > now) VirtualCurrencyManager::SourceCurrency(id, total - now, Source::Debug);
+        if (total < now) VirtualCurrencyManager::SinkCurrency(id, now - total, "setup");
+    }
+
+    // A coin pack priced in gems.
+    static VirtualCurrencyPurchase* MakePack(const std::string& id, int quantity, int gemPrice = 10) {
+        engine::GameObject* go = engine::GameObject::Create(id);
+        go->SetActive(false);
+        auto* product = go->AddComponent<InAppPurchase>();
+        product->id = id;
+        product->currencyType = CurrencyType::VirtualCurrency;
+        product->virtualCurrencyId = StatID::CurrencyGems;
+        product->virtualCurrencyPrice = gemPrice;
+        auto* pack = go->AddComponent<VirtualCurrencyPurchase>();
+        pack->currencyId = StatID::CurrencyCoins;
+        pack->quantity = quantity;
+        go->SetActive(true);
+        return pack;
+    }
+
+    Popup* Pay(int price, bool autoPurchase) {
+        VirtualCurrencyManager::TryPurchaseWithVirtualCurrency(
+            StatID::CurrencyCoins, price, "hat", "a hat",
+            [this](bool ok, const std::string& e) { answers.push_back({ok, e}); }, autoPurchase, "", true);
+        RunFrames(5);
+        return Popup::GetInstance();
+    }
+
+
+    std::vector<Answer> answers;
+    int saves = 0;
+};
+
+TEST_F(NotEnoughCurrencyOptionsPopupTest, TheShortfallFormShowsTheCoveringPacksInOrder) {
+    for (int quantity : {20, 50, 120, 300}) MakePack("coins" + std::to_string(quantity), quantity);
+    GiveTotal(StatID::CurrencyCoins, 20);
+    Popup* popup = Pay(60, true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->vcpOptions.size(), 5u);
+    std::vector<int> quantities;
+    for (const auto& button : popup->vcpOptions) {
+        if (!button->GetGameObject()->ActiveSelf()) continue;
+        quantities.push_back(button->purchase->quantity);
+    }
+    EXPECT_EQ(quantities, (std::vector<int>{50, 120, 300}));
+    // One centred row.
+    const float first = popup->vcpOptions[0]->GetTransform()->GetLocalPosition().x;
+    EXPECT_GT(first, -1e9f);
+    EXPECT_NEAR(popup->vcpOptions[1]->GetTransform()->GetLocalPosition().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(popup->vcpOptions[2]->GetTransform()->GetLocalPosition().x, -first, 1e-4f);
+    EXPECT_FALSE(popup->adButton->GetGameObject()->ActiveSelf()) << "no video ready";
+    EXPECT_TRUE(answers.empty()) << "the popup owns the answer";
+}
+
+TEST_F(NotEnoughCurrencyOptionsPopupTest, AutoPurchasePaysThePriceOnceThePackHasArrived) {
+    MakePack("coins100", 100, 10);
+    GiveTotal(StatID::CurrencyGems, 50);
+    GiveTotal(StatID::CurrencyCoins, 30);
+    Popup* popup = Pay(60, true);
+    ASSERT_NE(popup, nullptr);
+    saves = 0;
+    popup->vcpOptions[0]->OnPressed();
+    RunFrames(5);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 70);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyGems), 40);
+    EXPECT_EQ(answers, (std::vector<Answer>{{true, ""}}));
+    EXPECT_GE(saves, 1);
+}
+
+TEST_F(NotEnoughCurrencyOptionsPopupTest, ClosingAnswersCanceledAndTakesNothing) {
+    MakePack("coins100", 100, 10);
+    GiveTotal(StatID::CurrencyGems, 50);
+    GiveTotal(StatID::CurrencyCoins, 30);
+    Popup* popup = Pay(60, true);
+    ASSERT_NE(popup, nullptr);
+    popup->DismissPressed();
+    RunFrames(5);
+    EXPECT_EQ(answers, (std::vector<Answer>{{false, "Purchase canceled."}}));
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 30);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyGems), 50);
+}
+
+// The balance is tested again before the price is taken: a pack that did not cover it answers
+// failure and takes nothing.
+TEST_F(NotEnoughCurrencyOptionsPopupTest, AutoPurchaseRechecksTheBalance) {
+    MakePack("coins100", 100, 10);
+    GiveTotal(StatID::CurrencyCoins, 30);
+    Popup* popup = Pay(60, true);
+    ASSERT_NE(popup, nullptr);
+    popup->SuccessfulForfillment(true, "");
+    RunFrames(5);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].success);
+    EXPECT_NE(answers[0].error.find("Not enough"), std::string::npos) << answers[0].error;
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 30);
+}
+
+// Without auto-purchase the caller was answered when the popup opened; closing it answers no more.
+TEST_F(NotEnoughCurrencyOptionsPopupTest, APopupThatDoesNotOwnTheCallbackNeverAnswersIt) {
+    MakePack("coins100", 100, 10);
+    GiveTotal(StatID::CurrencyCoins, 30);
+    Popup* popup = Pay(60, false);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(answers.size(), 1u);
+    popup->DismissPressed();
+    RunFrames(5);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(NotEnoughCurrencyOptionsPopupTest, TheStoreFormKeepsTheLastPacksAndReplacesItself) {
+    for (int quantity : {10, 20, 30, 40, 50, 60}) MakePack("coins" + std::to_string(quantity), quantity);
+    Popup* popup = Popup::Show(StatID::CurrencyCoins);
+    RunFrames(5);
+    ASSERT_NE(popup, nullptr);
+    std::vector<int> quantities;
+    for (const auto& button : popup->vcpOptions)
+        if (button->GetGameObject()->ActiveSelf()) quantities.push_back(button->purchase->quantity);
+    EXPECT_EQ(quantities, (std::vector<int>{20, 30, 40, 50, 60}));
+    EXPECT_TRUE(popup->IAPTitleText->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(popup->IAPInfoText->GetGameObject()->ActiveSelf());
+}
+
+// The simple popup offers coins for a video only for a coin shortfall of at most 100.
+TEST_F(NotEnoughCurrencyOptionsPopupTest, TheSimplePopupOffersTheVideoForSmallCoinShortfalls) {
+    VirtualCurrencyPurchase* coins = MakePack("coins100", 100);
+    VirtualCurrencyPurchase* gems = MakePack("gems100", 100);
+    gems->currencyId = StatID::CurrencyGems;
+    const struct {
+        VirtualCurrencyPurchase* pack;
+        int shortfall;
+        bool offered;
+    } cases[] = {{coins, 100, true}, {coins, 101, false}, {gems, 50, false}};
+    for (const auto& c : cases) {
+        zorvik::NotEnoughCurrencyPopup* popup = zorvik::NotEnoughCurrencyPopup::Show(c.pack, c.shortfall, {});
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->adWatchSubSection->ActiveSelf(), c.offered) << c.shortfall;
+        popup->Dismiss();
+        RunFrames(5);
+    }
+    GiveTotal(StatID::CurrencyCoins, 0);
+    zorvik::NotEnoughCurrencyPopup::Show(coins, 100, {})->GiveAdReward();
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 100);
+}
+
+}  // namespace
