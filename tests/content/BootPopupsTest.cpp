@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/RichText.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/input/UIElement.h"
 #include "ui/input/UIMusicMuteToggle.h"
 #include "ui/input/UISoundMuteToggle.h"
@@ -32,18 +33,10 @@ using zorvik::UIPopupMananger;
 
 class BootPopupsTest : public testing_support::EngineTest {
 protected:
-    static std::string TopMenu() {
-        const UIMenuManager* manager = UIMenuManager::GetInstance();
-        const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
-        return menu ? menu->GetGameObject()->GetName() : std::string();
-    }
+    static std::string TopMenu() { return testing_support::TopMenuName(); }
 
     static bool RunUntil(const std::string& menuName, int maxFrames = 1200) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            RunFrame();
-            if (TopMenu() == menuName && !UIMenuManager::GetInstance()->Transitioning()) return true;
-        }
-        return false;
+        return testing_support::RunUntilMenu(menuName, maxFrames);
     }
 
     // The first run plays the tutorial and then comes to the main menu.

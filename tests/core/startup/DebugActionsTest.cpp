@@ -15,6 +15,7 @@
 #include "online/PlayFabManager.h"
 #include "screens/PodiumMenuBackground.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -25,18 +26,8 @@ using zorvik::UIMenuManager;
 
 class DebugActionsTest : public testing_support::EngineTest {
 protected:
-    static std::string TopMenu() {
-        const UIMenuManager* manager = UIMenuManager::GetInstance();
-        const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
-        return menu ? menu->GetGameObject()->GetName() : std::string();
-    }
-    static bool RunUntil(const std::string& menuName) {
-        for (int frame = 0; frame < 1500; ++frame) {
-            RunFrame();
-            if (TopMenu() == menuName && !UIMenuManager::GetInstance()->Transitioning()) return true;
-        }
-        return false;
-    }
+    static std::string TopMenu() { return testing_support::TopMenuName(); }
+    static bool RunUntil(const std::string& menuName) { return testing_support::RunUntilMenu(menuName, 1500); }
 };
 
 TEST_F(DebugActionsTest, SkippingWithoutAnEndPodiumCompletesTheLevel) {

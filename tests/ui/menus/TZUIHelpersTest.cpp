@@ -22,6 +22,7 @@
 #include "levels/LevelController.h"
 #include "online/PlayFabManager.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/UiScene.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIFlowController.h"
@@ -39,18 +40,8 @@ using zorvik::UIPopupMananger;
 
 class TZUIHelpersTest : public testing_support::EngineTest {
 protected:
-    static std::string TopMenu() {
-        const UIMenuManager* manager = UIMenuManager::GetInstance();
-        const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
-        return menu ? menu->GetGameObject()->GetName() : std::string();
-    }
-    static bool RunUntil(const std::string& menuName) {
-        for (int frame = 0; frame < 1500; ++frame) {
-            RunFrame();
-            if (TopMenu() == menuName && !UIMenuManager::GetInstance()->Transitioning()) return true;
-        }
-        return false;
-    }
+    static std::string TopMenu() { return testing_support::TopMenuName(); }
+    static bool RunUntil(const std::string& menuName) { return testing_support::RunUntilMenu(menuName, 1500); }
     void Boot() {
         engine::SceneManager::LoadScene(0);
         ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::HUDSimpleMenu));

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
+
+namespace testing_support {
+
+// The name of the menu on top of the main menu stack; empty without one.
+inline std::string TopMenuName() {
+    const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
+    const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
+    return menu ? menu->GetGameObject()->GetName() : std::string();
+}
+
+// Runs frames until the named menu is on top and settled; false when it is not within `maxFrames`.
+inline bool RunUntilMenu(const std::string& menuName, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        engine::Engine::RunFrame(1.0f / 60.0f);
+        if (TopMenuName() == menuName && !zorvik::UIMenuManager::GetInstance()->Transitioning()) return true;
+    }
+    return false;
+}
+
+}  // namespace testing_support
