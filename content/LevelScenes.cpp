@@ -1,8 +1,8 @@
-// The build list of every scene, and the level scenes whose content is not authored yet: a camera
-// and a root named after the scene, so that loads succeed. The tutorial's stand-in completes the
-// tutorial after a short play and returns to the main menu, as the finished level does. Each holds
-// the test range: a flat ground strip along +x with two target dummies on it, which show impact
-// effects when hit.
+// The build list of every scene, and the level scenes: each is the rig every level shares (camera,
+// listener, music, callouts) and what its data file under data/Levels/ holds, read by the level
+// loader. The tutorial's stand-in completes the tutorial after a short play and returns to the main
+// menu, as the finished level does. The "TargetDummy" template is a shootable box the level files
+// place on the range.
 #include <string>
 #include <vector>
 
@@ -22,18 +22,15 @@
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "enemies/Enemy.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
-#include "levels/LevelSequence.h"
+#include "levels/LevelLoader.h"
 #include "levels/LevelStandIn.h"
-#include "levels/SequencedEnemy.h"
 
 namespace content {
 void AddCalloutManager(engine::GameObject& root);
@@ -50,36 +47,23 @@ zorvik::EffectDefinition* Effect(const char* name) {
 }
 
 // A shootable box with 30 hit points and counted visibility, standing on the ground.
-void BuildTargetDummy(const std::string& name, float x) {
-    engine::GameObject* dummy = engine::GameObject::Create(name);
-    dummy->SetActive(false);
-    dummy->GetTransform()->SetPosition({x, 1.0f, 0.0f});
-    auto* box = dummy->AddComponent<engine::BoxCollider>();
+void BuildTargetDummy(engine::GameObject& dummy) {
+    auto* box = dummy.AddComponent<engine::BoxCollider>();
     box->SetSize({1.0f, 2.0f, 1.0f});
-    auto* renderer = dummy->AddComponent<engine::MeshRenderer>();
-    auto* health = dummy->AddComponent<zorvik::Health>();
+    auto* renderer = dummy.AddComponent<engine::MeshRenderer>();
+    auto* health = dummy.AddComponent<zorvik::Health>();
     health->maxHealth = 30.0f;
-    auto* model = dummy->AddComponent<zorvik::RendererExtra>();
+    auto* model = dummy.AddComponent<zorvik::RendererExtra>();
     model->mainRenderer = renderer;
-    auto* shootable = dummy->AddComponent<zorvik::Shootable>();
+    auto* shootable = dummy.AddComponent<zorvik::Shootable>();
     shootable->Collider = box;
     shootable->Health = health;
     // Bullets spark, explosions burst; every other kind shows the bullet impact.
-    auto* effects = dummy->AddComponent<zorvik::ShootableImpactEffects>();
+    auto* effects = dummy.AddComponent<zorvik::ShootableImpactEffects>();
     effects->genericImpact = Effect("BulletImpactEffect");
     effects->bulletImpact = Effect("BulletImpactEffect");
     effects->explosionImpact = Effect("ExplosionEffect");
     shootable->impactEffects = effects;
-    dummy->SetActive(true);
-}
-
-void BuildTestRange() {
-    engine::GameObject* ground = engine::GameObject::Create("Ground");
-    ground->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Ground));
-    ground->GetTransform()->SetPosition({100.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 10.0f});
-    BuildTargetDummy("TargetDummy1", 8.0f);
-    BuildTargetDummy("TargetDummy2", 12.0f);
 }
 
 engine::AudioClip* MusicClip(const char* name) {
@@ -104,44 +88,29 @@ void AddLevelTheme(engine::GameObject& root) {
     theme->autoPlay = true;
 }
 
-// A henchman on the range: a root sequence that starts itself and one enemy step at x = 16, whose
-// enemy enters, attacks and is removed after its third attack unless it is shot first. Sequences
-// wait only while a hero lives, so the range has a plain one at its start when the scene has none;
+// Sequences wait only while a hero lives, so the range has a plain one when the scene has none;
 // enemies speak and leave by what the main camera sees, so the level camera is it when none is.
-void BuildTestRangeEnemy() {
+void AddTestRangeHero() {
     if (!engine::Camera::Main())
         if (engine::GameObject* view = engine::GameObject::Find("LevelCamera")) view->SetTag("MainCamera");
-    if (!engine::GameObject::FindObjectOfType<zorvik::Hero>()) {
-        engine::GameObject* hero = engine::GameObject::Create("TestRangeHero");
-        auto* armour = hero->AddComponent<zorvik::HeroArmourController>();
-        hero->SetActive(false);
-        hero->AddComponent<zorvik::Hero>()->ArmourController = armour;
-        hero->SetActive(true);
-    }
-    engine::GameObject* sequence = engine::GameObject::Create("TestRangeSequence");
-    sequence->SetActive(false);
-    auto* root = sequence->AddComponent<zorvik::LevelSequence>();
-    root->startSelf = true;
-    engine::GameObject* spot = engine::GameObject::Create("TestRangeEnemy");
-    spot->GetTransform()->SetParent(sequence->GetTransform(), false);
-    spot->GetTransform()->SetPosition({16.0f, 0.0f, 0.0f});
-    spot->GetTransform()->SetRotation(engine::Quaternion::AngleAxis(-90.0f, engine::Vector3::Up()));
-    auto* step = spot->AddComponent<zorvik::SequencedEnemy>();
-    const engine::GameObject* henchman = engine::Templates::Get("Henchman");
-    step->enemyParameters.enemyTemplate = henchman ? henchman->GetComponent<zorvik::Enemy>() : nullptr;
-    step->enemyParameters.attackLimit = 3;
-    sequence->SetActive(true);
+    if (engine::GameObject::FindObjectOfType<zorvik::Hero>()) return;
+    engine::GameObject* hero = engine::GameObject::Create("TestRangeHero");
+    auto* armour = hero->AddComponent<zorvik::HeroArmourController>();
+    hero->SetActive(false);
+    hero->AddComponent<zorvik::Hero>()->ArmourController = armour;
+    hero->SetActive(true);
 }
 
-void BuildPlaceholderLevel(const std::string& name) {
+// The camera, listener, music and callouts every level shares; the rest is the level's data file.
+void BuildLevel(const std::string& name) {
     engine::GameObject* cameraObject = engine::GameObject::Create("LevelCamera");
     cameraObject->GetTransform()->SetPosition({0.0f, 2.0f, -15.0f});
     AddLevelListener(*cameraObject, cameraObject->AddComponent<engine::Camera>());
     engine::GameObject* root = engine::GameObject::Create(name);
-    BuildTestRange();
     AddLevelTheme(*root);
     content::AddCalloutManager(*root);
-    BuildTestRangeEnemy();
+    AddTestRangeHero();
+    zorvik::LevelLoader::Load(name);
     if (name == SceneHelper::Name(Scene::Beach01)) {
         auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
         standIn->playSeconds = 5.0f;
@@ -158,10 +127,11 @@ const engine::Statics::Registration content{"Content.LevelScenes", [] {
     int count = 0;
     const std::string* names = SceneHelper::BuildNames(count);
     engine::SceneManager::SetBuildList(std::vector<std::string>(names, names + count));
+    engine::Templates::Register("TargetDummy", BuildTargetDummy);
     for (int index = SceneHelper::Index(Scene::Beach01); index < count; ++index) {
         const std::string name = names[index];
         if (engine::SceneManager::IsRegistered(name)) continue;
-        engine::SceneManager::Register(name, [name](engine::Scene&) { BuildPlaceholderLevel(name); });
+        engine::SceneManager::Register(name, [name](engine::Scene&) { BuildLevel(name); });
     }
 }, -100};
 

@@ -146,10 +146,18 @@ bool ConvertArgument(const Value& v, P& out) {
         out = std::move(converted);
         return true;
     } else {
-        const P* held = v.As<P>();
-        if (!held) return false;
-        out = *held;
-        return true;
+        if (const P* held = v.As<P>()) {
+            out = *held;
+            return true;
+        }
+        // A record of two numbers (a range) reads from [a, b].
+        if constexpr (std::is_constructible_v<P, float, float>) {
+            if (const Vector2* pair = v.As<Vector2>()) {
+                out = P(pair->x, pair->y);
+                return true;
+            }
+        }
+        return false;
     }
 }
 
