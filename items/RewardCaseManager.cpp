@@ -2,8 +2,13 @@
 
 #include "core/save/RemoteSettingsHelper.h"
 #include "engine/core/Statics.h"
+#include "engine/reflect/Registration.h"
 
 namespace zorvik {
+
+namespace {
+const engine::ClassRegistration<RewardCaseManager> rewardCaseManagerRegistration{"RewardCaseManager"};
+}  // namespace
 
 float RewardCaseManager::blueprintNewChance = 0.333f;
 float RewardCaseManager::blueprintRepeatMaxChance = 1.0f;
