@@ -35,6 +35,7 @@ constexpr ClipEntry kClips[] = {
     {"ExplosionDebris", 2.10f},  {"ExplosionRumble", 2.80f},  {"ExplosionCrackle", 1.20f},
     {"ExplosionEcho", 3.00f},    {"ExplosionTail", 2.40f},    {"FireLoop", 4.00f},
     {"SlowMotionWhoosh", 1.10f}, {"UIBlip", 0.08f},          {"ThunderCrack", 2.20f},
+    {"TimeBombBeep", 0.20f},     {"TimeBombTally", 0.60f},
 };
 
 engine::AudioMixerGroup* Group(const char* name) {
@@ -168,6 +169,11 @@ void RegisterDefinitions() {
     });
     RegisterDefinition("UIBlip", "UI", {"UIBlip"}, [](SoundEffectDefinition& d) {
         d.pitchRange.SetMinMax(0.98f, 1.02f);
+        d.voiceLimit = 2;
+    });
+    // The HUD counters' tick: its pitch climbs through this range as a count runs.
+    RegisterDefinition("CounterTick", "UI", {"UIBlip"}, [](SoundEffectDefinition& d) {
+        d.pitchRange.SetMinMax(0.9f, 1.5f);
         d.voiceLimit = 2;
     });
 }
