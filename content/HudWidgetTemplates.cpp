@@ -1,9 +1,10 @@
 // The in-level HUD's widgets beside the score: the run's coin and gem counters, the action callout,
-// the crosshair, the danger, vulnerable and safe markers and the time-bomb panel.
+// the action button, the crosshair, the danger, vulnerable and safe markers and the time-bomb panel.
 #include <string>
 
 #include "audiofx/SoundEffectDefinition.h"
 #include "core/save/Constants.h"
+#include "core/runtime/Invoker.h"
 #include "core/save/StatID.h"
 #include "core/util/ProxyCurve.h"
 #include "engine/animation/AnimationClip.h"
@@ -11,6 +12,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/text/RichText.h"
+#include "screens/ActionButton.h"
 #include "screens/ActionCallout.h"
 #include "screens/Crosshair.h"
 #include "screens/DangerIndicator.h"
@@ -30,6 +33,7 @@
 #include "screens/StatDisplayAnchor.h"
 #include "screens/TimeBombTimer.h"
 #include "screens/VulnerableIndicator.h"
+#include "ui/input/UIButton.h"
 #include "ui/input/UIElement.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/widgets/AnchorToObject.h"
@@ -120,6 +124,24 @@ void AddActionCallout(engine::GameObject& root, zorvik::UIMenu* hud) {
     object->SetActive(true);
 }
 
+// The jump button in the lower right: a press asks the hero to jump.
+void AddActionButton(engine::GameObject& root) {
+    engine::MeshRenderer* face = Panel(root, "ActionButton", {5.0f, -3.5f, 0.0f});
+    engine::GameObject* object = face->GetGameObject();
+    object->SetActive(false);
+    object->AddComponent<engine::BoxCollider>()->SetSize({1.6f, 1.6f, 0.2f});
+    auto* element = object->AddComponent<zorvik::UIElement>();
+    auto* action = object->AddComponent<zorvik::ActionButton>();
+    action->uiElement = element;
+    zorvik::Invoker::Listener listener;
+    listener.listener = object;
+    listener.subListener = action;
+    listener.subListenerTypeName = "ActionButton";
+    listener.methodName = listener.methodNameSimple = "ActionPressed";
+    object->AddComponent<zorvik::UIButton>()->onDownEvent.listeners.push_back(listener);
+    object->SetActive(true);
+}
+
 void AddCrosshair(engine::GameObject& root) {
     engine::GameObject* object = Child(root, "Crosshair");
     object->SetActive(false);
@@ -176,6 +198,7 @@ void AddHudWidgets(engine::GameObject& root) {
     AddRunCounter(*widgets, "RunCoins", zorvik::StatID::ModeRunCoins, {-5.0f, 4.0f, 0.0f}, pulse);
     AddRunCounter(*widgets, "RunGems", zorvik::StatID::ModeRunGems, {-5.0f, 3.2f, 0.0f}, pulse);
     AddActionCallout(*widgets, root.GetComponent<zorvik::UIMenu>());
+    AddActionButton(*widgets);
     AddCrosshair(*widgets);
     AddDangerIndicator(*widgets);
     AddTutorialMarkers(*widgets);

@@ -12,10 +12,16 @@
 namespace zorvik {
 
 engine::Ref<Hero> Hero::heroInstance;
+engine::Event<HeroActionState> Hero::onActionStateChanged;
+engine::Event<> Hero::onJump;
 
 namespace {
 const engine::ClassRegistration<Hero> registration{"Hero"};
-const engine::Statics::Registration reset{"Hero", [] { Hero::heroInstance.Reset(); }};
+const engine::Statics::Registration reset{"Hero", [] {
+    Hero::heroInstance.Reset();
+    Hero::onActionStateChanged.Clear();
+    Hero::onJump.Clear();
+}};
 }  // namespace
 
 Hero* Hero::GetHero() {
@@ -59,5 +65,17 @@ void Hero::OverrideSpeed(const bool overrideOn, const float speed) {
 }
 
 void Hero::Respawn() { ++respawnCount; }
+
+void Hero::HeroActionState(const ::zorvik::HeroActionState value) {
+    if (value == heroActionState) return;
+    heroActionState = value;
+    onActionStateChanged.Raise(value);
+}
+
+bool Hero::TryJump() {
+    if (nonInteractable || !IsAlive()) return false;
+    onJump.Raise();
+    return true;
+}
 
 }  // namespace zorvik

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "combat/WeaponId.h"
 #include "engine/scene/Ref.h"
+#include "hero/HeroActionState.h"
 #include "hero/HeroGamePlayState.h"
 
 namespace engine {
@@ -44,6 +46,14 @@ public:
     // The hero's position with its height raised to the last grounded aim height when that is
     // higher: where enemies aim and turn.
     engine::Vector3 EnemyAimPosition() const;
+    // The action offered now; a change raises onActionStateChanged.
+    ::zorvik::HeroActionState HeroActionState() const { return heroActionState; }
+    void HeroActionState(::zorvik::HeroActionState value);
+    // Input-driven jumps and rolls are blocked while set.
+    bool NonInteractable() const { return nonInteractable; }
+    void NonInteractable(bool value) { nonInteractable = value; }
+    // Jumps when a jump is allowed; whether it did.
+    bool TryJump();
     // Enemies do not attack a sneaking hero.
     bool Sneaking() const { return sneaking; }
     void Sneaking(bool value) { sneaking = value; }
@@ -56,12 +66,16 @@ public:
     int respawnCount = 0;
 
     static engine::Ref<Hero> heroInstance;
+    static engine::Event<::zorvik::HeroActionState> onActionStateChanged;
+    static engine::Event<> onJump;
 
 private:
     HeroGamePlayState gamePlayState = HeroGamePlayState::Cover;
     bool sneaking = false;
     WeaponId activeWeaponId = WeaponId::None;
     bool isRidingVehicle = false;
+    ::zorvik::HeroActionState heroActionState = ::zorvik::HeroActionState::Disabled;
+    bool nonInteractable = false;
     engine::Ref<HeroAvatar> currentAvatar;
 };
 

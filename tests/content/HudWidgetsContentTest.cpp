@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/RichText.h"
+#include "screens/ActionButton.h"
 #include "screens/ActionCallout.h"
 #include "screens/Crosshair.h"
 #include "screens/DangerIndicator.h"
@@ -62,6 +63,7 @@ TEST_F(HudWidgetsContentTest, TheCalloutMarkersAndTimerAreInPlaceAndIdle) {
     RunSeconds(2.0);
     EXPECT_FALSE(zorvik::ActionCallout::IsVisible());
 
+    EXPECT_NE(hud->GetComponentInChildren<zorvik::ActionButton>(), nullptr);
     EXPECT_NE(zorvik::Crosshair::instance, nullptr);
     ASSERT_NE(zorvik::DangerIndicator::instance, nullptr);
     EXPECT_FALSE(zorvik::DangerIndicator::instance->GetGameObject()->ActiveSelf());
