@@ -11,6 +11,7 @@
 #include "core/save/PrivateSaveData.h"
 #include "core/save/StatCounter.h"
 #include "core/time/UnbiasedTime.h"
+#include "economy/InAppPurchase.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
@@ -27,6 +28,7 @@
 #include "items/InventoryItem.h"
 #include "items/LoadoutManager.h"
 #include "items/RewardCase.h"
+#include "items/RewardCasePurchase.h"
 #include "items/RewardCaseManager.h"
 #include "items/RewardContainer.h"
 #include "missions/Objective.h"
@@ -224,6 +226,29 @@ TEST_F(RewardCaseTest, OpeningNowPaysTheAskedPriceAndRebatesTheDifference) {
     held->TryPurchaseUnlock([&](bool ok, const std::string&) { answers.push_back(ok); });
     EXPECT_EQ(answers.back(), true);
     EXPECT_TRUE(events.sinks.empty());
+}
+
+// A product carrying a case is described by the case's name, joined to the other contributors.
+TEST_F(RewardCaseTest, ACasePurchaseNamesItsCaseInTheProduct) {
+    zorvik::LocalisationManager::ChangeLanguage("Languages/en");
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    RewardCase* kind = MakeKind(*holder, {"CASE_HEROIC", ItemRarity::Heroic, 5, 300.0f});
+    engine::GameObject* go = engine::GameObject::Create("case.heroic");
+    go->SetActive(false);
+    auto* product = go->AddComponent<zorvik::InAppPurchase>();
+    product->id = "case.heroic";
+    auto* purchase = go->AddComponent<zorvik::RewardCasePurchase>();
+    purchase->rewardCase = kind;
+    purchase->calloutText = "ID_YES";
+    go->SetActive(true);
+    EXPECT_EQ(purchase->GetInAppPurchase(), product);
+    EXPECT_EQ(product->GetDescription(), kind->GetLocalisedName());
+    EXPECT_NE(product->GetDescription().find("Heroic"), std::string::npos) << product->GetDescription();
+    EXPECT_TRUE(purchase->HasCalloutText());
+    EXPECT_EQ(purchase->GetLocalisedCalloutText(), "Yes");
+    engine::Object::Destroy(purchase);
+    RunFrame();
+    EXPECT_EQ(product->GetDescription(), "") << "a destroyed contributor leaves the description";
 }
 
 // --- Slots and cycle ---
