@@ -27,6 +27,7 @@
 #include "engine/text/RichText.h"
 #include "items/CaseMenuItemSimple.h"
 #include "items/RewardCase.h"
+#include "items/RewardContainer.h"
 #include "missions/HeroRatingDisplay.h"
 #include "missions/HeroRatingManager.h"
 #include "missions/HeroRatingPopup.h"
