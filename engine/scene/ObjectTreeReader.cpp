@@ -70,11 +70,11 @@ std::vector<GameObject*> ObjectTreeReader::Read(const JsonValue& objects, Transf
     }
     std::vector<bool> wantsActive;
     for (size_t i = 0; i < objects.Size(); ++i) {
-        const JsonValue& spec = objects.At(i);
-        GameObject* object = Build(spec, parent, Index("$", i), "");
+        const JsonValue& entry = objects.At(i);
+        GameObject* object = Build(entry, parent, Index("$", i), "");
         if (!object) continue;
         built.push_back(object);
-        const JsonValue* active = spec.IsObject() ? spec.Find("active") : nullptr;
+        const JsonValue* active = entry.IsObject() ? entry.Find("active") : nullptr;
         wantsActive.push_back(!active || active->AsBool());
     }
     // Fields are set once every object exists, so references may point forwards.
@@ -99,26 +99,26 @@ std::vector<GameObject*> ObjectTreeReader::Read(const JsonValue& objects, Transf
     return kept;
 }
 
-GameObject* ObjectTreeReader::Build(const JsonValue& spec, Transform* parent, const std::string& path,
+GameObject* ObjectTreeReader::Build(const JsonValue& entry, Transform* parent, const std::string& path,
                                     const std::string& objectPath) {
-    if (!spec.IsObject()) {
+    if (!entry.IsObject()) {
         Fault(path, "expected an object");
         return nullptr;
     }
-    for (size_t i = 0; i < spec.Size(); ++i) {
-        if (!IsObjectKey(spec.KeyAt(i))) {
-            Fault(Member(path, spec.KeyAt(i)), "unknown key");
+    for (size_t i = 0; i < entry.Size(); ++i) {
+        if (!IsObjectKey(entry.KeyAt(i))) {
+            Fault(Member(path, entry.KeyAt(i)), "unknown key");
             return nullptr;
         }
     }
-    const JsonValue* nameValue = spec.Find("name");
+    const JsonValue* nameValue = entry.Find("name");
     if (nameValue && !nameValue->IsString()) {
         Fault(Member(path, "name"), "expected a string");
         return nullptr;
     }
 
     GameObject* object = nullptr;
-    if (const JsonValue* templateName = spec.Find("template")) {
+    if (const JsonValue* templateName = entry.Find("template")) {
         const GameObject* original =
             templateName->IsString() && Templates::IsRegistered(templateName->AsString()) ? Templates::Get(templateName->AsString()) : nullptr;
         if (!original) {
@@ -141,31 +141,31 @@ GameObject* ObjectTreeReader::Build(const JsonValue& spec, Transform* parent, co
 
     bool ok = true;
     Vector3 v;
-    if (const JsonValue* position = spec.Find("position")) {
+    if (const JsonValue* position = entry.Find("position")) {
         if (ReadVector3(*position, v)) object->GetTransform()->SetLocalPosition(v);
         else ok = (Fault(Member(path, "position"), "expected [x, y, z]"), false);
     }
-    if (const JsonValue* rotation = spec.Find("rotation")) {
+    if (const JsonValue* rotation = entry.Find("rotation")) {
         if (ReadVector3(*rotation, v)) object->GetTransform()->SetLocalEulerAngles(v);
         else ok = (Fault(Member(path, "rotation"), "expected [x, y, z] in degrees"), false);
     }
-    if (const JsonValue* scale = spec.Find("scale")) {
+    if (const JsonValue* scale = entry.Find("scale")) {
         if (ReadVector3(*scale, v)) object->GetTransform()->SetLocalScale(v);
         else ok = (Fault(Member(path, "scale"), "expected [x, y, z]"), false);
     }
-    if (const JsonValue* tag = spec.Find("tag")) {
+    if (const JsonValue* tag = entry.Find("tag")) {
         if (tag->IsString()) object->SetTag(tag->AsString());
         else ok = (Fault(Member(path, "tag"), "expected a string"), false);
     }
-    if (const JsonValue* layer = spec.Find("layer")) {
+    if (const JsonValue* layer = entry.Find("layer")) {
         const int index = layer->IsString() ? Layers::NameToLayer(layer->AsString()) : -1;
         if (index >= 0) object->SetLayer(index);
         else ok = (Fault(Member(path, "layer"), "no layer named " + layer->ToJson()), false);
     }
-    if (const JsonValue* active = spec.Find("active"); active && !active->IsBool())
+    if (const JsonValue* active = entry.Find("active"); active && !active->IsBool())
         ok = (Fault(Member(path, "active"), "expected true or false"), false);
     if (ok) {
-        if (const JsonValue* components = spec.Find("components"))
+        if (const JsonValue* components = entry.Find("components"))
             ok = ReadComponents(*object, *components, Member(path, "components"));
     }
     if (!ok) {
@@ -173,17 +173,17 @@ GameObject* ObjectTreeReader::Build(const JsonValue& spec, Transform* parent, co
         return nullptr;
     }
 
-    if (const JsonValue* children = spec.Find("children")) {
+    if (const JsonValue* children = entry.Find("children")) {
         if (!children->IsArray()) {
             Fault(Member(path, "children"), "expected an array of objects");
             Drop(object);
             return nullptr;
         }
         for (size_t i = 0; i < children->Size(); ++i) {
-            const JsonValue& childSpec = children->At(i);
-            GameObject* child = Build(childSpec, object->GetTransform(), Index(Member(path, "children"), i), ownPath);
+            const JsonValue& childEntry = children->At(i);
+            GameObject* child = Build(childEntry, object->GetTransform(), Index(Member(path, "children"), i), ownPath);
             if (!child) continue;
-            const JsonValue* active = childSpec.Find("active");
+            const JsonValue* active = childEntry.Find("active");
             if (!active || active->AsBool()) child->SetActive(true);
         }
     }
