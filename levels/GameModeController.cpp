@@ -9,6 +9,8 @@ namespace zorvik {
 
 GameMode GameModeController::selectedMode = GameMode::Story;
 std::string GameModeController::lastRoute;
+int GameModeController::survivalLevelCount = 0;
+int GameModeController::survivalLevelIndex = 0;
 
 namespace {
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
@@ -44,6 +46,8 @@ void GameModeController::CompleteLevel() {
 void GameModeController::Reset() {
     selectedMode = GameMode::Story;
     lastRoute.clear();
+    survivalLevelCount = 0;
+    survivalLevelIndex = 0;
 }
 
 }  // namespace zorvik
