@@ -310,6 +310,7 @@ TEST_F(HeroStatesTest, TheCachedHeroIsWeakAndFoundAgainOnceDestroyed) {
 }
 
 TEST_F(HeroStatesTest, BookkeepingTracksCoverReloadAndTheTimeBombCountdown) {
+    engine::GameObject::Create("TimeBomb")->AddComponent<zorvik::TimeBombTimer>();
     Hero* hero = rig.Make();
     int entered = 0;
     hero->onEnterCover.Add(nullptr, [&entered] { ++entered; });
