@@ -21,6 +21,8 @@ public:
     static void RestartRun(const std::string& adPlacement);
     // Completes the running level.
     static void CompleteLevel();
+    // Story: the current level keeps the higher of its high score and this one.
+    static void SetHighScore(int score);
 
     static GameMode selectedMode;
     // What the routes were last asked, for tests and the log.
