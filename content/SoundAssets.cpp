@@ -36,6 +36,7 @@ constexpr ClipEntry kClips[] = {
     {"ExplosionEcho", 3.00f},    {"ExplosionTail", 2.40f},    {"FireLoop", 4.00f},
     {"SlowMotionWhoosh", 1.10f}, {"UIBlip", 0.08f},          {"ThunderCrack", 2.20f},
     {"BarFill", 1.50f},          {"MeterCharge", 2.00f},
+    {"PackPurchased", 0.90f},
 };
 
 engine::AudioMixerGroup* Group(const char* name) {
@@ -174,6 +175,8 @@ void RegisterDefinitions() {
         d.pitchRange.SetMinMax(0.98f, 1.02f);
         d.voiceLimit = 2;
     });
+    // A currency pack has arrived.
+    RegisterDefinition("PackPurchased", "UI", {"PackPurchased"}, [](SoundEffectDefinition& d) { d.voiceLimit = 1; });
 }
 
 // Registered at the first reset, once every static table of the game exists; the resource tables

@@ -9,6 +9,10 @@
 
 namespace zorvik {
 
+namespace {
+const engine::ClassRegistration<RewardCaseManager> rewardCaseManagerRegistration{"RewardCaseManager"};
+}  // namespace
+
 float RewardCaseManager::blueprintNewChance = 0.333f;
 float RewardCaseManager::blueprintRepeatMaxChance = 1.0f;
 std::array<engine::Ref<RewardCase>, RewardCaseManager::MAX_CASE_SLOTS> RewardCaseManager::caseSlots;
