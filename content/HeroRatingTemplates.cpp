@@ -27,6 +27,8 @@
 #include "engine/text/RichText.h"
 #include "items/CaseMenuItemSimple.h"
 #include "items/RewardCase.h"
+#include "combat/Weapon.h"
+#include "items/WeaponUIMount.h"
 #include "missions/HeroRatingDisplay.h"
 #include "missions/HeroRatingManager.h"
 #include "missions/HeroRatingPopup.h"
@@ -110,7 +112,13 @@ zorvik::Mesh9Slice* Bar(engine::GameObject& parent, const engine::Vector3& at) {
 }
 
 zorvik::CaseMenuItemSimple* CasePicture(engine::GameObject& parent, const engine::Vector3& at) {
-    return Child(parent, "RankReward", at)->AddComponent<zorvik::CaseMenuItemSimple>();
+    engine::GameObject* go = Child(parent, "RankReward", at);
+    auto* picture = go->AddComponent<zorvik::CaseMenuItemSimple>();
+    auto* mount = go->AddComponent<zorvik::WeaponUIMount>();
+    mount->primaryMount = Child(*go, "CaseMount")->GetTransform();
+    mount->iconBounds = engine::Bounds({}, {1.2f, 1.2f, 1.2f});
+    picture->uiMount = mount;
+    return picture;
 }
 
 zorvik::RewardCase* Case(engine::GameObject& parent, const char* caseId) {
