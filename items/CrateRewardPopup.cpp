@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
 #include "core/util/ListExtensions.h"
 #include "economy/VirtualCurrencyManager.h"
@@ -13,6 +14,8 @@
 #include "items/LoadoutManager.h"
 #include "items/RewardContainer.h"
 #include "missions/Objective.h"
+#include "ui/menus/UIMenuManager.h"
+#include "ui/menus/UIPopupMananger.h"
 
 namespace zorvik {
 
@@ -160,7 +163,7 @@ RewardsCrateRewards CrateRewardPopup::Roll(const RewardContainer& container, boo
     return result;
 }
 
-CrateRewardPopup* CrateRewardPopup::Show(engine::GameObject* /*container*/, RewardContainer* rewards) {
+CrateRewardPopup* CrateRewardPopup::Show(engine::GameObject* caseObject, RewardContainer* rewards) {
     if (!rewards) {
         engine::Log::Error("CrateRewardPopup.Show without a container");
         return nullptr;
@@ -173,7 +176,15 @@ CrateRewardPopup* CrateRewardPopup::Show(engine::GameObject* /*container*/, Rewa
     Objective::TriggerObjectiveEvent("OpenRewardCase", 1.0f);
     Objective::TriggerObjectiveEvent("OpenRewardCase" + ItemRarityName(rewards->atLeastOneOfTeir), 1.0f);
     LoadSaveManager::Save();
-    return nullptr;
+
+    const UIMenuManager* layer = UIPopupMananger::GetInstance();
+    if (!layer || !layer->GetMenuTemplate(Constants::Popups::CrateRewardPopup)) return nullptr;
+    auto* popup = UIPopupMananger::ShowPopup<CrateRewardPopup>(Constants::Popups::CrateRewardPopup,
+                                                               UIMenuManager::StackOptions::Push);
+    if (!popup) return nullptr;
+    popup->crateObject = caseObject;
+    popup->rewardContainer = rewards;
+    return popup;
 }
 
 }  // namespace zorvik

@@ -1,6 +1,7 @@
 #include "levels/GameModeController.h"
 
 #include "engine/core/Statics.h"
+#include "engine/reflect/EnumDB.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "ui/menus/UIFlowController.h"
@@ -14,6 +15,8 @@ int GameModeController::survivalLevelIndex = 0;
 
 namespace {
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
+const engine::EnumRegistration<GameMode> modeNames{
+    "GameMode", {{"Story", GameMode::Story}, {"Survival", GameMode::Survival}, {"None", GameMode::None}}};
 
 void StartCurrentLevel(const std::string& adPlacement) {
     const LevelDefinition* level = LevelController::CurrentLevel();
