@@ -35,6 +35,8 @@
 #include "ui/input/UIGraphicsQualityToggle.h"
 #include "ui/input/UIMusicMuteToggle.h"
 #include "ui/input/UISoundMuteToggle.h"
+#include "screens/ContinueMenu.h"
+#include "screens/TallyScreen.h"
 #include "ui/menus/GenericPopup.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/NotEnoughCurrencyOptionsPopup.h"
@@ -419,6 +421,27 @@ void BuildRateGamePopup(engine::GameObject& root) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
+// Until the result screens are built: the tally and the continue screen each a heading and the
+// button that moves on.
+void BuildTallyMenu(engine::GameObject& root) {
+    AddMenu(root, 0.25f, 0.25f);
+    auto* tally = root.AddComponent<zorvik::TallyScreen>();
+    LocalisedLabel(root, "Heading", kHeadingSize, {0.0f, 1.6f, -0.02f}, "ID_MISSION_COMPLETE");
+    engine::Ref<engine::RichText> label;
+    Button(root, "ContinueButton", {0.0f, -2.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, tally, "TallyScreen", "Continue", &label);
+    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_CONTINUE";
+}
+
+void BuildContinueMenu(engine::GameObject& root) {
+    AddMenu(root, 0.25f, 0.25f);
+    auto* screen = root.AddComponent<zorvik::ContinueMenu>();
+    screen->reviveSound = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/UIBlip");
+    LocalisedLabel(root, "Heading", kHeadingSize, {0.0f, 1.6f, -0.02f}, "ID_CONTINUE_TITLE");
+    engine::Ref<engine::RichText> label;
+    Button(root, "ContinueButton", {0.0f, -2.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, screen, "ContinueMenu", "Continue", &label);
+    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_CONTINUE";
+}
+
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
     engine::Templates::Register(name, [onSeconds, offSeconds](engine::GameObject& root) {
         AddMenu(root, onSeconds, offSeconds);
@@ -447,6 +470,8 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         ActionButton(root, "SettingsButton", {0.0f, -1.2f, 0.0f}, helpers, "DisplayInGameSettingsMenu",
                      "ID_IN_GAME_SETTINGS");
     });
+    engine::Templates::Register(Constants::Menus::TallyMenu, BuildTallyMenu);
+    engine::Templates::Register(Constants::Menus::ContinueMenu, BuildContinueMenu);
     engine::Templates::Register(Constants::Popups::RateGamePopup, BuildRateGamePopup);
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
     engine::Templates::Register(Constants::Popups::NotEnoughCurrencyOptionsPopup, BuildNotEnoughCurrencyOptionsPopup);

@@ -3,9 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/spline/Spline.h"
 #include "hero/HeroArmourController.h"
 #include "items/HeroAvatar.h"
 
@@ -59,5 +61,55 @@ void Hero::OverrideSpeed(const bool overrideOn, const float speed) {
 }
 
 void Hero::Respawn() { ++respawnCount; }
+
+void Hero::PlayDeathAnimation() { ++deathAnimationCount; }
+
+void Hero::TriggerAnimationState(const HeroAnimationStates state, float /*normalisedStartTime*/, float /*crossFade*/) {
+    currentAnimationState = state;
+}
+
+void Hero::SetFollowSpline(engine::Spline* spline) { followSpline = spline; }
+
+engine::Vector3 Hero::LastGroundedAimPosition() const {
+    engine::Vector3 position = GetTransform()->GetPosition();
+    position.y = lastGroundedAimHeight;
+    return position;
+}
+
+void Hero::RegisterAutoJumpPosition(const engine::Vector3& position) {
+    const engine::Vector3 flat(position.x, 0.0f, position.z);
+    for (auto it = autoJumpPositions.begin(); it != autoJumpPositions.end(); ++it)
+        if (engine::Vector3::Distance(*it, flat) < 0.3f) {
+            autoJumpPositions.erase(it);
+            return;
+        }
+    autoJumpPositions.push_back(flat);
+}
+
+void Hero::Spawn() {
+    if (!controller) controller = GetComponent<engine::CharacterController>();
+    if (engine::CharacterController* body = controller.Get()) {
+        body->SetEnabled(true);
+        body->Move(engine::Vector3::Zero());
+    }
+}
+
+void Hero::RespawnStarted() {
+    isReviving = true;
+    deathTrigger = false;
+    GetTransform()->SetParent(nullptr, true);
+    GetTransform()->SetLocalScale(engine::Vector3::One());
+    Spawn();
+    isTriggerable = true;
+    ++respawnCount;
+    onRespawn.Raise();
+}
+
+void Hero::RespawnFinished() {
+    isReviving = false;
+    if (HeroArmourController* armour = ArmourController.Get()) armour->IsAlive(true);
+    GetTransform()->SetParent(nullptr, true);
+    GetTransform()->SetLocalScale(engine::Vector3::One());
+}
 
 }  // namespace zorvik

@@ -1,18 +1,26 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/events/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "combat/WeaponId.h"
 #include "engine/scene/Ref.h"
+#include "hero/HeroAnimationStates.h"
 #include "hero/HeroGamePlayState.h"
+#include "hero/HeroSpeedState.h"
 
 namespace engine {
+class CharacterController;
+class Spline;
 class Transform;
 }  // namespace engine
 
 namespace zorvik {
 
 class HeroArmourController;
+class HeroAudioController;
 class HeroAvatar;
 
 // The player character. For now its look-up, its liveness and its play mode.
@@ -48,7 +56,58 @@ public:
     bool Sneaking() const { return sneaking; }
     void Sneaking(bool value) { sneaking = value; }
 
+    // What level volumes and checkpoints drive.
+    bool IsReviving() const { return isReviving; }
+    bool IsTriggerable() const { return isTriggerable; }
+    void IsTriggerable(bool value) { isTriggerable = value; }
+    bool DeathTrigger() const { return deathTrigger; }
+    void DeathTrigger(bool value) { deathTrigger = value; }
+    void InheritGlobalMovement(bool value) { inheritGlobalMovement = value; }
+    void PlayDeathAnimation();
+    void TriggerAnimationState(HeroAnimationStates state, float normalisedStartTime, float crossFade);
+    void SetFollowOnAnimationState(HeroAnimationStates state) { followOnAnimationState = state; }
+    void SetFollowSpline(engine::Spline* spline);
+    void HeroSpeedState(zorvik::HeroSpeedState value) { heroSpeedState = value; }
+    void AddVelocity(const engine::Vector3& velocity) { extraVelocity += velocity; }
+    void Mirror(bool value) { mirror = value; }
+    void TargetPrediction(bool value) { targetPrediction = value; }
+    void IgnoreZeroVelocity(bool value) { ignoreZeroVelocity = value; }
+    void NonInteractable(bool value) { nonInteractable = value; }
+    void DisableJump(bool value) { disableJump = value; }
+    void DisableDodge(bool value) { disableDodge = value; }
+    void AttachOffsetTriggerScalar(float value) { attachOffsetTriggerScalar = value; }
+    void WeaponHidden(bool value) { weaponHidden = value; }
+    engine::Vector3 LastGroundedAimPosition() const;
+    // Toggles an automatic jump position for the soak test: removes one within 0.3, else adds it.
+    void RegisterAutoJumpPosition(const engine::Vector3& position);
+    // Enables the controller and settles it with a zero move.
+    void Spawn();
+    // A revive begins: the hero is back in play, briefly invulnerable, and raises onRespawn.
+    void RespawnStarted();
+    void RespawnFinished();
+    static float RespawnTime() { return 1.0f; }
+
+    engine::Event<> onRespawn;
+
     engine::Ref<HeroArmourController> ArmourController;
+    engine::Ref<HeroAudioController> HeroAudio;
+    engine::Ref<engine::CharacterController> controller;
+    HeroAnimationStates currentAnimationState = HeroAnimationStates::None;
+    HeroAnimationStates followOnAnimationState = HeroAnimationStates::None;
+    zorvik::HeroSpeedState heroSpeedState{};
+    engine::Ref<engine::Spline> followSpline;
+    engine::Vector3 extraVelocity;
+    bool mirror = false;
+    bool targetPrediction = false;
+    bool ignoreZeroVelocity = false;
+    bool nonInteractable = false;
+    bool disableJump = false;
+    bool disableDodge = false;
+    float attachOffsetTriggerScalar = 1.0f;
+    bool weaponHidden = false;
+    bool inheritGlobalMovement = false;
+    int deathAnimationCount = 0;
+    std::vector<engine::Vector3> autoJumpPositions;
     float lastGroundedAimHeight = 0.0f;
     engine::Ref<engine::Transform> attachPoint;
     bool speedOverridden = false;
@@ -58,6 +117,9 @@ public:
     static engine::Ref<Hero> heroInstance;
 
 private:
+    bool isReviving = false;
+    bool isTriggerable = true;
+    bool deathTrigger = false;
     HeroGamePlayState gamePlayState = HeroGamePlayState::Cover;
     bool sneaking = false;
     WeaponId activeWeaponId = WeaponId::None;

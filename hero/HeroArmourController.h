@@ -1,21 +1,43 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace zorvik {
 
-// The hero's armour layers and death. For now only the alive flag that the level reads.
+class Hero;
+
+// The hero's armour layers and death. For now the layer count, one hit at a time, the revive and
+// the reset at a run's start; a hit without armour kills the hero and ends the run's play in game
+// over.
 class HeroArmourController : public engine::Behaviour {
 public:
+    static constexpr int kFullArmourLevel = 2;
+
     bool IsAlive() const { return isAlive; }
     void IsAlive(bool value) { isAlive = value; }
     // Whether the first removable armour layer (the Kevlar) is present.
-    bool HasArmour() const { return hasArmour; }
-    void HasArmour(bool value) { hasArmour = value; }
+    bool HasArmour() const { return armourLevel > 0; }
+    void HasArmour(bool value) { armourLevel = value ? kFullArmourLevel : 0; }
+    int ArmourLevel() const { return armourLevel; }
+    void ArmourLevel(int value) { armourLevel = value; }
+    bool Invincible() const { return invincibleCounter > 0; }
+    void SetInvincible(bool invincible) { invincibleCounter += invincible ? 1 : -1; }
+
+    // One hit: the top layer is lost, or without armour the hero dies. Nothing while the hero is
+    // invincible, dead or reviving.
+    void Damage();
+    // The hero is alive again.
+    void Revive();
+    // Every layer back and alive.
+    void ResetArmour();
+
+    engine::Ref<Hero> hero;
 
 private:
     bool isAlive = true;
-    bool hasArmour = true;
+    int armourLevel = kFullArmourLevel;
+    int invincibleCounter = 0;
 };
 
 }  // namespace zorvik

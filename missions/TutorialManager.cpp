@@ -2,10 +2,19 @@
 
 #include "core/save/UnlockablesManager.h"
 #include "core/startup/DebugSoakTest.h"
+#include "engine/core/Statics.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
 
 namespace zorvik {
+
+bool TutorialManager::tutorialSectionActive = false;
+
+namespace {
+const engine::Statics::Registration reset{"TutorialManager", [] { TutorialManager::Reset(); }};
+}  // namespace
+
+void TutorialManager::Reset() { tutorialSectionActive = false; }
 
 void TutorialManager::MarkTutorialStart(const std::string& tutorialFlag) {
     if (DebugSoakTest::IsEnabled()) return;
