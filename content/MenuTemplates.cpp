@@ -439,6 +439,7 @@ void BuildTallyMenu(engine::GameObject& root) {
     engine::Ref<engine::RichText> label;
     Button(root, "ContinueButton", {0.0f, -2.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, tally, "TallyScreen", "Continue", &label);
     label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_CONTINUE";
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
 void BuildContinueMenu(engine::GameObject& root) {
@@ -449,6 +450,7 @@ void BuildContinueMenu(engine::GameObject& root) {
     engine::Ref<engine::RichText> label;
     Button(root, "ContinueButton", {0.0f, -2.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, screen, "ContinueMenu", "Continue", &label);
     label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_CONTINUE";
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {

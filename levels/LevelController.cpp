@@ -90,11 +90,13 @@ void LevelController::Awake() {
     Initialise();
     LoadSaveManager::onPostLoad.Add(this, &LevelController::OnPostLoad);
     LoadSaveManager::onCustomMerge.Add(this, &LevelController::OnCustomMerge);
-    InitialisationController::RegisterPostLoadMessageObject2(this, &LevelController::PostLoad);
     onLevelStart.Add(this, &LevelController::OnLevelStart);
     resetLevelStats.clear();
     for (int id = static_cast<int>(StatID::None); id < static_cast<int>(StatID::LevelStatsEnd); ++id)
         resetLevelStats.push_back(StatCounter::GetStatCounter(static_cast<StatID>(id)));
+    // Last: a controller made after start-up places the hero and starts the level inside this
+    // call, and its own level-start handler must hear that start.
+    InitialisationController::RegisterPostLoadMessageObject2(this, &LevelController::PostLoad);
 }
 
 void LevelController::OnDestroy() {
