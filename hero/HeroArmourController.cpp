@@ -18,7 +18,7 @@ void HeroArmourController::Damage() {
         engine::Log::Warning("Trying to damage null hero?", GetGameObject());
         return;
     }
-    if (Invincible() || !isAlive || owner->IsReviving()) return;
+    if (Invincible() || !isAlive || owner->IsReviving) return;
     Objective::TriggerObjectiveEvent("HeroDamage", 1.0f);
     if (armourLevel > 0) {
         --armourLevel;
@@ -31,7 +31,7 @@ void HeroArmourController::Damage() {
 void HeroArmourController::Revive() { isAlive = true; }
 
 void HeroArmourController::ResetArmour() {
-    armourLevel = kFullArmourLevel;
+    armourLevel = maxArmourLevel;
     isAlive = true;
 }
 

@@ -12,13 +12,11 @@ class Hero;
 // over.
 class HeroArmourController : public engine::Behaviour {
 public:
-    static constexpr int kFullArmourLevel = 2;
-
     bool IsAlive() const { return isAlive; }
     void IsAlive(bool value) { isAlive = value; }
     // Whether the first removable armour layer (the Kevlar) is present.
     bool HasArmour() const { return armourLevel > 0; }
-    void HasArmour(bool value) { armourLevel = value ? kFullArmourLevel : 0; }
+    void HasArmour(bool value) { armourLevel = value ? maxArmourLevel : 0; }
     int ArmourLevel() const { return armourLevel; }
     void ArmourLevel(int value) { armourLevel = value; }
     bool Invincible() const { return invincibleCounter > 0; }
@@ -29,14 +27,19 @@ public:
     void Damage();
     // The hero is alive again.
     void Revive();
-    // Every layer back and alive.
+    // Every layer of the loadout back, and alive.
     void ResetArmour();
+    // Around an avatar swap; there are no pieces to move yet.
+    void DetachAllArmour() {}
+    void AttachAllArmour() {}
 
     engine::Ref<Hero> hero;
+    // The layers the loadout gives; until the armoury pieces exist, the Kevlar alone.
+    int maxArmourLevel = 1;
 
 private:
     bool isAlive = true;
-    int armourLevel = kFullArmourLevel;
+    int armourLevel = 1;
     int invincibleCounter = 0;
 };
 

@@ -8,4 +8,6 @@ namespace {
 const engine::ClassRegistration<HeroAudioController> registration{"HeroAudioController"};
 }  // namespace
 
+void HeroAudioController::PlayAnimationStateSound(AnimationStateSound /*sound*/) {}
+
 }  // namespace zorvik

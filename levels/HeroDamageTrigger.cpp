@@ -24,7 +24,7 @@ void HeroDamageTrigger::HeroDamage(Hero* hero) {
     hero->PlayDeathAnimation();
     HeroArmourController* armour = hero->ArmourController.Get();
     if (armour) armour->Damage();
-    hero->InheritGlobalMovement(inheritGlobalMovement);
+    hero->InheritGlobalMovement = inheritGlobalMovement;
     if (armour && hero->IsAlive()) armour->Damage();
 }
 

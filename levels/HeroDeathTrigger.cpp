@@ -45,8 +45,8 @@ engine::Task HeroDeathTrigger::DeathSequence(const engine::Ref<Hero> hero) {
     hero->PlayDeathAnimation();
     if (!TutorialManager::TutorialSectionActive())
         if (HeroArmourController* armour = hero->ArmourController.Get()) armour->Damage();
-    hero->InheritGlobalMovement(inheritGlobalMovement);
-    hero->DeathTrigger(true);
+    hero->InheritGlobalMovement = inheritGlobalMovement;
+    hero->DeathTrigger = true;
     if (disableCollision)
         if (engine::CharacterController* controller = hero->controller.Get()) controller->SetEnabled(false);
     if (hero->IsAlive()) {

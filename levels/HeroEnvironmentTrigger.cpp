@@ -70,7 +70,7 @@ void HeroEnvironmentTrigger::OnCollisionExit(const engine::Collision& collision)
 bool HeroEnvironmentTrigger::PassesGate(const Hero& hero, HeroEvent& event, const TriggerWhen when,
                                         const bool fromCollider) const {
     if (!event.HasSubscribers()) return false;
-    const bool alive = hero.IsAlive() || hero.IsReviving();
+    const bool alive = hero.IsAlive() || hero.IsReviving;
     if (!alive && !(fromCollider && ignoreHeroIsTriggerableState)) return false;
     return when == TriggerWhen::OnExit || hero.IsTriggerable() || ignoreHeroIsTriggerableState;
 }

@@ -41,7 +41,7 @@ void HeroExplodeTrigger::Trigger(Hero* hero) {
     if (!additiveExplosionVelocity)
         if (const engine::CharacterController* controller = hero->controller.Get()) velocity -= controller->GetVelocity();
     hero->AddVelocity(velocity);
-    if (HeroAudioController* audio = hero->HeroAudio.Get()) audio->OnHurt();
+    if (HeroAudioController* audio = hero->heroAudio.Get()) audio->OnHurt();
     TimeController::BlendToTimeScale(kSlowTimeScale, 0.1f);
     // Game time runs slowed, so this is about slowTimeDuration seconds of real time.
     StartTask(RestoreTimeScale(slowTimeDuration * kSlowTimeScale));

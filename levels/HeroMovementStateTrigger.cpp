@@ -28,10 +28,57 @@ const engine::EnumRegistration<HeroAnimationStates> stateNames{
     "HeroAnimationStates",
     {{"None", HeroAnimationStates::None},
      {"Run", HeroAnimationStates::Run},
+     {"Jump", HeroAnimationStates::Jump},
+     {"Roll", HeroAnimationStates::Roll},
+     {"RunNewWeapon", HeroAnimationStates::RunNewWeapon},
+     {"RunReload", HeroAnimationStates::RunReload},
      {"CoverStand", HeroAnimationStates::CoverStand},
+     {"CoverReload", HeroAnimationStates::CoverReload},
+     {"CoverNewWeapon", HeroAnimationStates::CoverNewWeapon},
+     {"CoverBored", HeroAnimationStates::CoverBored},
+     {"GrenadeReady", HeroAnimationStates::GrenadeReady},
+     {"GrenadeThrow", HeroAnimationStates::GrenadeThrow},
+     {"Hang", HeroAnimationStates::Hang},
+     {"Climb", HeroAnimationStates::Climb},
+     {"IdleStand", HeroAnimationStates::IdleStand},
+     {"IdleReload", HeroAnimationStates::IdleReload},
      {"Fall", HeroAnimationStates::Fall},
+     {"Death", HeroAnimationStates::Death},
      {"MotorcycleMount", HeroAnimationStates::MotorcycleMount},
-     {"Revive", HeroAnimationStates::Revive}}};
+     {"MotorcycleDismount", HeroAnimationStates::MotorcycleDismount},
+     {"Recoil", HeroAnimationStates::Recoil},
+     {"CoverSneak", HeroAnimationStates::CoverSneak},
+     {"Slide", HeroAnimationStates::Slide},
+     {"MotorcycleRide", HeroAnimationStates::MotorcycleRide},
+     {"LadderClimb", HeroAnimationStates::LadderClimb},
+     {"TallySequence", HeroAnimationStates::TallySequence},
+     {"TallySequenceShort", HeroAnimationStates::TallySequenceShort},
+     {"CoverStandKinematic", HeroAnimationStates::CoverStandKinematic},
+     {"CoverIdle", HeroAnimationStates::CoverIdle},
+     {"HangFromChopper", HeroAnimationStates::HangFromChopper},
+     {"JetSkiMount", HeroAnimationStates::JetSkiMount},
+     {"Podium", HeroAnimationStates::Podium},
+     {"TurretRide", HeroAnimationStates::TurretRide},
+     {"ZeroG", HeroAnimationStates::ZeroG},
+     {"ZeroGCover", HeroAnimationStates::ZeroGCover},
+     {"ZeroGTransition", HeroAnimationStates::ZeroGTransition},
+     {"ZeroGLanding", HeroAnimationStates::ZeroGLanding},
+     {"Revive", HeroAnimationStates::Revive},
+     {"JetPackFly", HeroAnimationStates::JetPackFly},
+     {"JetPackCrash", HeroAnimationStates::JetPackCrash},
+     {"MoonEscape", HeroAnimationStates::MoonEscape},
+     {"IdleStandKinematic", HeroAnimationStates::IdleStandKinematic},
+     {"DiveRoll", HeroAnimationStates::DiveRoll},
+     {"LoungeChair", HeroAnimationStates::LoungeChair},
+     {"VehicleDeath", HeroAnimationStates::VehicleDeath},
+     {"MoonCrashRecovery", HeroAnimationStates::MoonCrashRecovery},
+     {"Reload", HeroAnimationStates::Reload},
+     {"WeaponIdle", HeroAnimationStates::WeaponIdle},
+     {"Aim", HeroAnimationStates::Aim},
+     {"FallDeath", HeroAnimationStates::FallDeath},
+     {"JetPackCrashLanding", HeroAnimationStates::JetPackCrashLanding},
+     {"JeepMount", HeroAnimationStates::JeepMount},
+     {"JeepDrive", HeroAnimationStates::JeepDrive}}};
 
 constexpr float kCrossFade = 0.2f;
 constexpr float kGroundProbeHeight = 0.75f;
@@ -106,13 +153,13 @@ void HeroMovementStateTrigger::Trigger(Hero* hero) {
     hero->SetAttachPoint(AttachTransform());
     hero->SetFollowSpline(followSpline.Get());
     hero->Mirror(mirrorHero);
-    hero->TargetPrediction(targetingPrediction);
-    hero->IgnoreZeroVelocity(ignoreZeroVeloctiy);
+    hero->TargetPrediction = targetingPrediction;
+    hero->IgnoreZeroVelocity = ignoreZeroVeloctiy;
     hero->OverrideSpeed(overrideSpeed, speed);
-    hero->NonInteractable(nonInteractable);
-    hero->DisableJump(disableJump);
-    hero->DisableDodge(disableDodge);
-    hero->AttachOffsetTriggerScalar(attachOffsetScalar);
+    hero->NonInteractable = nonInteractable;
+    hero->DisableJump = disableJump;
+    hero->DisableDodge = disableDodge;
+    hero->AttachOffsetTriggerScalar = attachOffsetScalar;
 }
 
 void HeroMovementStateTrigger::AutoFollowOn() {
@@ -140,7 +187,7 @@ void HeroMovementStateTrigger::TriggerCheckpoint(const bool wasAlive) {
     HeroMovementStateTrigger* point = checkpoint.Get();
     Hero* hero = Hero::GetHero();
     if (!point || !hero) return;
-    const bool deathVolume = hero->DeathTrigger();
+    const bool deathVolume = hero->DeathTrigger;
     hero->RespawnStarted();
     if (deathVolume || (!point->reviveAtDeathPosition && hero->GamePlayState() != HeroGamePlayState::RunNGun)) {
         hero->GetTransform()->SetPosition(point->GetGroundPosition());
@@ -169,7 +216,7 @@ engine::Task HeroMovementStateTrigger::HeroRevive(const engine::Ref<Hero> hero) 
                                                 : HeroAnimationStates::Revive;
     hero->TriggerAnimationState(reviveState, 0.0f, kCrossFade);
     hero->IsTriggerable(wasTriggerableAtCheckpoint);
-    co_await CountDown(Hero::RespawnTime());
+    co_await CountDown(Hero::RespawnTime);
     if (!hero) co_return;
     if (HeroArmourController* armour = hero->ArmourController.Get()) armour->Revive();
     co_await CountDown(kReviveFreeTime);

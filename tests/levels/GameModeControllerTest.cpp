@@ -163,10 +163,10 @@ TEST_F(GameModeControllerTest, GameOverOpensTheContinueMenuAndContinuingRevivesA
     EXPECT_TRUE(hero->ArmourController->HasArmour()) << "the continue restores the armour";
     RunSeconds(1.05);
     EXPECT_TRUE(hero->IsAlive());
-    EXPECT_TRUE(hero->IsReviving());
+    EXPECT_TRUE(hero->IsReviving);
     RunSeconds(0.5);
-    EXPECT_FALSE(hero->IsReviving());
-    EXPECT_EQ(hero->currentAnimationState, zorvik::HeroAnimationStates::Run) << "back in the checkpoint's state";
+    EXPECT_FALSE(hero->IsReviving);
+    EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::Run) << "back in the checkpoint's state";
     RunSeconds(6.0);
     EXPECT_FALSE(LevelController::FailedMission()) << "the countdown stopped";
 }

@@ -44,8 +44,11 @@ protected:
         hero = go->AddComponent<Hero>();
         hero->ArmourController = armour;
         hero->controller = controller;
-        hero->HeroAudio = go->AddComponent<zorvik::HeroAudioController>();
+        hero->heroAudio = go->AddComponent<zorvik::HeroAudioController>();
         go->SetActive(true);
+        armour->maxArmourLevel = 2;
+        armour->ResetArmour();
+        hero->Spawn();
         RunFrame();
     }
 
@@ -189,15 +192,15 @@ TEST_F(HeroEnvironmentTriggerTest, ADeathVolumeCostsALayerAndReturnsTheHeroToThe
     Enter(*volume);
     EXPECT_EQ(armour->ArmourLevel(), 1);
     EXPECT_TRUE(hero->IsAlive());
-    EXPECT_TRUE(hero->DeathTrigger());
+    EXPECT_TRUE(hero->DeathTrigger);
     EXPECT_EQ(zorvik::ContinueMenu::ProTipId(), "ID_TIP_DEATH_HAZARD");
     RunSeconds(0.9);
     EXPECT_NEAR(hero->GetTransform()->GetPosition().x, 0.0f, 1e-3f);
     RunSeconds(0.2);
     EXPECT_NEAR(hero->GetTransform()->GetPosition().x, 30.0f, 1e-3f);
-    EXPECT_FALSE(hero->DeathTrigger()) << "the respawn clears the mark";
-    EXPECT_FALSE(hero->IsReviving()) << "a living hero finishes at once";
-    EXPECT_EQ(hero->currentAnimationState, zorvik::HeroAnimationStates::CoverStand);
+    EXPECT_FALSE(hero->DeathTrigger) << "the respawn clears the mark";
+    EXPECT_FALSE(hero->IsReviving) << "a living hero finishes at once";
+    EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::CoverStand);
 
     // During a tutorial section no armour is lost, and he still goes back.
     zorvik::TutorialManager::TutorialSectionActive(true);
@@ -236,16 +239,16 @@ TEST_F(HeroEnvironmentTriggerTest, AnExplodeVolumeThrowsTheHeroAgainstHisMotionU
             t.explosionVelocity = {0.0f, 12.0f, 8.0f};
             t.additiveExplosionVelocity = c.additive;
         });
-        hero->extraVelocity = engine::Vector3::Zero();
+        hero->additionalVelocity = engine::Vector3::Zero();
         controller->Move({5.0f / 60.0f, 0.0f, 0.0f});
         volume->OnTrigger(hero);
-        EXPECT_NEAR(hero->extraVelocity.x, c.added.x, 1e-3f) << c.additive;
-        EXPECT_NEAR(hero->extraVelocity.y, c.added.y, 1e-3f);
-        EXPECT_NEAR(hero->extraVelocity.z, c.added.z, 1e-3f);
-        EXPECT_EQ(hero->heroSpeedState, zorvik::HeroSpeedState::Explode);
-        EXPECT_EQ(hero->currentAnimationState, zorvik::HeroAnimationStates::Fall);
+        EXPECT_NEAR(hero->additionalVelocity.x, c.added.x, 1e-3f) << c.additive;
+        EXPECT_NEAR(hero->additionalVelocity.y, c.added.y, 1e-3f);
+        EXPECT_NEAR(hero->additionalVelocity.z, c.added.z, 1e-3f);
+        EXPECT_EQ(hero->HeroSpeedState(), zorvik::HeroSpeedState::Explode);
+        EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::Fall);
     }
-    EXPECT_EQ(hero->HeroAudio->hurtCount, 2);
+    EXPECT_EQ(hero->heroAudio->hurtCount, 2);
 }
 
 TEST_F(HeroEnvironmentTriggerTest, ATriggerStepFiresItsVolumesOnceTheBlockingVolumeHasFiredMore) {

@@ -75,16 +75,16 @@ TEST_F(HeroMovementStateTriggerTest, AContinueInCoverRevivesAtTheCheckpointsGrou
     HeroMovementStateTrigger::TriggerCheckpoint(false);
     EXPECT_NEAR(HeroX(), 10.0f, 1e-3f);
     EXPECT_NEAR(HeroY(), 0.0f, 1e-3f);
-    EXPECT_TRUE(hero->IsReviving());
-    EXPECT_EQ(hero->currentAnimationState, HeroAnimationStates::Revive);
+    EXPECT_TRUE(hero->IsReviving);
+    EXPECT_EQ(hero->CurrentState(), HeroAnimationStates::Revive);
     RunSeconds(0.9);
     EXPECT_FALSE(hero->IsAlive());
     RunSeconds(0.2);
     EXPECT_TRUE(hero->IsAlive());
-    EXPECT_TRUE(hero->IsReviving());
+    EXPECT_TRUE(hero->IsReviving);
     RunSeconds(0.5);
-    EXPECT_FALSE(hero->IsReviving());
-    EXPECT_EQ(hero->currentAnimationState, HeroAnimationStates::CoverStand) << "back in the checkpoint's state";
+    EXPECT_FALSE(hero->IsReviving);
+    EXPECT_EQ(hero->CurrentState(), HeroAnimationStates::CoverStand) << "back in the checkpoint's state";
 }
 
 TEST_F(HeroMovementStateTriggerTest, WhereTheHeroComesBackDependsOnHisPlayAndTheDeathVolume) {
@@ -107,11 +107,11 @@ TEST_F(HeroMovementStateTriggerTest, WhereTheHeroComesBackDependsOnHisPlayAndThe
     for (const Case& c : cases) {
         hero->GetTransform()->SetPosition({50.0f, 0.0f, 0.0f});
         hero->GamePlayState(c.play);
-        hero->DeathTrigger(c.deathVolume);
+        hero->DeathTrigger = c.deathVolume;
         checkpoint->reviveAtDeathPosition = c.reviveAtDeathPosition;
         HeroMovementStateTrigger::TriggerCheckpoint(true);
         EXPECT_NEAR(HeroX(), c.expectedX, 1e-3f) << c.name;
-        EXPECT_FALSE(hero->IsReviving()) << c.name << ": a living hero finishes at once";
+        EXPECT_FALSE(hero->IsReviving) << c.name << ": a living hero finishes at once";
     }
 }
 
@@ -147,15 +147,15 @@ TEST_F(HeroMovementStateTriggerTest, AnExhaustedCheckpointIgnoresEntriesWhileAPl
     checkpoint->Trigger(hero);
     hero->TriggerAnimationState(HeroAnimationStates::Run, 0.0f, 0.2f);
     checkpoint->OnTrigger(hero);
-    EXPECT_EQ(hero->currentAnimationState, HeroAnimationStates::Run) << "exhausted";
+    EXPECT_EQ(hero->CurrentState(), HeroAnimationStates::Run) << "exhausted";
 
     HeroMovementStateTrigger* plain = Checkpoint(20.0f, HeroAnimationStates::Fall);
     plain->disableCheckpoint = true;
     plain->Trigger(hero);
-    EXPECT_EQ(hero->currentAnimationState, HeroAnimationStates::Fall);
+    EXPECT_EQ(hero->CurrentState(), HeroAnimationStates::Fall);
     hero->TriggerAnimationState(HeroAnimationStates::Run, 0.0f, 0.2f);
     plain->Trigger(hero);
-    EXPECT_EQ(hero->currentAnimationState, HeroAnimationStates::Fall);
+    EXPECT_EQ(hero->CurrentState(), HeroAnimationStates::Fall);
     EXPECT_EQ(HeroMovementStateTrigger::Checkpoint(), checkpoint) << "it never becomes the checkpoint";
 }
 
@@ -167,7 +167,7 @@ TEST_F(HeroMovementStateTriggerTest, TheCheckpointReadsAsNoneOnceItsObjectIsGone
     EXPECT_EQ(HeroMovementStateTrigger::Checkpoint(), nullptr);
     Die();
     HeroMovementStateTrigger::TriggerCheckpoint(false);
-    EXPECT_FALSE(hero->IsReviving()) << "no checkpoint: nothing happens";
+    EXPECT_FALSE(hero->IsReviving) << "no checkpoint: nothing happens";
     EXPECT_FALSE(hero->IsAlive());
 }
 
@@ -187,8 +187,8 @@ TEST_F(HeroMovementStateTriggerTest, AnAutomaticFollowOnShorterThanTheReviveEnds
         Die();
         HeroMovementStateTrigger::TriggerCheckpoint(false);
         RunSeconds(1.6);
-        EXPECT_FALSE(hero->IsReviving());
-        EXPECT_EQ(hero->currentAnimationState, c.endState) << c.autoFollowTime;
+        EXPECT_FALSE(hero->IsReviving);
+        EXPECT_EQ(hero->CurrentState(), c.endState) << c.autoFollowTime;
         engine::Object::Destroy(checkpoint->GetGameObject());
         RunFrame();
     }

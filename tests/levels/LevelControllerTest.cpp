@@ -22,6 +22,7 @@
 #include "engine/io/JsonValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/RichText.h"
 #include "levels/LevelDefinition.h"
 #include "screens/ActionCallout.h"
 #include "support/EngineTest.h"
@@ -265,7 +266,8 @@ TEST_F(LevelControllerTest, TheStartNotificationShowsTheSelectedLevelsTitle) {
     LevelDefinition::ShowLevelStartNotification();
     EXPECT_EQ(zorvik::ActionCallout::displayedText, "") << "no callout, nothing shown";
 
-    engine::GameObject::Create("Callout")->AddComponent<zorvik::ActionCallout>();
+    auto* callout = engine::GameObject::Create("Callout")->AddComponent<zorvik::ActionCallout>();
+    callout->subtitleText = engine::GameObject::Create("Subtitle")->AddComponent<engine::RichText>();
     LevelController::SetSelectedLevel(nullptr);
     LevelDefinition::ShowLevelStartNotification();
     EXPECT_EQ(zorvik::ActionCallout::displayedText, "");
@@ -274,7 +276,7 @@ TEST_F(LevelControllerTest, TheStartNotificationShowsTheSelectedLevelsTitle) {
     EXPECT_EQ(Level("Ocean03")->GetLocalisedLevelIndex(), "3");
     LevelDefinition::ShowLevelStartNotification();
     EXPECT_EQ(zorvik::ActionCallout::displayedText, Level("Ocean03")->GetLocalisedLevelName());
-    EXPECT_EQ(zorvik::ActionCallout::displayedSubtitle, Level("Ocean03")->GetLocalisedSubText());
+    EXPECT_EQ(callout->subtitleText->GetText(), Level("Ocean03")->GetLocalisedSubText());
 }
 
 }  // namespace
@@ -345,7 +347,7 @@ TEST_F(LevelLifecycleTest, ALevelLoadPlacesTheHeroAtTheStartRaisesTheStartAndThe
     EXPECT_TRUE(hero->controller->IsEnabled());
     EXPECT_EQ(HeroMovementStateTrigger::Checkpoint(), start);
     EXPECT_TRUE(start->ignoreHeroIsTriggerableState);
-    EXPECT_EQ(hero->currentAnimationState, zorvik::HeroAnimationStates::Run);
+    EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::Run);
     for (int id = 0; id < static_cast<int>(zorvik::StatID::LevelStatsEnd); ++id)
         EXPECT_EQ(Stat(static_cast<zorvik::StatID>(id)), 0.0f) << id;
     EXPECT_EQ(Stat(zorvik::StatID::ModeRunScore), 300.0f) << "run stats are the run's";
