@@ -131,6 +131,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         const uint32_t menuMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::UI));
         router->inputCameras.push_back({camera, "", popupMask | menuMask, true});
         router->priorityLayers = {popupMask};
+        // A disabled button moves to the layer that no camera or touch sees.
+        router->disabledUILayer = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::Disabled));
 
         engine::GameObject* popups = Child(root, "UIPopupManager");
         auto* layer = popups->AddComponent<zorvik::UIMenuManager>();

@@ -36,7 +36,6 @@
 #include "ui/input/UIMusicMuteToggle.h"
 #include "ui/input/UISoundMuteToggle.h"
 #include "screens/ContinueMenu.h"
-#include "screens/TallyScreen.h"
 #include "ui/menus/GenericPopup.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/NotEnoughCurrencyOptionsPopup.h"
@@ -431,18 +430,7 @@ void BuildRateGamePopup(engine::GameObject& root) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
-// Until the result screens are built: the tally and the continue screen each a heading and the
-// button that moves on.
-void BuildTallyMenu(engine::GameObject& root) {
-    AddMenu(root, 0.25f, 0.25f);
-    auto* tally = root.AddComponent<zorvik::TallyScreen>();
-    LocalisedLabel(root, "Heading", kHeadingSize, {0.0f, 1.6f, -0.02f}, "ID_MISSION_COMPLETE");
-    engine::Ref<engine::RichText> label;
-    Button(root, "ContinueButton", {0.0f, -2.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, tally, "TallyScreen", "Continue", &label);
-    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_CONTINUE";
-    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
-}
-
+// Until the continue screen is built: a heading and the button that revives.
 void BuildContinueMenu(engine::GameObject& root) {
     AddMenu(root, 0.25f, 0.25f);
     auto* screen = root.AddComponent<zorvik::ContinueMenu>();
@@ -483,7 +471,6 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         ActionButton(root, "SettingsButton", {0.0f, -1.2f, 0.0f}, helpers, "DisplayInGameSettingsMenu",
                      "ID_IN_GAME_SETTINGS");
     });
-    engine::Templates::Register(Constants::Menus::TallyMenu, BuildTallyMenu);
     engine::Templates::Register(Constants::Menus::ContinueMenu, BuildContinueMenu);
     engine::Templates::Register(Constants::Popups::RateGamePopup, BuildRateGamePopup);
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);

@@ -272,7 +272,7 @@ void GameModeController::StartTallySequence() {
 }
 
 engine::Task GameModeController::TallySequence() {
-    const bool failed = LevelController::FailedMission();
+    const bool failed = LevelController::FailedMission;
     const PodiumMenuStates podiumState = failed ? PodiumMenuStates::Fail : PodiumMenuStates::Victory;
 
     if (selectedMode == GameMode::Survival) {
@@ -296,8 +296,9 @@ engine::Task GameModeController::TallySequence() {
 
     ClearStackTo(Constants::Menus::TallyMenu);
     PodiumMenuBackground::TransitionToTallyState(podiumState);
+    // The tally runs as part of this task: the menu's own object may be hidden under it.
     if (TallyScreen* tally = MenuComponent<TallyScreen>(Constants::Menus::TallyMenu))
-        co_await engine::WaitForTask{tally->StartTask(tally->Tally())};
+        co_await tally->Tally();
     else
         engine::Log::Warning("No TallyScreen on the TallyMenu.");
 

@@ -36,12 +36,12 @@ engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelFailed;
 engine::Event<> LevelController::onLevelAbort;
 bool LevelController::ShowLevelTitle = true;
+bool LevelController::FailedMission = false;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
 engine::Ref<LevelDefinition> LevelController::currentLevel;
 bool LevelController::selectedLevelCompleted = false;
 engine::Ref<HeroMovementStateTrigger> LevelController::startLocation;
-bool LevelController::failedMission = false;
 int LevelController::handedOffRunScore = 0;
 
 struct LevelControllerStatics {
@@ -54,12 +54,12 @@ struct LevelControllerStatics {
         LevelController::onLevelFailed.Clear();
         LevelController::onLevelAbort.Clear();
         LevelController::ShowLevelTitle = true;
+        LevelController::FailedMission = false;
         LevelController::levelDefinitions.clear();
         LevelController::levelDefinitionNameIds.clear();
         LevelController::currentLevel.Reset();
         LevelController::selectedLevelCompleted = false;
         LevelController::startLocation.Reset();
-        LevelController::failedMission = false;
         LevelController::handedOffRunScore = 0;
     }
 };
@@ -128,7 +128,8 @@ void LevelController::PlaceHeroAtStart(Hero& player, HeroMovementStateTrigger& s
     heroTransform->SetForward(startTransform->Right());
     start.Trigger(&player);
     heroTransform->Translate(engine::Vector3::Zero(), engine::Space::World);
-    if (engine::CharacterController* controller = player.GetComponent<engine::CharacterController>())
+    // The hero's controller stays off until he spawns; only a live one can be settled.
+    if (engine::CharacterController* controller = player.controller.Get(); controller && controller->IsLive())
         controller->Move(engine::Vector3::Zero());
     engine::Physics::SyncTransforms();
 }
@@ -152,13 +153,13 @@ void LevelController::HandRunScoreToRating() {
 }
 
 void LevelController::StartMission() {
-    failedMission = false;
+    FailedMission = false;
     onLevelStart.Raise();
     onLevelStart2.Raise();
 }
 
 void LevelController::CompleteLevel() {
-    failedMission = false;
+    FailedMission = false;
     selectedLevelCompleted = true;
     HandRunScoreToRating();
     onLevelComplete.Raise();
@@ -166,7 +167,7 @@ void LevelController::CompleteLevel() {
 }
 
 void LevelController::LevelFailed() {
-    failedMission = true;
+    FailedMission = true;
     HandRunScoreToRating();
     onLevelFailed.Raise();
     onLevelReset.Raise();

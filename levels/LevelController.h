@@ -58,7 +58,6 @@ public:
     static void RestartLevel();
     // Leaves the running level: raises onLevelAbort, then onLevelReset.
     static void AbortLevel();
-    static bool FailedMission() { return failedMission; }
     static HeroMovementStateTrigger* StartLocation();
     static void StartLocation(HeroMovementStateTrigger* value);
     // A new run: the next hand-off to the hero rating counts the run score from 0.
@@ -78,6 +77,8 @@ public:
     static engine::Event<> onLevelAbort;
 
     static bool ShowLevelTitle;
+    // The last level ended in failure.
+    static bool FailedMission;
 
     engine::Ref<Hero> hero;
     std::vector<std::shared_ptr<StatCounter>> resetLevelStats;
@@ -102,7 +103,6 @@ private:
     static engine::Ref<LevelDefinition> currentLevel;
     static bool selectedLevelCompleted;
     static engine::Ref<HeroMovementStateTrigger> startLocation;
-    static bool failedMission;
     static int handedOffRunScore;
 };
 

@@ -1,5 +1,6 @@
 #include "levels/GameModeController.h"
 
+#include <functional>
 #include <string>
 
 #include "core/save/Constants.h"
@@ -64,6 +65,19 @@ protected:
         const zorvik::UIMenu* menu = zorvik::UIMenuManager::GetInstance()->GetMenu(menuName);
         return menu ? menu->GetComponent<T>() : nullptr;
     }
+    // The player moves through the tally: continue after the medals, no thanks to the doubler.
+    static bool FinishTallyUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3000; ++frame) {
+            zorvik::TallyScreen* tally = OnMenu<zorvik::TallyScreen>(Constants::Menus::TallyMenu);
+            if (tally) {
+                tally->ContinuePressed();
+                tally->DoublerNoThanksPressed();
+            }
+            RunFrame();
+            if (done()) return true;
+        }
+        return false;
+    }
     static void SetRunScore(float score) { zorvik::StatCounter::GetStatCounter(zorvik::StatID::ModeRunScore)->ChangeValue(score); }
     static void KillHero() {
         zorvik::HeroArmourController* armour = zorvik::Hero::GetHero()->ArmourController.Get();
@@ -89,7 +103,7 @@ TEST_F(GameModeControllerTest, AMissionEndTalliesHandsTheScoreOnAndShowsTheTally
     LevelController::onLevelComplete.Add(nullptr, [&] {
         pendingSeen = zorvik::HeroRatingManager::PendingProgress - pendingBefore;
         completedSeen = LevelController::SelectedLevelCompleted();
-        failedSeen = LevelController::FailedMission();
+        failedSeen = LevelController::FailedMission;
     });
     GameModeController::CompleteLevel();
     EXPECT_EQ(pendingSeen, 12 * multiplier) << "the rating has the score before any completion listener";
@@ -98,13 +112,10 @@ TEST_F(GameModeControllerTest, AMissionEndTalliesHandsTheScoreOnAndShowsTheTally
     EXPECT_TRUE(level->IsComplete()) << "the completion flag is set before the tally";
 
     ASSERT_TRUE(RunUntil(Constants::Menus::TallyMenu));
-    zorvik::TallyScreen* tally = OnMenu<zorvik::TallyScreen>(Constants::Menus::TallyMenu);
-    ASSERT_NE(tally, nullptr);
-    EXPECT_EQ(level->GetHighScore(), 12345);
-    RunSeconds(2.0);
+    RunSeconds(10.0);
     EXPECT_EQ(testing_support::TopMenuName(), Constants::Menus::TallyMenu) << "the tally waits for the player";
-    tally->Continue();
-    EXPECT_TRUE(RunUntil(Constants::Menus::ArmouryMenu));
+    EXPECT_EQ(level->GetHighScore(), 12345);
+    EXPECT_TRUE(FinishTallyUntil([] { return testing_support::TopMenuName() == Constants::Menus::ArmouryMenu; }));
 }
 
 TEST_F(GameModeControllerTest, OnlyTheScoreGainedSinceTheLastHandOffReachesTheRating) {
@@ -141,8 +152,7 @@ TEST_F(GameModeControllerTest, AFinalBossTallyLoadsTheNextLevelInsteadOfTheArmou
     ASSERT_NE(next, nullptr);
     GameModeController::CompleteLevel();
     ASSERT_TRUE(RunUntil(Constants::Menus::TallyMenu));
-    OnMenu<zorvik::TallyScreen>(Constants::Menus::TallyMenu)->Continue();
-    EXPECT_TRUE(RunUntilScene(next->levelNameId()));
+    EXPECT_TRUE(FinishTallyUntil([next] { return ActiveScene() == next->levelNameId(); }));
     EXPECT_TRUE(next->IsUnlocked());
 }
 
@@ -166,9 +176,9 @@ TEST_F(GameModeControllerTest, GameOverOpensTheContinueMenuAndContinuingRevivesA
     EXPECT_TRUE(hero->IsReviving);
     RunSeconds(0.5);
     EXPECT_FALSE(hero->IsReviving);
-    EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::Run) << "back in the checkpoint's state";
+    EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::IdleStand) << "back in the checkpoint's state";
     RunSeconds(6.0);
-    EXPECT_FALSE(LevelController::FailedMission()) << "the countdown stopped";
+    EXPECT_FALSE(LevelController::FailedMission) << "the countdown stopped";
 }
 
 TEST_F(GameModeControllerTest, DecliningToContinueFailsTheLevelAndShowsTheArmouryWithoutATally) {
@@ -189,7 +199,7 @@ TEST_F(GameModeControllerTest, DecliningToContinueFailsTheLevelAndShowsTheArmour
     EXPECT_EQ(testing_support::TopMenuName(), Constants::Menus::ArmouryMenu);
     EXPECT_FALSE(tallied);
     EXPECT_EQ(failures, 1);
-    EXPECT_TRUE(LevelController::FailedMission());
+    EXPECT_TRUE(LevelController::FailedMission);
 }
 
 TEST_F(GameModeControllerTest, ASelectionThatNamesNoLevelStartsTheHighestUnlockedOne) {

@@ -351,7 +351,7 @@ TEST_F(LevelLifecycleTest, ALevelLoadPlacesTheHeroAtTheStartRaisesTheStartAndThe
     for (int id = 0; id < static_cast<int>(zorvik::StatID::LevelStatsEnd); ++id)
         EXPECT_EQ(Stat(static_cast<zorvik::StatID>(id)), 0.0f) << id;
     EXPECT_EQ(Stat(zorvik::StatID::ModeRunScore), 300.0f) << "run stats are the run's";
-    EXPECT_FALSE(LevelController::FailedMission());
+    EXPECT_FALSE(LevelController::FailedMission);
 }
 
 TEST_F(LevelLifecycleTest, WithoutAStartLocationOrAHeroNoLevelStarts) {
@@ -385,7 +385,7 @@ TEST_F(LevelLifecycleTest, EachEndRaisesItsEventThenTheResetAndKeepsTheOutcome) 
     LevelController::onLevelComplete.Add(nullptr, [&] {
         heard += "complete ";
         completedSeen = LevelController::SelectedLevelCompleted();
-        failedSeen = LevelController::FailedMission();
+        failedSeen = LevelController::FailedMission;
     });
     LevelController::onLevelFailed.Add(nullptr, [&] { heard += "failed "; });
     LevelController::onLevelRestart.Add(nullptr, [&] { heard += "restart "; });
@@ -399,13 +399,13 @@ TEST_F(LevelLifecycleTest, EachEndRaisesItsEventThenTheResetAndKeepsTheOutcome) 
         heard.clear();
         c.end();
         EXPECT_EQ(heard, expected[i]) << c.name;
-        EXPECT_EQ(LevelController::FailedMission(), c.failedAfter) << c.name;
+        EXPECT_EQ(LevelController::FailedMission, c.failedAfter) << c.name;
     }
     EXPECT_TRUE(completedSeen) << "a completion listener sees the level completed";
     EXPECT_FALSE(failedSeen);
     LevelController::LevelFailed();
     LevelController::StartMission();
-    EXPECT_FALSE(LevelController::FailedMission()) << "until the next level start";
+    EXPECT_FALSE(LevelController::FailedMission) << "until the next level start";
 }
 
 }  // namespace
