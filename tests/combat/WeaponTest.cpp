@@ -216,6 +216,31 @@ TEST_F(WeaponTest, BothHandsOfADualWieldWeaponAlternateMusclesAndFireParticles) 
     EXPECT_EQ(emitters[0], emitters[2]);
 }
 
+TEST_F(WeaponTest, AWeaponThatNeedsWarmingUpFiresOnlyOnceWarmAndCoolsDownWhenIdle) {
+    Weapon* flamer = MakeWeapon([](Weapon& w) {
+        w.requiresWarmUp = true;
+        w.warmUpDuration = 0.5f;
+        w.coolDownDuration = 0.25f;
+    });
+    std::vector<float> percents;
+    flamer->onWarmUpChanged.Add(nullptr, [&](float p) { percents.push_back(p); });
+    EXPECT_FALSE(flamer->WillFire(zorvik::TriggerAction::Pressed));
+    Press(*flamer);
+    int frames = 1;
+    while (fired == 0 && frames < 60) {
+        Hold(*flamer);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 31, 1);
+    EXPECT_FLOAT_EQ(flamer->GetWarmupPercent(), 1.0f);
+    for (int frame = 0; frame < 8; ++frame) {
+        flamer->OnTriggerIdle();
+        Step(*flamer);
+    }
+    EXPECT_NEAR(flamer->GetWarmupPercent(), 1.0f - 8.0f / 15.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(percents.back(), flamer->GetWarmupPercent());
+}
+
 TEST_F(WeaponTest, FarShotsFlyFasterAndShotsWaitWhileGameTimeStandsStill) {
     Weapon* weapon = MakeWeapon([](Weapon& w) { w.projectileSpeed = 40.0f; });
     const struct {

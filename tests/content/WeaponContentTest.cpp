@@ -44,6 +44,9 @@ TEST_F(WeaponContentTest, APistolFromItsTemplateFiresAPooledBullet) {
     engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
     engine::GameObject* pistolObject = engine::Instantiate(engine::Templates::Get("Weapons.Pistol"));
     auto* pistol = pistolObject->GetComponent<zorvik::Weapon>();
+    // The copy's parts are its own.
+    ASSERT_TRUE(pistol->muzzel);
+    EXPECT_TRUE(pistol->muzzel->IsChildOf(pistolObject->GetTransform()));
     zorvik::Projectile* launched = nullptr;
     pistol->onProjectileLaunched.Add(nullptr, [&](zorvik::Projectile* p) { launched = p; });
     pistol->OnTriggerPressed(engine::Ray({0, 0, 0}, {0, 0, 1}), zorvik::TargetingInfo({0, 0, 30}, nullptr, false));
