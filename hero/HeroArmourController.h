@@ -12,16 +12,27 @@ public:
     // Whether the first removable armour layer (the Kevlar) is present.
     bool HasArmour() const { return hasArmour; }
     void HasArmour(bool value) { hasArmour = value; }
-    // One hit: the armour comes off, or the hero dies when none is left.
+    // Whether the top armour layer (the helmet) is present.
+    bool FullArmour() const { return fullArmour; }
+    void FullArmour(bool value) { fullArmour = value; }
+    // One hit: the top armour layer comes off, or the hero dies when none is left.
     void Damage() {
         if (!isAlive) return;
-        if (hasArmour) hasArmour = false;
+        if (fullArmour) fullArmour = false;
+        else if (hasArmour) hasArmour = false;
         else isAlive = false;
+    }
+    // Puts back the lowest missing layer; a dead hero comes back alive.
+    void AddLowestLayerArmour() {
+        if (!isAlive) isAlive = true;
+        else if (!hasArmour) hasArmour = true;
+        else if (!fullArmour) fullArmour = true;
     }
 
 private:
     bool isAlive = true;
     bool hasArmour = true;
+    bool fullArmour = true;
 };
 
 }  // namespace zorvik

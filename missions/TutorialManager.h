@@ -11,6 +11,12 @@ public:
     static void MarkTutorialStart(const std::string& tutorialFlag);
     // Sets the tutorial's flag and reports it complete.
     static void MarkTutorialComplete(const std::string& tutorialFlag);
+    // A tutorial section is running.
+    static bool TutorialSectionActive() { return tutorialSectionActive; }
+    // A tutorial section is running or the tutorial scene is active.
+    static bool TutorialLevelActive();
+
+    static bool tutorialSectionActive;
 };
 
 }  // namespace zorvik
