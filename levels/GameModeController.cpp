@@ -10,6 +10,8 @@ namespace zorvik {
 GameMode GameModeController::selectedMode = GameMode::Story;
 std::string GameModeController::lastRoute;
 int GameModeController::survivalLevelCount = 0;
+GameModeDefinition GameModeController::storyDefinition;
+GameModeDefinition GameModeController::survivalDefinition;
 int GameModeController::survivalLevelIndex = 0;
 
 namespace {
@@ -48,6 +50,8 @@ void GameModeController::Reset() {
     lastRoute.clear();
     survivalLevelCount = 0;
     survivalLevelIndex = 0;
+    storyDefinition = GameModeDefinition();
+    survivalDefinition = GameModeDefinition();
 }
 
 }  // namespace zorvik

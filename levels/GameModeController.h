@@ -3,6 +3,7 @@
 #include <string>
 
 #include "levels/GameMode.h"
+#include "levels/GameModeDefinition.h"
 
 namespace zorvik {
 
@@ -12,6 +13,10 @@ class GameModeController {
 public:
     static GameMode SelectedMode() { return selectedMode; }
     static void SelectedMode(GameMode value) { selectedMode = value; }
+    // The Survival rules in Survival mode, else the Story rules.
+    static GameModeDefinition* GetSelectedGameModeDefinition() {
+        return selectedMode == GameMode::Survival ? &survivalDefinition : &storyDefinition;
+    }
 
     // Selects the level of the next build scene after the active one; after the last, the main menu.
     static void SelectNextLevel();
@@ -29,6 +34,8 @@ public:
     // What the routes were last asked, for tests and the log.
     static std::string lastRoute;
     static int survivalLevelCount;
+    static GameModeDefinition storyDefinition;
+    static GameModeDefinition survivalDefinition;
     static int survivalLevelIndex;
     static void Reset();
 };
