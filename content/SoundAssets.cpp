@@ -35,6 +35,8 @@ constexpr ClipEntry kClips[] = {
     {"ExplosionDebris", 2.10f},  {"ExplosionRumble", 2.80f},  {"ExplosionCrackle", 1.20f},
     {"ExplosionEcho", 3.00f},    {"ExplosionTail", 2.40f},    {"FireLoop", 4.00f},
     {"SlowMotionWhoosh", 1.10f}, {"UIBlip", 0.08f},          {"ThunderCrack", 2.20f},
+    {"BarFill", 1.50f},          {"MeterCharge", 2.00f},
+    {"PackPurchased", 0.90f},
     {"TimeBombBeep", 0.20f},     {"TimeBombTally", 0.60f},
 };
 
@@ -167,10 +169,15 @@ void RegisterDefinitions() {
         d.pitchRange.SetMinMax(0.9f, 1.1f);
         d.voiceLimit = 2;
     });
+    // The rising tone of a filling progress bar; fills are timed against its length.
+    RegisterDefinition("BarFill", "UI", {"BarFill"}, [](SoundEffectDefinition& d) { d.voiceLimit = 1; });
+    RegisterDefinition("MeterCharge", "UI", {"MeterCharge"}, [](SoundEffectDefinition& d) { d.voiceLimit = 1; });
     RegisterDefinition("UIBlip", "UI", {"UIBlip"}, [](SoundEffectDefinition& d) {
         d.pitchRange.SetMinMax(0.98f, 1.02f);
         d.voiceLimit = 2;
     });
+    // A currency pack has arrived.
+    RegisterDefinition("PackPurchased", "UI", {"PackPurchased"}, [](SoundEffectDefinition& d) { d.voiceLimit = 1; });
     // The HUD counters' tick: its pitch climbs through this range as a count runs.
     RegisterDefinition("CounterTick", "UI", {"UIBlip"}, [](SoundEffectDefinition& d) {
         d.pitchRange.SetMinMax(0.9f, 1.5f);

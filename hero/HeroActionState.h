@@ -2,7 +2,7 @@
 
 namespace zorvik {
 
-// The action the hero offers the player through the HUD's action button.
+// What the on-screen action button does. PreviousState only means "keep" in a state's record.
 enum class HeroActionState { Disabled = 0, Jump = 1, PreviousState = 2 };
 
 }  // namespace zorvik

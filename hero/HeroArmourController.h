@@ -4,7 +4,8 @@
 
 namespace zorvik {
 
-// The hero's armour layers and death. For now only the alive flag that the level reads.
+// The hero's armour layers and death. For now the alive flag and the armour hand-over around an
+// avatar swap, which has no pieces to move yet.
 class HeroArmourController : public engine::Behaviour {
 public:
     bool IsAlive() const { return isAlive; }
@@ -28,6 +29,8 @@ public:
         else if (!hasArmour) hasArmour = true;
         else if (!fullArmour) fullArmour = true;
     }
+    void DetachAllArmour() {}
+    void AttachAllArmour() {}
 
 private:
     bool isAlive = true;

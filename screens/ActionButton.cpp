@@ -33,7 +33,7 @@ void ActionButton::UpdateState(HeroActionState state) {
     UIElement* element = uiElement.Get();
     if (!element) return;
     const Hero* player = HeroInstance();
-    const bool on = LevelAllowsActions() && !(player && player->NonInteractable()) && state != HeroActionState::Disabled;
+    const bool on = LevelAllowsActions() && !(player && player->NonInteractable) && state != HeroActionState::Disabled;
     const bool disabled = element->State() == UIElement::UIElementState::Disabled;
     if (on && disabled)
         element->Enable();

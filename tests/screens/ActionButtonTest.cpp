@@ -68,7 +68,7 @@ TEST_F(ActionButtonTest, TheButtonFollowsTheHerosActionOnlyInPlayableLevelsWhile
     for (const Case& c : cases) {
         level->levelType = c.type;
         zorvik::LevelController::SetSelectedLevel(c.hasLevel ? level : nullptr);
-        hero->NonInteractable(c.nonInteractable);
+        hero->NonInteractable = c.nonInteractable;
         hero->HeroActionState(HeroActionState::Disabled);
         zorvik::LevelController::onLevelReset.Raise();
         EXPECT_FALSE(On()) << c.what;
@@ -79,10 +79,10 @@ TEST_F(ActionButtonTest, TheButtonFollowsTheHerosActionOnlyInPlayableLevelsWhile
 
 TEST_F(ActionButtonTest, APressAsksTheHeroToJump) {
     int jumps = 0;
-    zorvik::Hero::onJump.Add(hero, [&] { ++jumps; });
+    hero->onJump.Add(hero, [&] { ++jumps; });
     button->ActionPressed();
     EXPECT_EQ(jumps, 1);
-    hero->NonInteractable(true);
+    hero->NonInteractable = true;
     button->ActionPressed();
     EXPECT_EQ(jumps, 1) << "blocked";
     engine::GameObject::Destroy(hero->GetGameObject());

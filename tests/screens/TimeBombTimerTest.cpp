@@ -42,7 +42,8 @@ protected:
         engine::Time::SetMaximumDeltaTime(2.0f);
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
         armour = heroObject->AddComponent<zorvik::HeroArmourController>();
-        heroObject->AddComponent<zorvik::Hero>();
+        // The hero's own frame starts and tallies the timer by its cover state; the tests drive it.
+        heroObject->AddComponent<zorvik::Hero>()->SetEnabled(false);
         engine::GameObject::Create("Score")->AddComponent<zorvik::ScoreCounter>();
 
         engine::GameObject* panel = engine::GameObject::Create("TimeBombPanel");
