@@ -79,6 +79,8 @@ Coin* Coin::SpawnCoins(CoinTweenTarget* target, const engine::Vector3& position,
 
 void Coin::TweenToCounter(const engine::Vector3& start, float delay, bool withSound, CoinTweenTarget* target) {
     coinTweenTarget = target;
+    // A token copied from an inactive template object comes out inactive.
+    if (!GetGameObject()->ActiveSelf()) GetGameObject()->SetActive(true);
     SetEnabled(true);
     tweening = false;
     startPosition = GetTransform()->GetPosition();

@@ -45,6 +45,12 @@ void GameModeController::CompleteLevel() {
     LevelController::SelectedLevelCompleted(true);
 }
 
+void GameModeController::SetHighScore(const int score) {
+    if (selectedMode != GameMode::Story) return;
+    const LevelDefinition* level = LevelController::CurrentLevel();
+    if (level && score > level->GetHighScore()) level->SetHighScore(score);
+}
+
 void GameModeController::Reset() {
     selectedMode = GameMode::Story;
     lastRoute.clear();

@@ -29,6 +29,8 @@ public:
     // The number of levels of today's survival run, and the index from 0 of the current one.
     static int GetSurvivalLevelCount() { return survivalLevelCount; }
     static int GetSurvivalLevelIndex() { return survivalLevelIndex; }
+    // Story: the current level keeps the higher of its high score and this one.
+    static void SetHighScore(int score);
 
     static GameMode selectedMode;
     // What the routes were last asked, for tests and the log.

@@ -28,6 +28,7 @@ engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelFailed;
 engine::Event<> LevelController::onLevelAbort;
 bool LevelController::ShowLevelTitle = true;
+bool LevelController::FailedMission = false;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
 engine::Ref<LevelDefinition> LevelController::currentLevel;
@@ -43,6 +44,7 @@ struct LevelControllerStatics {
         LevelController::onLevelFailed.Clear();
         LevelController::onLevelAbort.Clear();
         LevelController::ShowLevelTitle = true;
+        LevelController::FailedMission = false;
         LevelController::levelDefinitions.clear();
         LevelController::levelDefinitionNameIds.clear();
         LevelController::currentLevel.Reset();

@@ -63,6 +63,8 @@ public:
     static engine::Event<> onLevelAbort;
 
     static bool ShowLevelTitle;
+    // The last level ended in failure.
+    static bool FailedMission;
 
 private:
     void OnPostLoad();
