@@ -13,6 +13,12 @@ public:
     // Whether the first removable armour layer (the Kevlar) is present.
     bool HasArmour() const { return hasArmour; }
     void HasArmour(bool value) { hasArmour = value; }
+    // One hit: the armour comes off, or the hero dies when none is left.
+    void Damage() {
+        if (!isAlive) return;
+        if (hasArmour) hasArmour = false;
+        else isAlive = false;
+    }
     void DetachAllArmour() {}
     void AttachAllArmour() {}
 

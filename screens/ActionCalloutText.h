@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace zorvik {
 
-// The prompts of the centre-screen callout; each but None and Hide has the localisation key
-// "ID_ACTION_CALLOUT_" followed by its name in upper case.
-enum class ActionCalloutText {
+// The fixed prompts of the action callout; each is shown as "ID_ACTION_CALLOUT_" and its name in
+// upper case. None shows nothing, Hide hides the callout at once.
+enum class ActionCalloutText : int32_t {
     None = 0,
     Hide = 1,
     Action = 2,
