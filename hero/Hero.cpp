@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -44,6 +45,11 @@ engine::Vector3 Hero::EnemyAimPosition() const {
     engine::Vector3 position = GetTransform()->GetPosition();
     if (lastGroundedAimHeight > position.y) position.y = lastGroundedAimHeight;
     return position;
+}
+
+bool Hero::Grounded() const {
+    const engine::CharacterController* body = controller.Get();
+    return body && body->IsGrounded();
 }
 
 bool Hero::IsAlive() const {

@@ -7,6 +7,7 @@
 #include "hero/HeroGamePlayState.h"
 
 namespace engine {
+class CharacterController;
 class Transform;
 }  // namespace engine
 
@@ -48,7 +49,20 @@ public:
     bool Sneaking() const { return sneaking; }
     void Sneaking(bool value) { sneaking = value; }
 
+    bool IsKinematic() const { return isKinematic; }
+    void IsKinematic(bool value) { isKinematic = value; }
+    // The character controller's grounded flag; false without one.
+    bool Grounded() const;
+
     engine::Ref<HeroArmourController> ArmourController;
+    engine::Ref<engine::Transform> aimOrigin;
+    engine::Ref<engine::CharacterController> controller;
+    // Set by the current movement state and by level volumes; the camera reads them.
+    bool JumpState = false;
+    bool CameraTracking = true;
+    bool AlternateCameraFocusPoint = false;
+    bool DeathTrigger = false;
+    bool InCover = false;
     float lastGroundedAimHeight = 0.0f;
     engine::Ref<engine::Transform> attachPoint;
     bool speedOverridden = false;
@@ -62,6 +76,7 @@ private:
     bool sneaking = false;
     WeaponId activeWeaponId = WeaponId::None;
     bool isRidingVehicle = false;
+    bool isKinematic = false;
     engine::Ref<HeroAvatar> currentAvatar;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Statics.h"
 #include "engine/reflect/Registration.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 
 namespace zorvik {
 
@@ -16,6 +18,12 @@ bool PodiumMenuBackground::Exists() { return static_cast<bool>(instance); }
 
 void PodiumMenuBackground::SetArmouryState() {
     if (instance) instance->armouryState = true;
+}
+
+void PodiumMenuBackground::SpawnArmouryLights() {
+    const PodiumMenuBackground* backdrop = instance.Get();
+    if (!backdrop) return;
+    if (const engine::GameObject* lighting = backdrop->armouryLightingSettings.Get()) engine::Instantiate(lighting);
 }
 
 void PodiumMenuBackground::Awake() { instance = this; }

@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -17,6 +18,8 @@ public:
     static bool Exists();
     // Puts the backdrop in its armoury state; nothing without a backdrop.
     static void SetArmouryState();
+    // Copies the armoury lighting object into the scene; nothing without a backdrop.
+    static void SpawnArmouryLights();
 
     void Awake() override;
     void OnDestroy() override;
@@ -24,6 +27,8 @@ public:
     bool armouryState = false;
     // Scene data: where the hero stands on the podium.
     engine::Ref<engine::Transform> heroAttachNode;
+    // Scene data: the object whose copy lights the armoury.
+    engine::Ref<engine::GameObject> armouryLightingSettings;
 
     static engine::Ref<PodiumMenuBackground> instance;
 };
