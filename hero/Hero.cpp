@@ -32,6 +32,35 @@ void Hero::SetHeroAvatar(HeroAvatar* newAvatar) {
             animator->SetController(newAvatar->animationController.Get());
 }
 
+namespace {
+// The states entered from here so far, by their animator names.
+const char* StateName(const HeroAnimationStates state) {
+    switch (state) {
+        case HeroAnimationStates::Podium: return "Podium";
+        case HeroAnimationStates::Run: return "Run";
+        case HeroAnimationStates::TallySequence: return "TallySequence";
+        default: return nullptr;
+    }
+}
+}  // namespace
+
+void Hero::TriggerAnimationState(const HeroAnimationStates heroState, const float animationStartTimeNormalised,
+                                 const float crossfadeTime) {
+    engine::Animator* model = GetAnimator();
+    const char* name = StateName(heroState);
+    if (!model || !name) return;
+    if (crossfadeTime > 0.0f)
+        model->CrossFadeInFixedTime(name, crossfadeTime, 0, 0.0f);
+    else
+        model->Play(name, 0, animationStartTimeNormalised);
+}
+
+void Hero::Excitement() {
+    if (engine::Animator* model = GetAnimator()) model->SetTrigger("Excitement");
+}
+
+engine::Animator* Hero::GetAnimator() const { return GetGameObject()->GetComponentInChildren<engine::Animator>(); }
+
 HeroAvatar* Hero::CurrentAvatar() const { return currentAvatar.Get(); }
 
 void Hero::Awake() {

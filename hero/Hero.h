@@ -4,9 +4,11 @@
 #include "engine/scene/Behaviour.h"
 #include "combat/WeaponId.h"
 #include "engine/scene/Ref.h"
+#include "hero/HeroAnimationStates.h"
 #include "hero/HeroGamePlayState.h"
 
 namespace engine {
+class Animator;
 class CharacterController;
 class Transform;
 }  // namespace engine
@@ -23,6 +25,12 @@ public:
     static Hero* GetHero();
 
     void Awake() override;
+
+    // Enters an animator state: at once from the normalised start time, or cross-fading.
+    void TriggerAnimationState(HeroAnimationStates heroState, float animationStartTimeNormalised, float crossfadeTime);
+    // The hero's cheer.
+    void Excitement();
+    engine::Animator* GetAnimator() const;
 
     // The armour controller's alive flag; false without one.
     bool IsAlive() const;

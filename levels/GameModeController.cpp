@@ -1,6 +1,8 @@
 #include "levels/GameModeController.h"
 
+#include "core/time/UnbiasedTime.h"
 #include "engine/core/Statics.h"
+#include "core/startup/SceneHelper.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "ui/menus/UIFlowController.h"
@@ -9,6 +11,15 @@ namespace zorvik {
 
 GameMode GameModeController::selectedMode = GameMode::Story;
 std::string GameModeController::lastRoute;
+std::vector<Scene> GameModeController::survivalLevels;
+int GameModeController::survivalLevelIndex = 0;
+engine::DateTime GameModeController::lastSurvivalAttempt;
+engine::DateTime GameModeController::lastSurvivalCompletionPrize;
+bool GameModeController::CompletionPrizeWon = false;
+int GameModeController::CurrentBestSurvivalScore = 0;
+int GameModeController::pendingSurvivalPosition = -1;
+int GameModeController::pendingSurvivalVersion = 0;
+engine::Event<> GameModeController::onLeaderboardScoreUpdated;
 
 namespace {
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
@@ -18,6 +29,41 @@ void StartCurrentLevel(const std::string& adPlacement) {
     if (level) UIFlowController::StartLevel(level->GetName(), adPlacement);
 }
 }  // namespace
+
+void GameModeController::StartSurvivalRun(const std::string& adPlacement) {
+    lastRoute = "StartSurvivalRun " + adPlacement;
+    selectedMode = GameMode::Survival;
+    survivalLevelIndex = 0;
+    if (!survivalLevels.empty())
+        if (LevelDefinition* first = LevelController::GetLevelDefinition(SceneHelper::Name(survivalLevels.front()))) {
+            LevelController::SetSelectedLevel(first);
+            StartCurrentLevel(adPlacement);
+        }
+}
+
+engine::TimeSpan GameModeController::GetSurvivalTimeLeft() {
+    const engine::DateTime now = UnbiasedTime::UtcNow();
+    return now.Date().AddDays(1.0) - now;
+}
+
+bool GameModeController::HasMadeSurvivalAttempt() {
+    return lastSurvivalAttempt.Date() == UnbiasedTime::UtcNow().Date();
+}
+
+bool GameModeController::IsCompletionPrizeAwarded() {
+    return lastSurvivalCompletionPrize.Date() == UnbiasedTime::UtcNow().Date();
+}
+
+void GameModeController::SetSurvivalCompletionPrizeEarned(const engine::DateTime& date) {
+    lastSurvivalCompletionPrize = date;
+}
+
+void GameModeController::SetPendingSurvivalPosition(const int position, const int version) {
+    pendingSurvivalPosition = position;
+    pendingSurvivalVersion = version;
+}
+
+void GameModeController::UpdatePendingPrizes() { lastRoute = "UpdatePendingPrizes"; }
 
 void GameModeController::SelectNextLevel() {
     lastRoute = "SelectNextLevel";
@@ -44,6 +90,14 @@ void GameModeController::CompleteLevel() {
 void GameModeController::Reset() {
     selectedMode = GameMode::Story;
     lastRoute.clear();
+    survivalLevels.clear();
+    survivalLevelIndex = 0;
+    lastSurvivalAttempt = lastSurvivalCompletionPrize = engine::DateTime();
+    CompletionPrizeWon = false;
+    CurrentBestSurvivalScore = 0;
+    pendingSurvivalPosition = -1;
+    pendingSurvivalVersion = 0;
+    onLeaderboardScoreUpdated.Clear();
 }
 
 }  // namespace zorvik

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/startup/Scene.h"
+#include "engine/events/Event.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 #include "levels/GameMode.h"
 
 namespace zorvik {
@@ -22,7 +27,29 @@ public:
     // Completes the running level.
     static void CompleteLevel();
 
+    // The survival run: today's levels, where the run stands, the day's attempt and prize dates.
+    static void StartSurvivalRun(const std::string& adPlacement);
+    static int GetSurvivalLevelIndex() { return survivalLevelIndex; }
+    static int GetSurvivalLevelCount() { return static_cast<int>(survivalLevels.size()); }
+    // From now (UTC, server-corrected) to the next UTC midnight.
+    static engine::TimeSpan GetSurvivalTimeLeft();
+    // A survival run of today has reached its results.
+    static bool HasMadeSurvivalAttempt();
+    static bool IsCompletionPrizeAwarded();
+    static void SetSurvivalCompletionPrizeEarned(const engine::DateTime& date);
+    static void SetPendingSurvivalPosition(int position, int version);
+    static void UpdatePendingPrizes();
+
     static GameMode selectedMode;
+    static std::vector<Scene> survivalLevels;
+    static int survivalLevelIndex;
+    static engine::DateTime lastSurvivalAttempt;
+    static engine::DateTime lastSurvivalCompletionPrize;
+    static bool CompletionPrizeWon;
+    static int CurrentBestSurvivalScore;
+    static int pendingSurvivalPosition;
+    static int pendingSurvivalVersion;
+    static engine::Event<> onLeaderboardScoreUpdated;
     // What the routes were last asked, for tests and the log.
     static std::string lastRoute;
     static void Reset();

@@ -31,6 +31,7 @@ std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
 engine::Ref<LevelDefinition> LevelController::currentLevel;
 bool LevelController::selectedLevelCompleted = false;
+bool LevelController::failedMission = false;
 
 struct LevelControllerStatics {
     static void Reset() {
@@ -45,6 +46,7 @@ struct LevelControllerStatics {
         LevelController::levelDefinitionNameIds.clear();
         LevelController::currentLevel.Reset();
         LevelController::selectedLevelCompleted = false;
+        LevelController::failedMission = false;
     }
 };
 
