@@ -50,6 +50,7 @@
 
 namespace content {
 void AddHudScoreAndCombo(engine::GameObject& root);
+zorvik::UIMenu* AddMenu(engine::GameObject& root, float onSeconds, float offSeconds);
 }
 
 namespace {
@@ -433,6 +434,15 @@ void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
         AddMenu(root, onSeconds, offSeconds);
     });
 }
+
+}  // namespace
+
+// A menu with its on and off transition clips, for the other menu families.
+zorvik::UIMenu* content::AddMenu(engine::GameObject& root, const float onSeconds, const float offSeconds) {
+    return ::AddMenu(root, onSeconds, offSeconds);
+}
+
+namespace {
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
 // tables keep what is registered then across later resets.

@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
-#include "engine/text/TextMesh.h"
+#include "engine/text/RichText.h"
 #include "ui/localisation/LocalisationManager.h"
 
 namespace zorvik {
@@ -23,7 +23,7 @@ float SurvivalLevelNode::Play(const engine::AnimationClip* clip) {
 
 float SurvivalLevelNode::SetLevelIndex(const int levelIndex, const int currentLevel, const int /*levelCount*/) {
     if (engine::GameObject* link = connector.Get()) link->SetActive(levelIndex != 0);
-    if (engine::TextMesh* counter = levelCounter.Get())
+    if (engine::RichText* counter = levelCounter.Get())
         counter->SetText(LocalisationManager::GetLocalisedString("ID_SURVIVAL_LEVEL_COUNTER",
                                                                  {std::to_string(levelIndex + 1)}));
     if (levelIndex < currentLevel) return Play(filledAnimation.Get());

@@ -7,7 +7,7 @@ namespace engine {
 class AnimationClip;
 class Animator;
 class GameObject;
-class TextMesh;
+class RichText;
 }  // namespace engine
 
 namespace zorvik {
@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::AnimationClip> failedAnimation;
     engine::Ref<engine::AnimationClip> connectorFillClip;
     engine::Ref<engine::GameObject> connector;
-    engine::Ref<engine::TextMesh> levelCounter;
+    engine::Ref<engine::RichText> levelCounter;
 };
 
 }  // namespace zorvik
