@@ -21,6 +21,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "hero/Hero.h"
+#include "hero/HeroAnimationHelper.h"
 #include "hero/HeroArmourController.h"
 #include "levels/LightingSettings.h"
 #include "screens/JeepPodium.h"
@@ -45,8 +46,20 @@ engine::AnimatorController* PodiumHeroController() {
     controller->AddState(0, "Podium", engine::AnimationClip::Create("Podium", 2.0f, true));
     controller->AddState(0, "Excited", engine::AnimationClip::Create("Excited", 1.5f));
     controller->SetDefaultState(0, "Run");
-    controller->AddParameter("PodiumMenuState", engine::AnimatorControllerParameterType::Float);
-    controller->AddParameter("Excitement", engine::AnimatorControllerParameterType::Trigger);
+    // Every parameter the hero drives, by its names: flags, the action triggers and the blends.
+    using Property = zorvik::HeroAnimationProperty;
+    using Type = engine::AnimatorControllerParameterType;
+    for (int index = 0; index < static_cast<int>(Property::Count); ++index) {
+        const auto property = static_cast<Property>(index);
+        Type type = Type::Float;
+        if (property == Property::Shooting || property == Property::Grounded || property == Property::Herotime ||
+            property == Property::Mirror || property == Property::BelowLastGroundedHeight)
+            type = Type::Bool;
+        else if (property > Property::TriggersStart && property < Property::TriggersEnd)
+            type = Type::Trigger;
+        controller->AddParameter(zorvik::HeroAnimationHelper::Name(property), type);
+    }
+    controller->AddParameter("Excitement", Type::Trigger);
     controller->AddAnyStateTransition(0, "Excited")->When(engine::AnimatorConditionMode::If, "Excitement");
     controller->AddTransition(0, "Excited", "Podium")->ExitTime(1.0f);
     return controller;

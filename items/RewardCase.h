@@ -8,6 +8,8 @@
 
 namespace zorvik {
 
+enum class CaseRarity : int { Common = 0, Heroic = 1, Epic = 2, Training = 3, Elite = 4, Max = 5 };
+
 // A reward case kind as a template, or a held copy of one. For now only its contents and id.
 class RewardCase : public engine::Behaviour {
 public:

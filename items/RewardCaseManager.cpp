@@ -16,6 +16,7 @@ const engine::ClassRegistration<RewardCaseManager> rewardCaseManagerRegistration
 float RewardCaseManager::blueprintNewChance = 0.333f;
 float RewardCaseManager::blueprintRepeatMaxChance = 1.0f;
 std::array<engine::Ref<RewardCase>, RewardCaseManager::MAX_CASE_SLOTS> RewardCaseManager::caseSlots;
+std::array<engine::Ref<RewardCase>, static_cast<int>(CaseRarity::Max)> RewardCaseManager::casesByRarity;
 
 namespace {
 engine::Ref<RewardCaseManager> instance;
@@ -24,6 +25,7 @@ const engine::Statics::Registration reset{"RewardCaseManager", [] {
     RewardCaseManager::blueprintNewChance = 0.333f;
     RewardCaseManager::blueprintRepeatMaxChance = 1.0f;
     for (auto& slot : RewardCaseManager::caseSlots) slot.Reset();
+    for (auto& kind : RewardCaseManager::casesByRarity) kind.Reset();
     instance.Reset();
 }};
 const engine::ClassRegistration<RewardCase> caseRegistration{"RewardCase"};
@@ -59,6 +61,12 @@ RewardCase* RewardCaseManager::CaseEarned() {
     }
     engine::Log::Error("No case slots free!");
     return nullptr;
+}
+
+RewardCase* RewardCaseManager::GetCaseByRarity(const CaseRarity rarity) {
+    const int index = static_cast<int>(rarity);
+    if (index < 0 || index >= static_cast<int>(CaseRarity::Max)) return nullptr;
+    return casesByRarity[static_cast<size_t>(index)].Get();
 }
 
 }  // namespace zorvik

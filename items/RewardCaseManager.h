@@ -25,8 +25,11 @@ public:
     static bool HasEmptyCaseSlot();
     // The case put into the first empty slot; none, with an error, when every slot is taken.
     static RewardCase* CaseEarned();
+    // The case kind of a rarity; none when the scene gives none.
+    static RewardCase* GetCaseByRarity(CaseRarity rarity);
 
     static std::array<engine::Ref<RewardCase>, MAX_CASE_SLOTS> caseSlots;
+    static std::array<engine::Ref<RewardCase>, static_cast<int>(CaseRarity::Max)> casesByRarity;
 };
 
 }  // namespace zorvik

@@ -12,7 +12,6 @@ namespace zorvik {
 GameMode GameModeController::selectedMode = GameMode::Story;
 std::string GameModeController::lastRoute;
 std::vector<Scene> GameModeController::survivalLevels;
-int GameModeController::survivalLevelIndex = 0;
 engine::DateTime GameModeController::lastSurvivalAttempt;
 engine::DateTime GameModeController::lastSurvivalCompletionPrize;
 bool GameModeController::CompletionPrizeWon = false;
@@ -20,6 +19,8 @@ int GameModeController::CurrentBestSurvivalScore = 0;
 int GameModeController::pendingSurvivalPosition = -1;
 int GameModeController::pendingSurvivalVersion = 0;
 engine::Event<> GameModeController::onLeaderboardScoreUpdated;
+int GameModeController::survivalLevelCount = 0;
+int GameModeController::survivalLevelIndex = 0;
 
 namespace {
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
@@ -91,13 +92,14 @@ void GameModeController::Reset() {
     selectedMode = GameMode::Story;
     lastRoute.clear();
     survivalLevels.clear();
-    survivalLevelIndex = 0;
     lastSurvivalAttempt = lastSurvivalCompletionPrize = engine::DateTime();
     CompletionPrizeWon = false;
     CurrentBestSurvivalScore = 0;
     pendingSurvivalPosition = -1;
     pendingSurvivalVersion = 0;
     onLeaderboardScoreUpdated.Clear();
+    survivalLevelCount = 0;
+    survivalLevelIndex = 0;
 }
 
 }  // namespace zorvik

@@ -26,11 +26,12 @@ public:
     static void RestartRun(const std::string& adPlacement);
     // Completes the running level.
     static void CompleteLevel();
+    // The number of levels of today's survival run, and the index from 0 of the current one.
+    static int GetSurvivalLevelCount() { return survivalLevelCount; }
+    static int GetSurvivalLevelIndex() { return survivalLevelIndex; }
 
     // The survival run: today's levels, where the run stands, the day's attempt and prize dates.
     static void StartSurvivalRun(const std::string& adPlacement);
-    static int GetSurvivalLevelIndex() { return survivalLevelIndex; }
-    static int GetSurvivalLevelCount() { return static_cast<int>(survivalLevels.size()); }
     // From now (UTC, server-corrected) to the next UTC midnight.
     static engine::TimeSpan GetSurvivalTimeLeft();
     // A survival run of today has reached its results.
@@ -42,7 +43,6 @@ public:
 
     static GameMode selectedMode;
     static std::vector<Scene> survivalLevels;
-    static int survivalLevelIndex;
     static engine::DateTime lastSurvivalAttempt;
     static engine::DateTime lastSurvivalCompletionPrize;
     static bool CompletionPrizeWon;
@@ -52,6 +52,8 @@ public:
     static engine::Event<> onLeaderboardScoreUpdated;
     // What the routes were last asked, for tests and the log.
     static std::string lastRoute;
+    static int survivalLevelCount;
+    static int survivalLevelIndex;
     static void Reset();
 };
 

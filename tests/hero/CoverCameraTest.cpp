@@ -1,5 +1,8 @@
 #include "hero/CoverCamera.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "hero/Hero.h"
@@ -22,12 +25,12 @@ TEST_F(CoverCameraTest, CoverShiftsTheViewTowardTheHeroAndLeavingDriftsBack) {
     node->AddComponent<zorvik::CoverCamera>();
     RunFrame();
 
-    hero->InCover = true;
+    hero->CoverStateFrame = std::numeric_limits<int64_t>::max();  // a cover state runs every frame
     RunSeconds(0.5);
     EXPECT_NEAR(node->GetTransform()->GetLocalPosition().x, 1.0f, 0.01f);
     EXPECT_FLOAT_EQ(node->GetTransform()->GetLocalPosition().z, 0.0f);
 
-    hero->InCover = false;
+    hero->CoverStateFrame = -10;
     RunSeconds(0.5);
     const float early = node->GetTransform()->GetLocalPosition().x;
     EXPECT_GT(early, 0.7f) << "the return starts from rest and is slow";
@@ -36,7 +39,7 @@ TEST_F(CoverCameraTest, CoverShiftsTheViewTowardTheHeroAndLeavingDriftsBack) {
 
     node->GetTransform()->SetLocalPosition(Vector3::Zero());
     heroObject->GetTransform()->SetPosition({0.0f, 3.0f, 12.0f});
-    hero->InCover = true;
+    hero->CoverStateFrame = std::numeric_limits<int64_t>::max();  // a cover state runs every frame
     RunSeconds(0.5);
     EXPECT_NEAR(node->GetTransform()->GetLocalPosition().x, 0.0f, 0.01f) << "a hero in line gives no shift";
 }

@@ -72,7 +72,7 @@ TEST_F(SurvivalProgressPanelTest, AShortRunShowsTwoNodesAndTheBossCentred) {
 }
 
 TEST_F(SurvivalProgressPanelTest, AFailedRunFillsTheFinishedLevelsShowsTheDeathAndDoesNotCheer) {
-    zorvik::GameModeController::survivalLevels.assign(5, zorvik::Scene::Beach01);
+    zorvik::GameModeController::survivalLevelCount = 5;
     zorvik::GameModeController::survivalLevelIndex = 2;
     zorvik::LevelController::FailedMission(true);
     tally->StartTask(tally->DisplayLevels());
@@ -87,7 +87,7 @@ TEST_F(SurvivalProgressPanelTest, AFailedRunFillsTheFinishedLevelsShowsTheDeathA
 }
 
 TEST_F(SurvivalProgressPanelTest, ATouchInTheLastWaitEndsItHalfASecondEarly) {
-    zorvik::GameModeController::survivalLevels.assign(2, zorvik::Scene::Beach01);
+    zorvik::GameModeController::survivalLevelCount = 2;
     zorvik::GameModeController::survivalLevelIndex = 1;
     engine::GameObject::Create("Input")->AddComponent<zorvik::InputManager>();
     int untouched = 0;
