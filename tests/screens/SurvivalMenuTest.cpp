@@ -1,5 +1,6 @@
 #include "screens/SurvivalMenu.h"
 
+#include <optional>
 #include <string>
 
 #include "core/save/FakeRemoteSettings.h"
@@ -8,7 +9,9 @@
 #include "core/time/UnbiasedTime.h"
 #include "economy/EconomyScene.h"
 #include "economy/VirtualCurrencyManager.h"
+#include "engine/io/Device.h"
 #include "engine/scene/GameObject.h"
+#include "online/PlayFabManager.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
@@ -133,6 +136,26 @@ TEST_F(SurvivalMenuTest, TheUtcDayTurningRedrawsTheMenuWithTheNewRun) {
     RunSeconds(2.0);
     EXPECT_NE(menu->levelsName->GetText(), before);
     EXPECT_NE(menu->levelsCount->GetText(), beforeCount);
+}
+
+TEST_F(SurvivalMenuTest, LosingTheConnectionSwitchesToTheOfflineBoxesAndAsksForPrizesAgain) {
+    engine::Device::SetReachability(engine::InternetReachability::ViaLocalAreaNetwork);
+    std::optional<bool> loggedIn;
+    zorvik::PlayFabManager::LoginWithDeviceID([&](bool ok) { loggedIn = ok; }, true, {});
+    RunFrames(3);
+    ASSERT_TRUE(loggedIn.value_or(false));
+    menu->ResetMenu(false);
+    RunFrames(3);
+    EXPECT_TRUE(menu->leaderboardOnline->ActiveSelf());
+    EXPECT_FALSE(menu->leaderboardOffline->ActiveSelf());
+    EXPECT_EQ(menu->leaderboardPosition->GetText(), "-----") << "no entry yet";
+
+    GameModeController::lastRoute.clear();
+    engine::Device::SetReachability(engine::InternetReachability::NotReachable);
+    RunSeconds(2.1);
+    EXPECT_FALSE(menu->leaderboardOnline->ActiveSelf());
+    EXPECT_TRUE(menu->leaderboardOffline->ActiveSelf());
+    EXPECT_EQ(GameModeController::lastRoute, "UpdatePendingPrizes");
 }
 
 TEST_F(SurvivalMenuTest, AnOldAppPromptsOnlyALoggedInPlayer) {
