@@ -87,11 +87,11 @@ void PodiumMenuBackground::SetState(HeroCameraSettingsData& settings, const Podi
 void PodiumMenuBackground::TransitionToState(HeroCameraSettingsData& settings, const PodiumMenuStates state) {
     PodiumMenuBackground* backdrop = instance.Get();
     if (!backdrop) return;
+    backdrop->Prepare(settings);
     currentCameraSettings.CopyFrom(settings);
     FindHero();
     targetPodiumState = PoseOf(state);
     targetDesaturation = PoseOf(state);
-    backdrop->Prepare(settings);
     if (HeroCamera* camera = HeroCamera::Instance()) camera->CrossFade(settings);
 }
 
