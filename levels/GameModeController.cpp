@@ -3,6 +3,7 @@
 #include "core/time/UnbiasedTime.h"
 #include "engine/core/Statics.h"
 #include "core/startup/SceneHelper.h"
+#include "engine/reflect/EnumDB.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "ui/menus/UIFlowController.h"
@@ -24,6 +25,8 @@ int GameModeController::survivalLevelIndex = 0;
 
 namespace {
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
+const engine::EnumRegistration<GameMode> modeNames{
+    "GameMode", {{"Story", GameMode::Story}, {"Survival", GameMode::Survival}, {"None", GameMode::None}}};
 
 void StartCurrentLevel(const std::string& adPlacement) {
     const LevelDefinition* level = LevelController::CurrentLevel();
@@ -86,6 +89,12 @@ void GameModeController::RestartRun(const std::string& adPlacement) {
 void GameModeController::CompleteLevel() {
     lastRoute = "CompleteLevel";
     LevelController::SelectedLevelCompleted(true);
+}
+
+void GameModeController::SetHighScore(const int score) {
+    if (selectedMode != GameMode::Story) return;
+    const LevelDefinition* level = LevelController::CurrentLevel();
+    if (level && score > level->GetHighScore()) level->SetHighScore(score);
 }
 
 void GameModeController::Reset() {

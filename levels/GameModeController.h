@@ -29,6 +29,8 @@ public:
     // The number of levels of today's survival run, and the index from 0 of the current one.
     static int GetSurvivalLevelCount() { return survivalLevelCount; }
     static int GetSurvivalLevelIndex() { return survivalLevelIndex; }
+    // Story: the current level keeps the higher of its high score and this one.
+    static void SetHighScore(int score);
 
     // The survival run: today's levels, where the run stands, the day's attempt and prize dates.
     static void StartSurvivalRun(const std::string& adPlacement);

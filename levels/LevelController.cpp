@@ -28,11 +28,11 @@ engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelFailed;
 engine::Event<> LevelController::onLevelAbort;
 bool LevelController::ShowLevelTitle = true;
+bool LevelController::FailedMission = false;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
 engine::Ref<LevelDefinition> LevelController::currentLevel;
 bool LevelController::selectedLevelCompleted = false;
-bool LevelController::failedMission = false;
 
 struct LevelControllerStatics {
     static void Reset() {
@@ -44,11 +44,11 @@ struct LevelControllerStatics {
         LevelController::onLevelFailed.Clear();
         LevelController::onLevelAbort.Clear();
         LevelController::ShowLevelTitle = true;
+        LevelController::FailedMission = false;
         LevelController::levelDefinitions.clear();
         LevelController::levelDefinitionNameIds.clear();
         LevelController::currentLevel.Reset();
         LevelController::selectedLevelCompleted = false;
-        LevelController::failedMission = false;
     }
 };
 

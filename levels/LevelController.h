@@ -36,9 +36,6 @@ public:
     static LevelDefinition* CurrentLevel();
     static bool SelectedLevelCompleted() { return selectedLevelCompleted; }
     static void SelectedLevelCompleted(bool value) { selectedLevelCompleted = value; }
-    // The running or last level ended in failure.
-    static bool FailedMission() { return failedMission; }
-    static void FailedMission(bool value) { failedMission = value; }
     // The last unlocked level that is not the final cut scene; the first level when none is.
     static LevelDefinition* GetHighestUnlockedLevel();
     static LevelDefinition* GetHighestUnlockedLevelIncludingCutScene();
@@ -66,6 +63,8 @@ public:
     static engine::Event<> onLevelAbort;
 
     static bool ShowLevelTitle;
+    // The last level ended in failure.
+    static bool FailedMission;
 
 private:
     void OnPostLoad();
@@ -77,7 +76,6 @@ private:
     static std::vector<std::string> levelDefinitionNameIds;
     static engine::Ref<LevelDefinition> currentLevel;
     static bool selectedLevelCompleted;
-    static bool failedMission;
 };
 
 }  // namespace zorvik

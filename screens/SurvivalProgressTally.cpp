@@ -38,7 +38,7 @@ engine::Task SurvivalProgressTally::DisplayLevels() {
 
     panel->DisplayLevels(GameModeController::GetSurvivalLevelCount(), 0);
     const int reached = GameModeController::GetSurvivalLevelIndex();
-    const bool died = LevelController::FailedMission();
+    const bool died = LevelController::FailedMission;
     for (int level = 0; level < reached; ++level) {
         co_await Wait(panel->FillConnector(level));
         co_await Wait(panel->LevelComplete(level));

@@ -74,7 +74,7 @@ TEST_F(SurvivalProgressPanelTest, AShortRunShowsTwoNodesAndTheBossCentred) {
 TEST_F(SurvivalProgressPanelTest, AFailedRunFillsTheFinishedLevelsShowsTheDeathAndDoesNotCheer) {
     zorvik::GameModeController::survivalLevelCount = 5;
     zorvik::GameModeController::survivalLevelIndex = 2;
-    zorvik::LevelController::FailedMission(true);
+    zorvik::LevelController::FailedMission = true;
     tally->StartTask(tally->DisplayLevels());
     bool failedShown = false;
     for (int frame = 0; frame < 600 && !failedShown; ++frame) {
