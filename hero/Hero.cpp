@@ -6,7 +6,13 @@
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "core/util/TransformExtensions.h"
 #include "hero/HeroArmourController.h"
+#include "hero/HeroInvulnerability.h"
+#include "core/runtime/ObjectPoolManager.h"
+#include "core/startup/DebugSoakTest.h"
+#include "core/time/TimeController.h"
 #include "items/HeroAvatar.h"
 
 namespace zorvik {
@@ -14,7 +20,9 @@ namespace zorvik {
 engine::Ref<Hero> Hero::heroInstance;
 
 namespace {
-const engine::ClassRegistration<Hero> registration{"Hero"};
+const engine::ClassRegistration<Hero> registration{"Hero", [](auto& c) {
+    c.Method("RestoreTimeScale", &Hero::RestoreTimeScale);
+}};
 const engine::Statics::Registration reset{"Hero", [] { Hero::heroInstance.Reset(); }};
 }  // namespace
 
@@ -58,6 +66,66 @@ void Hero::OverrideSpeed(const bool overrideOn, const float speed) {
     overrideSpeed = speed;
 }
 
-void Hero::Respawn() { ++respawnCount; }
+void Hero::PlayDeathAnimation() {
+    if (gamePlayState == HeroGamePlayState::Vehicle) {
+        TimeController::BlendToTimeScale(0.2f, 0.1f);
+        Invoke("RestoreTimeScale", 0.3f);
+    }
+}
+
+void Hero::RestoreTimeScale() { TimeController::BlendToTimeScale(1.0f, 0.6f); }
+
+void Hero::Death() {
+    if (DebugSoakTest::IsEnabled()) ++deathCounter;
+    onDeath.Raise();
+}
+
+void Hero::Hurt() { onHurt.Raise(); }
+
+void Hero::Revive() { onRevive.Raise(); }
+
+void Hero::RespawnStarted() {
+    IsReviving = true;
+    Respawn();
+}
+
+void Hero::Respawn() {
+    ++respawnCount;
+    DeathTrigger = false;
+    GetTransform()->SetParent(nullptr, true);
+    GetTransform()->SetLocalScale(engine::Vector3::One());
+    if (ArmourController)
+        if (HeroInvulnerability* window = ArmourController->invulnerability.Get()) window->Invulnerable();
+    if (engine::GameObject* pool = bloodInstance.Get()) ObjectPoolManager::DestroyPooled(pool);
+    bloodInstance.Reset();
+    onRespawn.Raise();
+}
+
+void Hero::RespawnFinished() {
+    IsReviving = false;
+    if (ArmourController) ArmourController->IsAlive(true);
+    GetTransform()->SetParent(nullptr, true);
+    GetTransform()->SetLocalScale(engine::Vector3::One());
+}
+
+engine::Transform* Hero::GetAttachPoint(const HeroAttachPointId id) {
+    auto found = heroAttachPoints.find(id);
+    if (found != heroAttachPoints.end() && found->second) return found->second.Get();
+    static constexpr const char* names[] = {"Helmet", "Head", "Chest", "Hip", "WeaponAttachLeft", "WeaponAttachRight",
+                                            "Shoulder_Left", "Shoulder_Right"};
+    const int index = static_cast<int>(id);
+    if (index >= 0 && index < static_cast<int>(HeroAttachPointId::Count))
+        if (engine::Transform* bone = TransformExtensions::FindChildRecursive(GetTransform(), names[index])) {
+            heroAttachPoints[id] = bone;
+            return bone;
+        }
+    return GetTransform();
+}
+
+void Hero::ResetHeroAvatar() {
+    if (HeroAvatar* avatar = defaultHeroAvatar.Get()) avatar->SetAvatar();
+}
+
+bool Hero::IsInvulnerable() const { return InvulnerableEndTime > engine::Time::GameTime(); }
 
 }  // namespace zorvik

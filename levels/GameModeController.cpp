@@ -4,6 +4,7 @@
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "ui/menus/UIFlowController.h"
+#include "ui/menus/UIMenuManager.h"
 
 namespace zorvik {
 
@@ -39,6 +40,12 @@ void GameModeController::RestartRun(const std::string& adPlacement) {
 void GameModeController::CompleteLevel() {
     lastRoute = "CompleteLevel";
     LevelController::SelectedLevelCompleted(true);
+}
+
+void GameModeController::GameOver() {
+    lastRoute = "GameOver";
+    if (UIMenuManager* menus = UIMenuManager::GetInstance())
+        menus->TransitionToMenu("ContinueMenu", UIMenuManager::TransitionType::Forward, UIMenuManager::StackOptions::Pop);
 }
 
 void GameModeController::Reset() {

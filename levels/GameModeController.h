@@ -21,6 +21,8 @@ public:
     static void RestartRun(const std::string& adPlacement);
     // Completes the running level.
     static void CompleteLevel();
+    // The hero is out of armour: the continue screen.
+    static void GameOver();
 
     static GameMode selectedMode;
     // What the routes were last asked, for tests and the log.
