@@ -1,10 +1,20 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Mesh;
+class Transform;
+}  // namespace engine
 
 namespace zorvik {
 
-// A weapon the hero fires. For now only the fields the inventory scales and gates.
+class Hero;
+
+// A weapon the hero fires. For now only the fields the inventory scales and gates, and how menus
+// show it.
 class Weapon : public engine::Behaviour {
 public:
     float baseDamage = 1.0f;
@@ -17,6 +27,17 @@ public:
     bool homing = false;
     float shotPower = 1.0f;
     float ScopeZoom = 0.0f;
+
+    // How menus show the weapon.
+    engine::Ref<engine::Mesh> uiMesh;
+    engine::Vector3 uiPositionOffset;
+    engine::Vector3 uiRotationOffset;
+    engine::Vector3 uiScale{1.0f, 1.0f, 1.0f};
+
+    // Puts the weapon's parts on the two mount points.
+    void AttachToTransforms(engine::Transform* primary, engine::Transform* secondary, Hero* hero);
+    // Ends the weapon with its parts.
+    void DestroyMe();
 };
 
 }  // namespace zorvik

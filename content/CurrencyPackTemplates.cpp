@@ -3,11 +3,19 @@
 // own. Gems are only ever earned by video: nothing here sells them for money.
 #include <string>
 
+#include "audiofx/SoundEffectDefinition.h"
 #include "core/save/StatID.h"
 #include "economy/InAppPurchase.h"
+#include "economy/ShopItem.h"
 #include "economy/VirtualCurrencyPurchase.h"
 #include "engine/core/Statics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 
@@ -35,10 +43,42 @@ constexpr PackData kPacks[] = {
     {"gemAdView", StatID::CurrencyGems, 5, 0, 1},
 };
 
+const char* CurrencyName(StatID currency) {
+    switch (currency) {
+        case StatID::CurrencyCoins: return "Coin";
+        case StatID::CurrencyEnergy: return "Energy";
+        default: return "Gem";
+    }
+}
+
+// A flat square showing the currency: what a pack button shows above its amount.
+void BuildPackIcon(engine::GameObject& root, const std::string& name) {
+    auto* mesh = engine::World::CreateAsset<engine::Mesh>(name + "Mesh");
+    mesh->SetVertices({{-0.4f, -0.4f, 0.0f}, {0.4f, -0.4f, 0.0f}, {-0.4f, 0.4f, 0.0f}, {0.4f, 0.4f, 0.0f}});
+    mesh->SetUV({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}});
+    mesh->SetTriangles({0, 2, 1, 2, 3, 1});
+    root.AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::World::CreateAsset<engine::Material>(name));
+}
+
+// The look of a pack where it is offered, shared by every pack of its currency.
+void AddShopItem(engine::GameObject& go, StatID currency) {
+    const std::string name = CurrencyName(currency);
+    auto* shopItem = go.AddComponent<zorvik::ShopItem>();
+    shopItem->iconTemplate = engine::Templates::Get(name + "PackIcon");
+    shopItem->contentText = engine::World::CreateAsset<engine::Material>(name + "PackContentText");
+    shopItem->priceText = engine::World::CreateAsset<engine::Material>(name + "PackPriceText");
+    shopItem->backgroundMaterial = engine::World::CreateAsset<engine::Material>(name + "PackBackground");
+}
+
 const engine::Statics::Registration templates{"Content.CurrencyPackTemplates", [] {
     static bool done = false;
     if (done) return;
     done = true;
+    for (const StatID currency : {StatID::CurrencyCoins, StatID::CurrencyEnergy, StatID::CurrencyGems}) {
+        const std::string name = std::string(CurrencyName(currency)) + "PackIcon";
+        engine::Templates::Register(name, [name](engine::GameObject& root) { BuildPackIcon(root, name); });
+    }
     engine::Templates::Register("CurrencyPacks", [](engine::GameObject& root) {
         for (const PackData& data : kPacks) {
             engine::GameObject* go = engine::GameObject::Create(data.id);
@@ -54,6 +94,8 @@ const engine::Statics::Registration templates{"Content.CurrencyPackTemplates", [
             pack->quantity = data.quantity;
             pack->priority = data.priority;
             pack->isAdReward = adView;
+            AddShopItem(*go, data.grants);
+            pack->purchaseSound = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/PackPurchased");
             if (adView) {
                 pack->adPlacement = data.id;
                 // The free coin pack covers exactly what is missing.

@@ -120,7 +120,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         main->AudioSource = source;
         for (const char* name : {Constants::Menus::LoadingMenu, Constants::Menus::MainMenu,
                                  Constants::Menus::HUDSimpleMenu, Constants::Menus::HUDMenu,
-                                 Constants::Menus::PauseMenu})
+                                 Constants::Menus::PauseMenu, Constants::Menus::ArmouryMenu,
+                                 Constants::Menus::LevelMapMenu})
             main->menusTemplates.emplace_back(engine::Templates::Get(name));
         router->uiMenuManager = main;
         // Touches go to the popups and the menus through the UI camera, a popup first.
@@ -137,7 +138,7 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         for (const char* name :
              {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup,
               Constants::Popups::RateGamePopup, Constants::Popups::NotEnoughCurrencyOptionsPopup,
-              Constants::Popups::NotEnoughCurrencyPopup})
+              Constants::Popups::NotEnoughCurrencyPopup, Constants::Popups::HeroRatingPopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         popups->AddComponent<zorvik::UIPopupMananger>();
 

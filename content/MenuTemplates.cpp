@@ -206,8 +206,13 @@ zorvik::NotEnoughCurrencyOptionButton* OptionButton(engine::GameObject& parent, 
     engine::GameObject* go = Child(parent, name, at);
     auto* option = go->AddComponent<zorvik::NotEnoughCurrencyOptionButton>();
     option->title = Label(*go, "Title", kInfoSize, {0.0f, 0.6f, -0.02f});
-    Button(*go, "Button", {0.0f, -0.3f, 0.0f}, {1.8f, 0.8f, 0.2f}, option, "NotEnoughCurrencyOptionButton", "OnPressed",
-           &option->buttonText);
+    option->iconParent = Child(*go, "IconParent", {0.0f, 1.3f, -0.02f})->GetTransform();
+    zorvik::UIElement* element = Button(*go, "Button", {0.0f, -0.3f, 0.0f}, {1.8f, 0.8f, 0.2f}, option,
+                                        "NotEnoughCurrencyOptionButton", "OnPressed", &option->buttonText);
+    option->button = element->GetGameObject()->GetComponent<zorvik::UIButton>();
+    engine::GameObject* backdrop = Child(*go, "ItemBackground", {0.0f, 0.6f, 0.03f});
+    backdrop->AddComponent<engine::MeshFilter>();
+    option->itemBackgroundRenderer = backdrop->AddComponent<engine::MeshRenderer>();
     option->scrollingMenuElement = go->AddComponent<zorvik::ScrollingMenuElement>();
     return option;
 }
@@ -220,14 +225,13 @@ void BuildNotEnoughCurrencyOptionsPopup(engine::GameObject& root) {
     popup->IAPInfoText = Label(*content, "Info", kInfoSize, {0.0f, 1.0f, -0.02f});
     popup->IAPInfoText->SetWordWrapping(true);
     popup->IAPInfoText->SetWrapWidth(kInfoWrapWidth);
-    popup->textBubble =
-        Bubble(*content, "InfoBubble", popup->IAPInfoText->GetTransform(), {0.3f, 0.2f, 0.0f}, 0.02f)->GetGameObject();
+    popup->textBubble = Bubble(*content, "InfoBubble", popup->IAPInfoText->GetTransform(), {0.3f, 0.2f, 0.0f}, 0.02f);
     engine::GameObject* buttons = Child(*content, "Buttons", {0.0f, -0.4f, 0.0f});
     popup->vcpButtonParent = buttons->GetTransform();
     popup->vcpButtonTemplate = OptionButton(root, "OptionButtonTemplate", {});
     popup->vcpButtonTemplate->GetGameObject()->SetActive(false);
     popup->adButton = OptionButton(*content, "AdButton", {0.0f, -2.0f, 0.0f});
-    Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
     popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "NotEnoughCurrencyOptionsPopup",
                                   "DismissPressed", nullptr)
                                ->GetGameObject();
@@ -240,15 +244,20 @@ void BuildNotEnoughCurrencyPopup(engine::GameObject& root) {
     engine::GameObject* content = Child(root, "Content");
     popup->IAPTitleText = Label(*content, "Title", kHeadingSize, {0.0f, 1.6f, -0.02f});
     popup->purchaseInfoText = Label(*content, "PurchaseInfo", kInfoSize, {0.0f, 0.8f, -0.02f});
+    popup->iapIconParent = Child(*content, "IconParent", {-2.0f, 0.8f, -0.02f})->GetTransform();
+    popup->defaultIAPIcon = engine::Templates::Get("CoinPackIcon");
     Button(*content, "BuyButton", {0.0f, 0.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, popup, "NotEnoughCurrencyPopup",
            "InitiatePurcahse", nullptr);
     engine::GameObject* ad = Child(*content, "AdWatchSubSection", {0.0f, -1.2f, 0.0f});
     popup->adWatchSubSection = ad;
     popup->watchAdInfoText = Label(*ad, "WatchAdInfo", kInfoSize, {0.0f, 0.4f, -0.02f});
+    popup->adWatchCurrencyIcon = Label(*ad, "WatchAdCurrencyIcon", kInfoSize, {-2.0f, 0.4f, -0.02f});
     Button(*ad, "AdButton", {0.0f, -0.4f, 0.0f}, {2.6f, 0.9f, 0.2f}, popup, "NotEnoughCurrencyPopup", "InitiateAdWatch",
            nullptr);
-    Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
-    Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "NotEnoughCurrencyPopup", "Dismiss", nullptr);
+    popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    popup->dismissButton =
+        Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "NotEnoughCurrencyPopup", "Dismiss", nullptr)
+            ->GetGameObject();
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 

@@ -35,6 +35,8 @@ constexpr ClipEntry kClips[] = {
     {"ExplosionDebris", 2.10f},  {"ExplosionRumble", 2.80f},  {"ExplosionCrackle", 1.20f},
     {"ExplosionEcho", 3.00f},    {"ExplosionTail", 2.40f},    {"FireLoop", 4.00f},
     {"SlowMotionWhoosh", 1.10f}, {"UIBlip", 0.08f},          {"ThunderCrack", 2.20f},
+    {"BarFill", 1.50f},          {"MeterCharge", 2.00f},
+    {"PackPurchased", 0.90f},
 };
 
 engine::AudioMixerGroup* Group(const char* name) {
@@ -166,10 +168,15 @@ void RegisterDefinitions() {
         d.pitchRange.SetMinMax(0.9f, 1.1f);
         d.voiceLimit = 2;
     });
+    // The rising tone of a filling progress bar; fills are timed against its length.
+    RegisterDefinition("BarFill", "UI", {"BarFill"}, [](SoundEffectDefinition& d) { d.voiceLimit = 1; });
+    RegisterDefinition("MeterCharge", "UI", {"MeterCharge"}, [](SoundEffectDefinition& d) { d.voiceLimit = 1; });
     RegisterDefinition("UIBlip", "UI", {"UIBlip"}, [](SoundEffectDefinition& d) {
         d.pitchRange.SetMinMax(0.98f, 1.02f);
         d.voiceLimit = 2;
     });
+    // A currency pack has arrived.
+    RegisterDefinition("PackPurchased", "UI", {"PackPurchased"}, [](SoundEffectDefinition& d) { d.voiceLimit = 1; });
 }
 
 // Registered at the first reset, once every static table of the game exists; the resource tables

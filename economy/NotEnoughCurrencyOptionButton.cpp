@@ -2,11 +2,16 @@
 
 #include <utility>
 
+#include "core/runtime/ObjectPoolManager.h"
+#include "core/util/SceneObjectExtensions.h"
 #include "economy/InAppPurchase.h"
+#include "economy/ShopItem.h"
 #include "economy/VirtualCurrencyPurchase.h"
 #include "engine/reflect/Registration.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/RichText.h"
+#include "ui/input/UIButton.h"
 #include "ui/localisation/LocalisationManager.h"
 
 namespace zorvik {
@@ -40,6 +45,24 @@ void NotEnoughCurrencyOptionButton::Initialise(VirtualCurrencyPurchase* vcp, Pre
         product->onDataUpdated.Add(this, &NotEnoughCurrencyOptionButton::UpdateDisplay);
         UpdateDisplay();
     }
+    ShowIcon(*vcp);
+    if (button) button->InitialisePressedRenderers(true);
+}
+
+void NotEnoughCurrencyOptionButton::ShowIcon(VirtualCurrencyPurchase& vcp) {
+    if (icon) {
+        ObjectPoolManager::DestroyPooled(icon.Get());
+        icon = nullptr;
+    }
+    const ShopItem* shopItem = vcp.GetShopItem();
+    if (!shopItem || !shopItem->iconTemplate) return;
+    if (customFont) {
+        if (shopItem->contentText && title) title->SetFontSharedMaterial(shopItem->contentText.Get());
+        if (shopItem->priceText && buttonText) buttonText->SetFontSharedMaterial(shopItem->priceText.Get());
+    }
+    icon = ObjectPoolManager::InstantiatePooledChild(shopItem->iconTemplate.Get(), iconParent.Get(), true);
+    if (icon) SceneObjectExtensions::SetLayerRecursively(icon.Get(), GetGameObject()->GetLayer());
+    if (itemBackgroundRenderer) itemBackgroundRenderer->SetSharedMaterial(shopItem->backgroundMaterial.Get());
 }
 
 void NotEnoughCurrencyOptionButton::UpdateDisplay() {

@@ -5,6 +5,7 @@
 #include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
 #include "core/save/StatIdHelper.h"
+#include "core/util/SceneObjectExtensions.h"
 #include "economy/AdManager.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/VirtualCurrencyManager.h"
@@ -18,9 +19,11 @@
 #include "engine/text/RichText.h"
 #include "online/AnalyticsManager.h"
 #include "ui/localisation/LocalisationManager.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIPopupMananger.h"
 #include "ui/widgets/ScrollingMenuElement.h"
+#include "ui/widgets/StretchyBubbleBackground.h"
 
 namespace zorvik {
 
@@ -98,7 +101,7 @@ void NotEnoughCurrencyOptionsPopup::ShowPopup(VirtualCurrencyPurchase* vcp, int 
 
     SetShown(IAPTitleText.Get(), false);
     SetShown(IAPInfoText.Get(), true);
-    if (textBubble) textBubble->SetActive(true);
+    SetShown(textBubble.Get(), true);
     if (IAPInfoText) {
         IAPInfoText->SetText(LocalisationManager::GetLocalisedString(
             "ID_NOT_ENOUGH_CURRENCY_INFO", {vcp->GetCurrencyIconStringLong(shortfall), itemToPurcahseInfo}));
@@ -128,13 +131,16 @@ void NotEnoughCurrencyOptionsPopup::ShowPopup(VirtualCurrencyPurchase* vcp, int 
     }
     AnalyticsManager::OnPresentedStore("not_enough_currency", StatIdHelper::Name(currency), itemId, adOption);
     if (adOption) AdManager::LogRewardedVideoOffered(adPlacement);
-    LayOut(shown);
+    LayOut(shown, ElementWidth());
+    if (textBubble) textBubble->MakeBubbleFitContent();
+    if (background) background->MakeBubbleFitContent();
+    GenericPopup::CenterPopup(GetGameObject(), background.Get(), dismissButton.Get(), 1, nullptr);
 }
 
 void NotEnoughCurrencyOptionsPopup::ShowPopup(const StatID currency) {
     SetShown(adButton.Get(), false);
     SetShown(IAPInfoText.Get(), false);
-    if (textBubble) textBubble->SetActive(false);
+    SetShown(textBubble.Get(), false);
     if (IAPTitleText) {
         SetShown(IAPTitleText.Get(), true);
         IAPTitleText->SetText(LocalisationManager::GetLocalisedString(
@@ -149,17 +155,27 @@ void NotEnoughCurrencyOptionsPopup::ShowPopup(const StatID currency) {
         SetShown(vcpOptions[i].Get(), true);
         vcpOptions[i]->Initialise(packs[i], [this](VirtualCurrencyPurchase* p) { PurchaseCallback(p); }, 0);
     }
-    LayOut(shown);
+    LayOut(shown, BoundsWidth());
+    if (background) background->MakeBubbleFitContent();
+    GenericPopup::CenterPopup(GetGameObject(), background.Get(), dismissButton.Get(), 1,
+                              IAPTitleText ? IAPTitleText->GetGameObject() : nullptr);
     AnalyticsManager::OnPresentedStore("store", StatIdHelper::Name(currency), "none", false);
 }
 
-void NotEnoughCurrencyOptionsPopup::LayOut(const int shown) {
-    float width = 0.0f;
-    if (!vcpOptions.empty() && vcpOptions[0] && vcpOptions[0]->scrollingMenuElement) {
-        ScrollingMenuElement* element = vcpOptions[0]->scrollingMenuElement.Get();
-        element->CalculateDimensions();
-        width = element->GetDimensions().x;
-    }
+float NotEnoughCurrencyOptionsPopup::ElementWidth() const {
+    if (vcpOptions.empty() || !vcpOptions[0] || !vcpOptions[0]->scrollingMenuElement) return 0.0f;
+    ScrollingMenuElement* element = vcpOptions[0]->scrollingMenuElement.Get();
+    element->CalculateDimensions();
+    return element->GetDimensions().x;
+}
+
+float NotEnoughCurrencyOptionsPopup::BoundsWidth() const {
+    if (vcpOptions.empty() || !vcpOptions[0]) return 0.0f;
+    return SceneObjectExtensions::CalculateBounds(vcpOptions[0]->GetGameObject(), engine::Space::Self, {}, false, false)
+        .Size().x;
+}
+
+void NotEnoughCurrencyOptionsPopup::LayOut(const int shown, const float width) {
     for (int i = 0; i < static_cast<int>(vcpOptions.size()); ++i) {
         NotEnoughCurrencyOptionButton* button = vcpOptions[i].Get();
         if (!button) continue;

@@ -16,6 +16,7 @@ class Transform;
 namespace zorvik {
 
 class NotEnoughCurrencyOptionButton;
+class StretchyBubbleBackground;
 class VirtualCurrencyPurchase;
 
 // Offers the packs of one currency: with a shortfall, the packs that cover it and one free ad pack
@@ -52,7 +53,8 @@ public:
     // Scene data.
     engine::Ref<engine::RichText> IAPTitleText;
     engine::Ref<engine::RichText> IAPInfoText;
-    engine::Ref<engine::GameObject> textBubble;
+    engine::Ref<StretchyBubbleBackground> textBubble;
+    engine::Ref<StretchyBubbleBackground> background;
     engine::Ref<engine::GameObject> dismissButton;
     int optionCountMax = 5;
     engine::Ref<NotEnoughCurrencyOptionButton> vcpButtonTemplate;
@@ -70,7 +72,11 @@ public:
     bool saveOnPurchaseSuccess = true;
 
 private:
-    void LayOut(int shown);
+    void LayOut(int shown, float width);
+    // The width of the first pack button as its scrolling element measures it.
+    float ElementWidth() const;
+    // The width of the first pack button's own bounds.
+    float BoundsWidth() const;
 };
 
 }  // namespace zorvik

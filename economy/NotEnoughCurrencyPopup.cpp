@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "core/runtime/ObjectPoolManager.h"
 #include "core/save/Constants.h"
 #include "core/save/StatIdHelper.h"
 #include "economy/AdManager.h"
 #include "economy/InAppPurchase.h"
+#include "economy/ShopItem.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "economy/VirtualCurrencyPurchase.h"
 #include "engine/io/Format.h"
@@ -13,7 +15,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/RichText.h"
 #include "ui/localisation/LocalisationManager.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIPopupMananger.h"
+#include "ui/widgets/StretchyBubbleBackground.h"
 
 namespace zorvik {
 
@@ -51,7 +55,19 @@ void NotEnoughCurrencyPopup::ShowPopup(VirtualCurrencyPurchase* vcp, int shortfa
                 "PLURAL_" + engine::Format::ToUpperInvariant(StatIdHelper::Name(adWatchCurrencyId)), true, "", " ");
             watchAdInfoText->SetText(LocalisationManager::GetLocalisedString("ID_POPUP_WATCH_AD", {amount}));
         }
+        if (adWatchCurrencyIcon)
+            adWatchCurrencyIcon->SetText(LocalisationManager::GetLocalisedString(
+                VirtualCurrencyManager::GetCurrencyIconValueId(adWatchCurrencyId), {std::string()}));
     }
+    if (iconInstance) {
+        ObjectPoolManager::DestroyPooled(iconInstance.Get());
+        iconInstance = nullptr;
+    }
+    const ShopItem* shopItem = vcp->GetShopItem();
+    engine::GameObject* iconTemplate =
+        shopItem && shopItem->iconTemplate ? shopItem->iconTemplate.Get() : defaultIAPIcon.Get();
+    if (iapIconParent && iconTemplate)
+        iconInstance = ObjectPoolManager::InstantiatePooledChild(iconTemplate, iapIconParent.Get(), true);
     if (IAPTitleText)
         IAPTitleText->SetText(
             LocalisationManager::GetLocalisedString("ID_NOT_ENOUGH_CURRENCY_TITLE", {vcp->GetCurrencyHeadingString()}));
@@ -61,6 +77,11 @@ void NotEnoughCurrencyPopup::ShowPopup(VirtualCurrencyPurchase* vcp, int shortfa
             "ID_NOT_ENOUGH_CURRENCY_BODY",
             {vcp->GetCurrencyString(vcp->quantity, true), product ? product->LocalizedPriceString() : std::string()}));
     }
+    if (IAPTitleText) IAPTitleText->ForceMeshUpdate();
+    if (purchaseInfoText) purchaseInfoText->ForceMeshUpdate();
+    if (background) background->MakeBubbleFitContent();
+    GenericPopup::CenterPopup(GetGameObject(), background.Get(), dismissButton.Get(), 1,
+                              IAPTitleText ? IAPTitleText->GetGameObject() : nullptr);
 }
 
 void NotEnoughCurrencyPopup::InitiatePurcahse() {

@@ -9,10 +9,12 @@
 
 namespace engine {
 class RichText;
+class Transform;
 }  // namespace engine
 
 namespace zorvik {
 
+class StretchyBubbleBackground;
 class VirtualCurrencyPurchase;
 
 // Offers one pack for a shortfall and, for a small coin shortfall, 100 coins for watching a video.
@@ -35,9 +37,15 @@ public:
     engine::Ref<engine::RichText> IAPTitleText;
     engine::Ref<engine::RichText> purchaseInfoText;
     engine::Ref<engine::RichText> watchAdInfoText;
+    engine::Ref<engine::RichText> adWatchCurrencyIcon;
+    engine::Ref<engine::GameObject> dismissButton;
+    engine::Ref<StretchyBubbleBackground> background;
+    engine::Ref<engine::GameObject> defaultIAPIcon;
+    engine::Ref<engine::Transform> iapIconParent;
     engine::Ref<engine::GameObject> adWatchSubSection;
 
     // Runtime.
+    engine::Ref<engine::GameObject> iconInstance;
     engine::Ref<VirtualCurrencyPurchase> purchase;
     Callback successCallback;
 };

@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "audiofx/SoundEffectDefinition.h"
+#include "audiofx/SoundEffectManager.h"
 #include "economy/AdManager.h"
 #include "economy/BillingManager.h"
 #include "economy/InAppPurchase.h"
+#include "economy/ShopItem.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
@@ -91,6 +94,7 @@ void VirtualCurrencyPurchase::AdError() {
 
 void VirtualCurrencyPurchase::OnPurchase() {
     if (isAdReward && std::abs(shortfall) >= 1) {
+        PlayPurchaseSound();
         VirtualCurrencyManager::SourceCurrency(currencyId, std::abs(shortfall), Source::RewardedVideo);
         return;
     }
@@ -98,6 +102,7 @@ void VirtualCurrencyPurchase::OnPurchase() {
         engine::Log::Error("Currency pack with an amount below 1 grants nothing: " + GetGameObject()->GetName(), this);
         return;
     }
+    PlayPurchaseSound();
     const InAppPurchase* product = inAppPurchase.Get();
     const bool conversion = product && (product->currencyType == CurrencyType::VirtualCurrency ||
                                         product->currencyType == CurrencyType::Custom);
@@ -106,6 +111,8 @@ void VirtualCurrencyPurchase::OnPurchase() {
 }
 
 InAppPurchase* VirtualCurrencyPurchase::GetInAppPurchase() const { return inAppPurchase.Get(); }
+
+ShopItem* VirtualCurrencyPurchase::GetShopItem() const { return GetGameObject()->GetComponent<ShopItem>(); }
 
 void VirtualCurrencyPurchase::ResetQuantity() { ChangeQuantity(quantity); }
 
@@ -150,6 +157,10 @@ std::string VirtualCurrencyPurchase::GetCurrencyNameId() const {
 
 std::string VirtualCurrencyPurchase::GetLocalisedCalloutText() const {
     return calloutText.empty() ? std::string{} : LocalisationManager::GetLocalisedString(calloutText);
+}
+
+void VirtualCurrencyPurchase::PlayPurchaseSound() {
+    if (purchaseSound) SoundEffectManager::Play(purchaseSound.Get(), nullptr, 0.0f, 0);
 }
 
 }  // namespace zorvik

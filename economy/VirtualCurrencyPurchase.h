@@ -11,6 +11,8 @@
 namespace zorvik {
 
 class InAppPurchase;
+class ShopItem;
+class SoundEffectDefinition;
 
 // A currency pack: an amount of one currency granted for the product beside it, paid through the
 // dispatcher or earned by a rewarded video. It describes its product and registers itself for the
@@ -45,6 +47,8 @@ public:
     std::string GetLocalisedCalloutText() const;
 
     InAppPurchase* GetInAppPurchase() const;
+    // The look of the pack where it is offered, on the same object; none without one.
+    ShopItem* GetShopItem() const;
     // A rewarded video for this pack is showing.
     bool IsAdOpen() const { return adOpen; }
 
@@ -63,6 +67,7 @@ public:
     std::string adPlacement;
     bool dynamicallyScaleToShortfall = false;
     int priority = 0;
+    engine::Ref<SoundEffectDefinition> purchaseSound;
     int desctiptionOrder = 0;
 
     // Runtime.
@@ -75,6 +80,7 @@ private:
     std::string WithAdditionalText(const std::string& amountText) const;
     // Ends the open video: the stored callback, taken.
     Callback CloseAd();
+    void PlayPurchaseSound();
 
     bool adOpen = false;
 };

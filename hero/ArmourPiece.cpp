@@ -45,8 +45,10 @@ engine::GameObject* ArmourPiece::SpawnFlyOffEffect(const engine::Transform* spaw
                                                    const bool isKinematic) {
     // The objective counts the loss even when nothing flies.
     if (!flyOffObjective.empty()) Objective::TriggerObjectiveEvent(flyOffObjective, 1.0f);
-    if (!flyOffEffect || !spawn) return nullptr;
-    engine::GameObject* thrown = ObjectPoolManager::InstantiatePooled(flyOffEffect.Get(), spawn->GetPosition(), spawn->GetRotation());
+    if (!flyOffEffect) return nullptr;
+    const engine::Vector3 position = spawn ? spawn->GetPosition() : engine::Vector3::Zero();
+    const engine::Quaternion rotation = spawn ? spawn->GetRotation() : engine::Quaternion::Identity();
+    engine::GameObject* thrown = ObjectPoolManager::InstantiatePooled(flyOffEffect.Get(), position, rotation);
     if (!thrown) return nullptr;
     if (auto* body = thrown->GetComponent<engine::Rigidbody>()) {
         body->SetIsKinematic(isKinematic);

@@ -4,8 +4,13 @@
 #include "engine/scene/GameObject.h"
 #include "hero/Hero.h"
 #include "levels/Companion.h"
+#include "engine/reflect/Registration.h"
 
 namespace zorvik {
+
+namespace {
+const engine::ClassRegistration<HeroAvatar> heroAvatarRegistration{"HeroAvatar"};
+}  // namespace
 
 void HeroAvatar::SetAvatar() {
     if (Hero* hero = Hero::GetHero()) hero->SetHeroAvatar(this);

@@ -1,8 +1,13 @@
 #include "items/HeroCostume.h"
 
 #include "items/LoadoutManager.h"
+#include "engine/reflect/Registration.h"
 
 namespace zorvik {
+
+namespace {
+const engine::ClassRegistration<HeroCostume> heroCostumeRegistration{"HeroCostume"};
+}  // namespace
 
 namespace {
 void Put(std::vector<engine::Ref<ArmourPiece>>& slots, int slot, engine::Ref<ArmourPiece>& field, const engine::Ref<ArmourPiece>& piece) {

@@ -6,14 +6,21 @@
 #include "core/save/LoadSaveManager.h"
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
+#include "economy/SpecialOfferManager.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"
 #include "items/RewardCaseManager.h"
 #include "levels/LevelDefinition.h"
+#include "online/AnalyticsManager.h"
 #include "ui/localisation/LocalisationManager.h"
+#include "engine/reflect/Registration.h"
 
 namespace zorvik {
+
+namespace {
+const engine::ClassRegistration<InventoryItem> inventoryItemRegistration{"InventoryItem"};
+}  // namespace
 
 const std::array<int, 10> InventoryItem::upgradeParts{1, 2, 4, 6, 8, 10, 15, 20, 25, 30};
 const std::array<int, 4> InventoryItem::upgradeCost{500, 1000, 2000, 5000};
@@ -155,6 +162,8 @@ bool InventoryItem::CanBeFound() const {
     return canAppearInRewardCase && GetUpgradePartsAvailable() > 0 && IsBlueprintUnlocked();
 }
 
+bool InventoryItem::CanBeDailyBlueprint() const { return CanBeFound() && !SpecialOfferManager::IsItemOnOffer(this); }
+
 float InventoryItem::GetRarityWeight(ItemRarity rarity) {
     const int value = static_cast<int>(rarity);
     return IsTier(value) ? rarityWeights[static_cast<size_t>(value)] : 1.0f;
@@ -190,6 +199,7 @@ void InventoryItem::Upgrade() {
     const int missing = ItemPartsForCurrentLevel();
     if (missing < 0) AddParts(-missing);
     LoadSaveManager::MarkDirty();
+    AnalyticsManager::LogInventoryItemUpgraded(*this);
     onChanged.Raise();
 }
 
@@ -274,5 +284,17 @@ void InventoryItem::MountBlueprint(WeaponUIMount* /*mount*/) {}
 void InventoryItem::Equip(bool /*saveToProfile*/, bool /*newItemEffect*/) {}
 
 bool InventoryItem::IsEquipped() const { return false; }
+
+std::string ItemRarityName(ItemRarity rarity) {
+    switch (rarity) {
+        case ItemRarity::Standard: return "Standard";
+        case ItemRarity::Heroic: return "Heroic";
+        case ItemRarity::Epic: return "Epic";
+        case ItemRarity::Elite: return "Elite";
+        case ItemRarity::Count: return "Count";
+        case ItemRarity::All: return "All";
+    }
+    return std::to_string(static_cast<int>(rarity));
+}
 
 }  // namespace zorvik

@@ -90,6 +90,8 @@ public:
     // Finding.
     bool IsBlueprintUnlocked() const;
     bool CanBeFound() const;
+    // Findable and not on a live weapon offer.
+    bool CanBeDailyBlueprint() const;
     float RarityWeight() const { return GetRarityWeight(tier); }
     static float GetRarityWeight(ItemRarity rarity);
     static float GetSumRarityWeight();

@@ -18,6 +18,8 @@ public:
     engine::Ref<ArmourPiece> helmetWig;
     engine::Ref<ArmourPiece> hatWigAlt;
 
+    // The kevlar piece's fly-off object, in colour.
+    void MountIcon(WeaponUIMount* mount) override;
     void Equip(bool saveToProfile, bool newItemEffect) override;
     bool IsEquipped() const override;
 };
@@ -27,6 +29,8 @@ class HelmetItem : public InventoryItem {
 public:
     engine::Ref<ArmourPiece> helmet;
 
+    // The helmet piece's fly-off object, in colour.
+    void MountIcon(WeaponUIMount* mount) override;
     void Equip(bool saveToProfile, bool newItemEffect) override;
     bool IsEquipped() const override;
 };

@@ -10,8 +10,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "missions/Objective.h"
+#include "engine/reflect/Registration.h"
 
 namespace zorvik {
+
+namespace {
+const engine::ClassRegistration<LoadoutManager> loadoutManagerRegistration{"LoadoutManager"};
+}  // namespace
 
 std::map<std::string, InventoryItem*> LoadoutManager::inventoryItemMap;
 std::vector<InventoryItem*> LoadoutManager::items;

@@ -4,8 +4,14 @@
 
 #include "engine/render/Material.h"
 #include "ui/localisation/LocalisationManager.h"
+#include "engine/reflect/Registration.h"
 
 namespace zorvik {
+
+namespace {
+const engine::ClassRegistration<RaritySettings> raritySettingsRegistration{"RaritySettings"};
+const engine::ClassRegistration<RarityGraphicDefinition> rarityGraphicDefinitionRegistration{"RarityGraphicDefinition"};
+}  // namespace
 
 std::string RarityGraphicDefinition::LocalisedName() const { return LocalisationManager::GetLocalisedString(stringID); }
 

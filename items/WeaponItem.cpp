@@ -14,9 +14,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "items/LoadoutManager.h"
+#include "items/WeaponUIMount.h"
 #include "ui/localisation/LocalisationManager.h"
+#include "engine/reflect/Registration.h"
 
 namespace zorvik {
+
+namespace {
+const engine::ClassRegistration<WeaponItem> weaponItemRegistration{"WeaponItem"};
+const engine::ClassRegistration<WeaponStatDefinition> weaponStatDefinitionRegistration{"WeaponStatDefinition"};
+const engine::ClassRegistration<WeaponStatUpgrade> weaponStatUpgradeRegistration{"WeaponStatUpgrade"};
+const engine::ClassRegistration<WeaponSkinItem> weaponSkinItemRegistration{"WeaponSkinItem"};
+}  // namespace
 
 namespace {
 
@@ -100,6 +109,20 @@ WeaponSkinItem* WeaponItem::GetCurrentSkin() {
 std::string WeaponItem::skinId() {
     const WeaponSkinItem* skin = GetCurrentSkin();
     return skin ? ItemId + "_" + skin->skinId : "DEFAULT";
+}
+
+void WeaponItem::MountIcon(WeaponUIMount* mount) {
+    if (!mount) return;
+    Weapon* instance = InitialiseWeaponTemplate();
+    mount->MountInstanceOfWeapon(instance);
+    if (instance) engine::Object::Destroy(instance->GetGameObject());
+}
+
+void WeaponItem::MountBlueprint(WeaponUIMount* mount) {
+    if (!mount) return;
+    Weapon* instance = InitialiseWeaponTemplate();
+    mount->MountBlueprintOfWeapon(instance);
+    if (instance) engine::Object::Destroy(instance->GetGameObject());
 }
 
 void WeaponItem::Equip(bool saveToProfile, bool newWeaponEffect) {

@@ -91,6 +91,9 @@ public:
     WeaponSkinItem* GetCurrentSkin();
     std::string skinId();
 
+    // A new level-scaled instance, copied by the mount and then ended.
+    void MountIcon(WeaponUIMount* mount) override;
+    void MountBlueprint(WeaponUIMount* mount) override;
     void Equip(bool saveToProfile, bool newWeaponEffect) override;
     bool IsEquipped() const override;
 

@@ -19,6 +19,7 @@
 #include "engine/reflect/Registration.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
+#include "items/InventoryItem.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 
@@ -121,6 +122,13 @@ void AnalyticsManager::OnPresentedStore(const std::string& placement, const std:
     engine::Services::Analytics().StandardEvent(
         engine::AnalyticsEvent::StoreOpened,
         {{"placement", placement}, {"store_type", storeType}, {"item_id", itemId}, {"has_ad_view", hasAdViewOption}});
+}
+
+void AnalyticsManager::LogInventoryItemUpgraded(const InventoryItem& item) {
+    if (DebugSoakTest::IsEnabled()) return;
+    engine::Services::Analytics().CustomEvent("Item Upgraded", {{"item_id", item.ItemId},
+                                                                {"item_rarity", ItemRarityName(item.tier)},
+                                                                {"item_level", item.ItemLevel()}});
 }
 
 void AnalyticsManager::OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement,

@@ -9,6 +9,7 @@ namespace zorvik {
 
 enum class AdType;
 enum class AdEvents;
+class InventoryItem;
 
 // The analytics event sink. For now what the save and the remote settings read (the build date and
 // the player's test group) and the start-up events.
@@ -48,6 +49,8 @@ public:
     // The standard store-opened event.
     static void OnPresentedStore(const std::string& placement, const std::string& storeType, const std::string& itemId,
                                  bool hasAdViewOption);
+    // "Item Upgraded" with the item's id, tier name and new level; nothing during a soak run.
+    static void LogInventoryItemUpgraded(const InventoryItem& item);
     static void OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement, const std::string& error);
     // The groups a new player is drawn into.
     static constexpr const char* testGroups[] = {"A", "B"};

@@ -6,12 +6,21 @@
 
 #include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
+#include "audiofx/SoundEffectDefinition.h"
+#include "audiofx/SoundEffectManager.h"
+#include "core/runtime/ObjectPoolManager.h"
 #include "economy/InAppPurchase.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/NotEnoughCurrencyPopup.h"
+#include "economy/ShopItem.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "economy/VirtualCurrencyPurchase.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/services/Services.h"
@@ -22,6 +31,7 @@
 #include "ui/UiScene.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIPopupMananger.h"
+#include "ui/widgets/StretchyBubbleBackground.h"
 
 namespace {
 
@@ -92,6 +102,27 @@ protected:
         return Popup::GetInstance();
     }
 
+
+    // A free coin pack earned by a video on its own placement, covering the shortfall.
+    static VirtualCurrencyPurchase* MakeAdPack(const std::string& id, int quantity) {
+        engine::GameObject* go = engine::GameObject::Create(id);
+        go->SetActive(false);
+        auto* product = go->AddComponent<InAppPurchase>();
+        product->id = id;
+        product->currencyType = CurrencyType::Custom;
+        auto* pack = go->AddComponent<VirtualCurrencyPurchase>();
+        pack->currencyId = StatID::CurrencyCoins;
+        pack->quantity = quantity;
+        pack->isAdReward = true;
+        pack->adPlacement = id;
+        pack->dynamicallyScaleToShortfall = true;
+        go->SetActive(true);
+        return pack;
+    }
+
+    static engine::Bounds BubbleOf(zorvik::StretchyBubbleBackground* bubble) {
+        return bubble->GetMeshFilter()->GetComponent<engine::Renderer>()->GetBounds();
+    }
 
     std::vector<Answer> answers;
     int saves = 0;
@@ -206,6 +237,106 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, TheSimplePopupOffersTheVideoForSmallCo
     GiveTotal(StatID::CurrencyCoins, 0);
     zorvik::NotEnoughCurrencyPopup::Show(coins, 100, {})->GiveAdReward();
     EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 100);
+}
+
+// The local advertising service has a video ready: the ad button shows the shortfall for free, and
+// the watched video covers the shortfall so that the price is paid.
+TEST_F(NotEnoughCurrencyOptionsPopupTest, AReadyVideoAddsTheFreeButtonThatCoversTheShortfall) {
+    engine::Instantiate(engine::Templates::Get("AdManager"));
+    for (int quantity : {20, 50, 120, 300}) MakePack("coins" + std::to_string(quantity), quantity);
+    MakeAdPack("coinAdView", 50);
+    RunSeconds(10.0);  // the local network fills its videos a moment after it starts
+    GiveTotal(StatID::CurrencyCoins, 20);
+    Popup* popup = Pay(60, true);
+    ASSERT_NE(popup, nullptr);
+
+    std::vector<int> quantities;
+    for (const auto& button : popup->vcpOptions)
+        if (button->GetGameObject()->ActiveSelf()) quantities.push_back(button->purchase->quantity);
+    EXPECT_EQ(quantities, (std::vector<int>{50, 120, 300}));
+    ASSERT_TRUE(popup->adButton->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(popup->adPlacement, "coinAdView");
+    EXPECT_EQ(popup->adButton->purchase->dynamicQuantity, 40);
+    EXPECT_NE(popup->adButton->title->GetText().find("40"), std::string::npos) << popup->adButton->title->GetText();
+    EXPECT_EQ(popup->adButton->buttonText->GetText(), zorvik::LocalisationManager::GetLocalisedString("ID_ITEM_FREE"));
+
+    popup->adButton->OnPressed();
+    popup->adButton->OnPressed();  // a second tap while the video shows starts nothing
+    RunSeconds(40.0);
+    EXPECT_EQ(answers, (std::vector<Answer>{{true, ""}}));
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 0) << "20 + 40 from the video - 60";
+    EXPECT_EQ(Popup::GetInstance(), nullptr);
+}
+
+// A pack button takes its look from the pack's shop item: the icon under its icon parent on the
+// button's layer, the text and background materials; showing another pack leaves one icon.
+TEST_F(NotEnoughCurrencyOptionsPopupTest, PackButtonsWearTheirShopItemsLook) {
+    engine::GameObject::Create("ObjectPoolManager")->AddComponent<zorvik::ObjectPoolManager>();
+    VirtualCurrencyPurchase* pack = MakePack("coins100", 100);
+    engine::GameObject* iconTemplate = engine::Templates::Get("CoinPackIcon");
+    ASSERT_NE(iconTemplate, nullptr);
+    auto* shopItem = pack->GetGameObject()->AddComponent<zorvik::ShopItem>();
+    shopItem->iconTemplate = iconTemplate;
+    shopItem->contentText = engine::World::CreateAsset<engine::Material>("Content");
+    shopItem->priceText = engine::World::CreateAsset<engine::Material>("Price");
+    shopItem->backgroundMaterial = engine::World::CreateAsset<engine::Material>("Backdrop");
+    VirtualCurrencyPurchase* plain = MakePack("coins200", 200);
+
+    Popup* popup = Popup::Show(StatID::CurrencyCoins);
+    RunFrames(5);
+    ASSERT_NE(popup, nullptr);
+    zorvik::NotEnoughCurrencyOptionButton* button = popup->vcpOptions[0].Get();
+    ASSERT_EQ(button->purchase.Get(), pack);
+    ASSERT_TRUE(button->icon);
+    EXPECT_EQ(button->icon->GetTransform()->GetParent(), button->iconParent.Get());
+    EXPECT_EQ(button->icon->GetLayer(), button->GetGameObject()->GetLayer());
+    EXPECT_EQ(button->title->GetFontSharedMaterial(), shopItem->contentText.Get());
+    EXPECT_EQ(button->buttonText->GetFontSharedMaterial(), shopItem->priceText.Get());
+    EXPECT_EQ(button->itemBackgroundRenderer->GetSharedMaterial(), shopItem->backgroundMaterial.Get());
+    EXPECT_EQ(popup->vcpOptions[1]->purchase.Get(), plain);
+    EXPECT_FALSE(popup->vcpOptions[1]->icon) << "a pack without a shop item shows no icon";
+
+    button->Initialise(pack, {}, 0);
+    RunFrame();
+    EXPECT_EQ(button->iconParent->GetChildCount(), 1);
+}
+
+// Both forms fit their bubbles to the content and centre the popup on its background, the close
+// button at the bubble's top right.
+TEST_F(NotEnoughCurrencyOptionsPopupTest, BothFormsCentreThePopupOnItsBubble) {
+    MakePack("coins100", 100);
+    GiveTotal(StatID::CurrencyCoins, 30);
+    for (const bool storeForm : {false, true}) {
+        Popup* popup = storeForm ? Popup::Show(StatID::CurrencyCoins) : Pay(60, true);
+        RunFrames(5);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->background);
+        const engine::Bounds bubble = BubbleOf(popup->background.Get());
+        EXPECT_GT(bubble.Size().x, 0.5f) << storeForm;
+        EXPECT_NEAR(bubble.center.x, popup->background->offset.x, 1e-3f) << storeForm;
+        EXPECT_NEAR(bubble.center.y, popup->background->offset.y - 0.25f, 1e-3f) << storeForm;
+        const engine::Vector3 close = popup->dismissButton->GetTransform()->GetPosition();
+        EXPECT_NEAR(close.x, bubble.Max().x, 1e-3f) << storeForm;
+        EXPECT_NEAR(close.y, bubble.Max().y, 1e-3f) << storeForm;
+        if (!storeForm) {
+            const engine::Bounds info = BubbleOf(popup->textBubble.Get());
+            EXPECT_GT(info.Size().x, 0.0f) << "the shortfall text's bubble is fitted too";
+        }
+        popup->Dismiss();
+        RunFrames(5);
+    }
+}
+
+TEST_F(NotEnoughCurrencyOptionsPopupTest, AGrantedPackPlaysItsSound) {
+    engine::Instantiate(engine::Templates::Get("AudioController"));
+    VirtualCurrencyPurchase* pack = MakePack("coins100", 100);
+    pack->purchaseSound = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/PackPurchased");
+    ASSERT_TRUE(pack->purchaseSound);
+    RunFrame();
+    EXPECT_EQ(zorvik::SoundEffectManager::GetVoiceCount(pack->purchaseSound.Get()), 0);
+    pack->OnPurchase();
+    RunFrame();
+    EXPECT_EQ(zorvik::SoundEffectManager::GetVoiceCount(pack->purchaseSound.Get()), 1);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "economy/SpecialOfferManager.h"
+
+#include "engine/reflect/Registration.h"
+
+namespace zorvik {
+
+namespace {
+const engine::ClassRegistration<SpecialOfferManager> registration{"SpecialOfferManager"};
+}  // namespace
+
+bool SpecialOfferManager::IsItemOnOffer(const InventoryItem* /*item*/) { return false; }
+
+}  // namespace zorvik
