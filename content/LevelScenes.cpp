@@ -30,13 +30,14 @@
 #include "engine/scene/Transform.h"
 #include "enemies/Enemy.h"
 #include "hero/Hero.h"
-#include "hero/HeroArmourController.h"
+#include "engine/scene/Instantiate.h"
 #include "levels/LevelSequence.h"
 #include "levels/LevelStandIn.h"
 #include "levels/SequencedEnemy.h"
 
 namespace content {
 void AddCalloutManager(engine::GameObject& root);
+void AddMetalFloorZone(const engine::Vector3& position, const engine::Vector3& size);
 }
 
 namespace {
@@ -111,13 +112,9 @@ void AddLevelTheme(engine::GameObject& root) {
 void BuildTestRangeEnemy() {
     if (!engine::Camera::Main())
         if (engine::GameObject* view = engine::GameObject::Find("LevelCamera")) view->SetTag("MainCamera");
-    if (!engine::GameObject::FindObjectOfType<zorvik::Hero>()) {
-        engine::GameObject* hero = engine::GameObject::Create("TestRangeHero");
-        auto* armour = hero->AddComponent<zorvik::HeroArmourController>();
-        hero->SetActive(false);
-        hero->AddComponent<zorvik::Hero>()->ArmourController = armour;
-        hero->SetActive(true);
-    }
+    if (!engine::GameObject::FindObjectOfType<zorvik::Hero>())
+        if (const engine::GameObject* heroTemplate = engine::Templates::Get("Hero"))
+            engine::Instantiate(heroTemplate, engine::Vector3::Zero(), engine::Quaternion::Identity())->SetName("TestRangeHero");
     engine::GameObject* sequence = engine::GameObject::Create("TestRangeSequence");
     sequence->SetActive(false);
     auto* root = sequence->AddComponent<zorvik::LevelSequence>();
@@ -142,6 +139,7 @@ void BuildPlaceholderLevel(const std::string& name) {
     AddLevelTheme(*root);
     content::AddCalloutManager(*root);
     BuildTestRangeEnemy();
+    content::AddMetalFloorZone({6.0f, 0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
     if (name == SceneHelper::Name(Scene::Beach01)) {
         auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
         standIn->playSeconds = 5.0f;
