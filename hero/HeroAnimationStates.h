@@ -2,8 +2,8 @@
 
 namespace zorvik {
 
-// The hero's animator states; the controller asset uses these member names.
-enum class HeroAnimationStates : int {
+// The hero's animator states; the controller asset names its states after these members.
+enum class HeroAnimationStates {
     None = 0,
     Run = 1,
     Jump = 2,
@@ -58,6 +58,70 @@ enum class HeroAnimationStates : int {
     JeepMount = 51,
     JeepDrive = 52,
     Count = 53,
+};
+
+// The hero's animator parameters; the controller asset names its parameters after these members.
+enum class HeroAnimationProperty {
+    AirTime = 0,
+    AimVertical = 1,
+    AimHorizontal = 2,
+    MoonSpeedMultiplier = 3,
+    Velocity = 4,
+    ShootingFloat = 5,
+    WeaponTypeBlend = 6,
+    AimTypeBlend = 7,
+    RunBlend = 8,
+    GrenadeState = 9,
+    CoverSpeed = 10,
+    ReloadSpeed = 11,
+    Shooting = 12,
+    Grounded = 13,
+    Herotime = 14,
+    Mirror = 15,
+    BelowLastGroundedHeight = 16,
+    TriggersStart = 17,
+    Jump = 18,
+    Roll = 19,
+    Reload = 20,
+    ReloadFinished = 21,
+    NewWeapon = 22,
+    Aim = 23,
+    ZeroGLanding = 24,
+    JetPackCrash = 25,
+    MotorcycleDismount = 26,
+    TriggersEnd = 27,
+    PodiumMenuState = 28,
+    Count = 29,
+};
+
+// Which arm aims, or none.
+enum class WeaponAimState {
+    WeaponSelected = 0,
+    HangSecondaryArm = 1,
+    MotorcycleSecondaryArm = 2,
+    NoAim = 3,
+    GrenadeAim = 4,
+    HangPrimaryArm = 5,
+    Count = 6,
+};
+
+enum class HeroAnimationLayers { Default = 0, Weapon = 1, AimMixer = 2 };
+
+// How a weapon is held; fed to the animator's WeaponTypeBlend.
+enum class HeroWeaponAnimationType { Gun = 0, Bow = 1, Throw = 2, Dual = 3, Large = 4, ChainGun = 5 };
+
+// The sound a state asks the hero's audio for when it is entered.
+enum class AnimationStateSound {
+    None = 0,
+    Roll = 1,
+    Hang = 2,
+    Climb = 3,
+    Revive = 4,
+    Death = 5,
+    DeathFall = 6,
+    DeathExplode = 7,
+    NewItem = 8,
+    Surprise = 9,
 };
 
 }  // namespace zorvik

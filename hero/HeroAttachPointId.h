@@ -2,9 +2,8 @@
 
 namespace zorvik {
 
-// The named bones of the hero model that weapons, armour, the jetpack and effects hang on; the
-// member names are the bone names.
-enum class HeroAttachPointId : int {
+// Named bones of the hero's model; the member names are the bone names searched for.
+enum class HeroAttachPointId {
     Helmet = 0,
     Head = 1,
     Chest = 2,

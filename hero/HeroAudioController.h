@@ -2,7 +2,6 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "hero/AnimationStateSound.h"
 #include "hero/HeroAnimationStates.h"
 
 namespace engine {
