@@ -10,6 +10,7 @@
 #include "core/save/Constants.h"
 #include "core/util/ProxyCurve.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "core/util/TransformExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -38,6 +39,7 @@
 #include "hero/HeroBloodSplash.h"
 #include "hero/HeroInvulnerability.h"
 #include "hero/ProxyHeroAudio.h"
+#include "items/HeroAvatar.h"
 #include "items/HeroCostume.h"
 #include "screens/Callout.h"
 #include "ui/widgets/Blinker.h"
@@ -134,6 +136,7 @@ ArmourPiece* BuildHeroPiece(engine::GameObject& root, const std::string& slot) {
     if (slot == "RoboZorvik") {
         ArmourPiece* piece = BasePiece(root, HeroAttachPointId::Chest, WigId::HatWig);
         piece->impactEffect = engine::Templates::Get("ArmourImpactEffect");
+        piece->heroAvatar = TemplateComponent<zorvik::HeroAvatar>("HeroAvatar.Robo");
         auto* voice = root.AddComponent<zorvik::HeroAudio>();
         voice->hurt = Clip("RoboHurt");
         voice->death = Clip("RoboDeath");
@@ -224,19 +227,42 @@ void BuildAudio(engine::GameObject& hero) {
     }
 }
 
+// A hero model: its animator, the bones armour and weapons hang on, and one skinned body.
+void BuildModel(engine::GameObject& model, float height) {
+    model.AddComponent<engine::Animator>();
+    engine::GameObject* hip = Child(model, "Hip");
+    hip->GetTransform()->SetLocalPosition({0.0f, 0.9f * height, 0.0f});
+    engine::GameObject* chest = Child(*hip, "Chest");
+    chest->GetTransform()->SetLocalPosition({0.0f, 0.4f * height, 0.0f});
+    engine::GameObject* head = Child(*chest, "Head");
+    head->GetTransform()->SetLocalPosition({0.0f, 0.45f * height, 0.0f});
+    Child(*head, "Helmet")->GetTransform()->SetLocalPosition({0.0f, 0.15f * height, 0.0f});
+    Child(*chest, "WaponAttatchLeft")->GetTransform()->SetLocalPosition({-0.35f, 0.0f, 0.2f});
+    Child(*chest, "WeaponAttatchRight")->GetTransform()->SetLocalPosition({0.35f, 0.0f, 0.2f});
+    Child(model, "Body")->AddComponent<engine::SkinnedMeshRenderer>();
+}
+
+// A look: its model; the robot is taller, so its helmet sits higher.
+void BuildAvatar(engine::GameObject& root, const char* model, float helmetLift) {
+    auto* avatar = root.AddComponent<zorvik::HeroAvatar>();
+    avatar->avatar = engine::Templates::Get(model);
+    avatar->helmetOffset = {0.0f, helmetLift, 0.0f};
+}
+
+void RegisterAvatars() {
+    engine::Templates::Register("HeroModel.Default", [](engine::GameObject& root) { BuildModel(root, 1.0f); });
+    engine::Templates::Register("HeroModel.Robo", [](engine::GameObject& root) { BuildModel(root, 1.2f); });
+    engine::Templates::Register("HeroAvatar.Default", [](engine::GameObject& root) { BuildAvatar(root, "HeroModel.Default", 0.0f); });
+    engine::Templates::Register("HeroAvatar.Robo", [](engine::GameObject& root) { BuildAvatar(root, "HeroModel.Robo", 0.1f); });
+}
+
 void BuildHero(engine::GameObject& root) {
     root.AddComponent<engine::CharacterController>();
     engine::GameObject* model = Child(root, "Model");
-    model->AddComponent<engine::Animator>();
-    engine::GameObject* hip = Child(*model, "Hip");
-    hip->GetTransform()->SetLocalPosition({0.0f, 0.9f, 0.0f});
-    engine::GameObject* chest = Child(*hip, "Chest");
-    chest->GetTransform()->SetLocalPosition({0.0f, 0.4f, 0.0f});
-    engine::GameObject* head = Child(*chest, "Head");
-    head->GetTransform()->SetLocalPosition({0.0f, 0.45f, 0.0f});
-    Child(*head, "Helmet")->GetTransform()->SetLocalPosition({0.0f, 0.15f, 0.0f});
-    engine::GameObject* body = Child(*model, "Body");
-    auto* bodyRenderer = body->AddComponent<engine::SkinnedMeshRenderer>();
+    BuildModel(*model, 1.0f);
+    engine::Transform* chest = zorvik::TransformExtensions::FindChildRecursive(model->GetTransform(), "Chest");
+    engine::GameObject* body = zorvik::TransformExtensions::FindChildRecursive(model->GetTransform(), "Body")->GetGameObject();
+    auto* bodyRenderer = body->GetComponent<engine::SkinnedMeshRenderer>();
     auto* visibility = body->AddComponent<zorvik::RendererExtra>();
     visibility->mainRenderer = bodyRenderer;
 
@@ -247,7 +273,8 @@ void BuildHero(engine::GameObject& root) {
     auto* shootable = hitBox->AddComponent<zorvik::Shootable>();
 
     auto* hero = root.AddComponent<zorvik::Hero>();
-    hero->aimOrigin = chest->GetTransform();
+    hero->aimOrigin = chest;
+    hero->defaultHeroAvatar = TemplateComponent<zorvik::HeroAvatar>("HeroAvatar.Default");
     hero->rendererExtra = visibility;
     hero->bodyRenderer = bodyRenderer;
     hero->hurtEffect = engine::Templates::Get("HurtEffect");
@@ -287,6 +314,7 @@ const engine::Statics::Registration registration{"Content.HeroTemplates", [] {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterAvatars();
     RegisterPieces();
     RegisterBlinkerAndBlood();
     engine::Templates::Register("Hero", BuildHero);

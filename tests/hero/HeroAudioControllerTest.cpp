@@ -14,6 +14,8 @@
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
 #include "hero/HeroAudio.h"
+#include "hero/ProxyHeroAudio.h"
+#include "engine/physics/BoxCollider.h"
 #include "levels/LevelController.h"
 #include "support/EngineTest.h"
 
@@ -60,6 +62,7 @@ protected:
         audio->sfxMixer = mixer->AddGroup("SFX");
         audio->uiMixer = mixer->AddGroup("UI");
         heroObject->SetActive(true);
+        hero->heroAudio = audio;
         RunFrame();
     }
 
@@ -127,6 +130,12 @@ TEST_F(HeroAudioControllerTest, EachZoneStartsAgainFromTheDefaultEnvironment) {
     EXPECT_EQ(audio->environementAudio->landing.Get(), environmentSet->landing.Get());
     audio->SetEnvironmentAudio(nullptr);
     EXPECT_EQ(audio->environementAudio->footsteps.Get(), environmentSet->footsteps.Get());
+
+    engine::GameObject* volume = engine::GameObject::Create("Zone");
+    auto* trigger = volume->AddComponent<engine::BoxCollider>();
+    volume->AddComponent<zorvik::ProxyHeroAudio>()->heroAudio = zone;
+    hero->OnTriggerEnter(trigger);
+    EXPECT_EQ(audio->environementAudio->footsteps.Get(), zone->footsteps.Get()) << "the hero walked into the zone";
 }
 
 TEST_F(HeroAudioControllerTest, LandingFoleyScalesWithTheFallSpeedAndAFootstepPlaysBothSets) {
