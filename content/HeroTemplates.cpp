@@ -11,7 +11,6 @@
 #include "core/util/ProxyCurve.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "core/util/TransformExtensions.h"
-#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -227,9 +226,9 @@ void BuildAudio(engine::GameObject& hero) {
     }
 }
 
-// A hero model: its animator, the bones armour and weapons hang on, and one skinned body.
+// A hero model: the bones armour and weapons hang on, and one skinned body. It gets its animator
+// with the hero's state machine.
 void BuildModel(engine::GameObject& model, float height) {
-    model.AddComponent<engine::Animator>();
     engine::GameObject* hip = Child(model, "Hip");
     hip->GetTransform()->SetLocalPosition({0.0f, 0.9f * height, 0.0f});
     engine::GameObject* chest = Child(*hip, "Chest");
@@ -271,6 +270,7 @@ void BuildHero(engine::GameObject& root) {
     auto* capsule = hitBox->AddComponent<engine::CapsuleCollider>();
     capsule->SetIsTrigger(true);
     auto* shootable = hitBox->AddComponent<zorvik::Shootable>();
+    shootable->Collider = capsule;
 
     auto* hero = root.AddComponent<zorvik::Hero>();
     hero->aimOrigin = chest;
