@@ -49,7 +49,10 @@ zorvik::WeaponItem* AddWeaponItem(engine::GameObject& root, const char* id, Item
     return item;
 }
 
-zorvik::ArmourPiece* Piece(engine::GameObject& root, const char* name) { return content::BuildHeroPiece(*Child(root, name), name); }
+// Named apart from the bones, which the hero finds by name among everything it carries.
+zorvik::ArmourPiece* Piece(engine::GameObject& root, const char* slot) {
+    return content::BuildHeroPiece(*Child(root, std::string(slot) + "Piece"), slot);
+}
 
 template <class T>
 T* AddArmour(engine::GameObject& root, const char* id, ItemRarity tier, int uiPriority) {

@@ -1,339 +1,381 @@
-// The hero of the levels: its model with the bones armour hangs on, its armour with a stand-in
-// costume (body pieces, kevlar, helmet, robot suit and four wigs), the invulnerability blinker, the
-// blood pool, and its voice with default voice and environment sets that fill every sound.
+// The hero: its animator controller (the Default, Weapon and AimMixer layers, every parameter, and
+// a state per mode with the record that sets the hero up on entry), two looks with their models,
+// and the hero template itself. A model is a bone tree under "Model" with one skinned body whose
+// material carries the muzzle light and the mirror flag; the hero's hit zone is a capsule child.
 #include <string>
-#include <vector>
 
 #include "audiofx/RendererExtra.h"
-#include "audiofx/SoundEffectDefinition.h"
 #include "combat/Shootable.h"
 #include "core/save/Constants.h"
-#include "core/util/ProxyCurve.h"
-#include "core/util/SceneObjectExtensions.h"
-#include "core/util/TransformExtensions.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Statics.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "hero/ArmourPiece.h"
 #include "hero/Hero.h"
+#include "hero/HeroAnimationHelper.h"
+#include "hero/HeroAnimator.h"
 #include "hero/HeroArmourController.h"
-#include "hero/HeroAudio.h"
 #include "hero/HeroAudioController.h"
-#include "hero/HeroBloodSplash.h"
-#include "hero/HeroInvulnerability.h"
-#include "hero/ProxyHeroAudio.h"
+#include "hero/HeroCollider.h"
+#include "hero/HeroMovementStateParameters.h"
 #include "items/HeroAvatar.h"
-#include "items/HeroCostume.h"
-#include "screens/Callout.h"
-#include "ui/widgets/Blinker.h"
 
 namespace content {
-
-namespace {
-
-using zorvik::ArmourPiece;
-using zorvik::HeroAttachPointId;
-
-engine::GameObject* Child(engine::GameObject& parent, const char* name) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    return child;
-}
-
-engine::AudioClip* Clip(const char* name) { return engine::Resources::Load<engine::AudioClip>(std::string("SoundClips/") + name); }
-
-zorvik::SoundEffectDefinition* Sound(const char* name) {
-    return engine::Resources::Load<zorvik::SoundEffectDefinition>(std::string("SoundDefinitions/") + name);
-}
-
-template <class T>
-T* TemplateComponent(const char* name) {
-    engine::GameObject* root = engine::Templates::Get(name);
-    return root ? root->GetComponent<T>() : nullptr;
-}
-
-engine::Mesh* Mesh(const std::string& name) { return engine::World::CreateAsset<engine::Mesh>(name); }
-
-engine::Material* Material(const std::string& name) { return engine::World::CreateAsset<engine::Material>(name); }
-
-// A thrown-off layer: a small rigid body that tumbles away; the end-of-level reclaim takes it back.
-void BuildFlyOff(engine::GameObject& root, const std::string& name) {
-    root.AddComponent<engine::MeshFilter>()->SetSharedMesh(Mesh(name + "Mesh"));
-    root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Material(name));
-    root.AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.3f, 0.4f});
-    root.AddComponent<engine::Rigidbody>();
-}
-
-ArmourPiece* BasePiece(engine::GameObject& root, HeroAttachPointId attachPoint, zorvik::WigId wigId) {
-    auto* piece = root.AddComponent<ArmourPiece>();
-    piece->attachPoint = attachPoint;
-    piece->wigId = wigId;
-    auto* renderer = root.AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(Material(root.GetName()));
-    root.AddComponent<engine::MeshFilter>()->SetSharedMesh(Mesh(root.GetName() + "Mesh"));
-    piece->renderers.emplace_back(renderer);
-    return piece;
-}
-
-// An armour layer: it sparks when hit and flies off when lost.
-void MakeArmourLayer(ArmourPiece& piece, const char* flyOff, HeroAttachPointId from) {
-    piece.impactEffect = engine::Templates::Get("ArmourImpactEffect");
-    piece.flyOffEffect = engine::Templates::Get(flyOff);
-    piece.flyFromSpawnPoint = from;
-}
-
-const std::pair<const char*, zorvik::WigId> kWigs[] = {{"FullWig", zorvik::WigId::FullWig},
-                                                       {"HatWig", zorvik::WigId::HatWig},
-                                                       {"HelmetWig", zorvik::WigId::HelmetWig},
-                                                       {"HatWigAlt", zorvik::WigId::HatWigAlt}};
-
-}  // namespace
-
-ArmourPiece* BuildHeroPiece(engine::GameObject& root, const std::string& slot) {
-    using zorvik::WigId;
-    if (slot == "Naked") return BasePiece(root, HeroAttachPointId::Hip, WigId::FullWig);
-    // Trousers change the lower body: their own body material and mesh.
-    if (slot == "Pants") {
-        ArmourPiece* piece = BasePiece(root, HeroAttachPointId::Hip, WigId::FullWig);
-        piece->material = Material("HeroBodyPants");
-        piece->heroMesh = Mesh("HeroBodyPantsMesh");
-        return piece;
-    }
-    if (slot == "Kevlar") {
-        ArmourPiece* piece = BasePiece(root, HeroAttachPointId::Chest, WigId::FullWig);
-        MakeArmourLayer(*piece, "Hero.KevlarFlyOff", HeroAttachPointId::Chest);
-        piece->flyOffObjective = "KevlarLost";
-        return piece;
-    }
-    // The helmet muffles the hero's voice when it is hurt.
-    if (slot == "Helmet") {
-        ArmourPiece* piece = BasePiece(root, HeroAttachPointId::Helmet, WigId::HelmetWig);
-        MakeArmourLayer(*piece, "Hero.HelmetFlyOff", HeroAttachPointId::Helmet);
-        auto* voice = root.AddComponent<zorvik::HeroAudio>();
-        voice->hurt = Clip("HeroHurtMuffled");
-        piece->heroAudio = voice;
-        piece->flyOffObjective = "HelmetLost";
-        return piece;
-    }
-    // The robot suit covers everything and speaks with the robot's voice.
-    if (slot == "RoboZorvik") {
-        ArmourPiece* piece = BasePiece(root, HeroAttachPointId::Chest, WigId::HatWig);
-        piece->impactEffect = engine::Templates::Get("ArmourImpactEffect");
-        piece->heroAvatar = TemplateComponent<zorvik::HeroAvatar>("HeroAvatar.Robo");
-        auto* voice = root.AddComponent<zorvik::HeroAudio>();
-        voice->hurt = Clip("RoboHurt");
-        voice->death = Clip("RoboDeath");
-        piece->heroAudio = voice;
-        return piece;
-    }
-    for (const auto& [name, id] : kWigs)
-        if (slot == name) return BasePiece(root, HeroAttachPointId::Head, id);
-    return root.AddComponent<ArmourPiece>();
+void DressHero(engine::GameObject& root, zorvik::Hero& hero, zorvik::Shootable& shootable);
 }
 
 namespace {
 
-void RegisterPieces() {
-    engine::Templates::Register("Hero.KevlarFlyOff", [](engine::GameObject& root) { BuildFlyOff(root, "KevlarFlyOff"); });
-    engine::Templates::Register("Hero.HelmetFlyOff", [](engine::GameObject& root) { BuildFlyOff(root, "HelmetFlyOff"); });
-    // The body the hero wears when no piece asks for another.
-    engine::Templates::Register("HeroPiece.Default", [](engine::GameObject& root) {
-        auto* piece = root.AddComponent<ArmourPiece>();
-        piece->material = Material("HeroBody");
-        piece->heroMesh = Mesh("HeroBodyMesh");
-    });
-    for (const char* slot : {"Naked", "Pants", "Kevlar", "Helmet", "RoboZorvik", "FullWig", "HatWig", "HelmetWig", "HatWigAlt"})
-        engine::Templates::Register(std::string("HeroPiece.") + slot,
-                                    [slot](engine::GameObject& root) { BuildHeroPiece(root, slot); });
+using zorvik::HeroAnimationHelper;
+using zorvik::HeroAnimationProperty;
+using zorvik::HeroAnimationStates;
+using zorvik::HeroGamePlayState;
+using zorvik::HeroMovementStateParameters;
+using zorvik::HeroSpeedState;
+using zorvik::WeaponAimState;
+using Mode = engine::AnimatorConditionMode;
+using Kind = engine::AnimatorControllerParameterType;
+
+const char* Name(HeroAnimationStates state) { return HeroAnimationHelper::Name(state); }
+const char* Name(HeroAnimationProperty property) { return HeroAnimationHelper::Name(property); }
+
+Kind KindOf(HeroAnimationProperty p) {
+    using P = HeroAnimationProperty;
+    if (p == P::GrenadeState || p == P::PodiumMenuState) return Kind::Int;
+    if (p >= P::Shooting && p <= P::BelowLastGroundedHeight) return Kind::Bool;
+    if (p >= P::Jump && p <= P::MotorcycleDismount) return Kind::Trigger;
+    return Kind::Float;
 }
 
-// Hidden and shown every 0.1 s over the 2 s of invulnerability.
-void RegisterBlinkerAndBlood() {
-    engine::Templates::Register("Hero.InvulnerableBlinker", [](engine::GameObject& root) {
-        std::vector<engine::Keyframe> keys;
-        for (int step = 0; step <= 20; ++step) keys.emplace_back(0.1f * static_cast<float>(step), step % 2 == 0 ? 0.0f : 1.0f);
-        auto* curve = root.AddComponent<zorvik::ProxyCurve>();
-        curve->curve = engine::AnimationCurve(std::move(keys));
-        root.AddComponent<zorvik::Blinker>()->blink = curve;
-    });
-    engine::Templates::Register("Hero.BloodPool", [](engine::GameObject& root) {
-        root.AddComponent<engine::MeshFilter>()->SetSharedMesh(Mesh("BloodPoolMesh"));
-        auto* renderer = root.AddComponent<engine::MeshRenderer>();
-        renderer->SetSharedMaterial(Material("BloodPool"));
-        auto* splash = root.AddComponent<zorvik::HeroBloodSplash>();
-        splash->renderer = renderer;
-        splash->bloobScrollTime = 0.5f;
-    });
-}
-
-void FillVoice(zorvik::HeroAudio& set) {
-    set.rest = Clip("HeroRest");
-    set.jump = Clip("HeroJump");
-    set.jumpFoley = Clip("HeroJumpFoley");
-    set.roll = Clip("HeroRoll");
-    set.rollFoley = Clip("HeroRollFoley");
-    set.hangFoley = Clip("HeroHangFoley");
-    set.catchItemFoley = Clip("HeroCatchItem");
-    set.grenade = Clip("HeroGrenade");
-    set.incomming = Clip("HeroIncoming");
-    set.thrown = Clip("HeroThrown");
-    set.newItem = Clip("HeroNewItem");
-    set.surprise = Clip("HeroSurprise");
-    set.hurt = Clip("HeroHurt");
-    set.death = Clip("HeroDeath");
-    set.deathFall = Clip("HeroDeathFall");
-    set.deathExplode = Clip("HeroDeathExplode");
-    set.landing = Clip("HeroLanding");
-    set.landingHang = Clip("HeroLandingHang");
-    set.climb = Clip("HeroClimb");
-    set.reload = Clip("HeroReload");
-    set.chickens = Clip("HeroChickens");
-    set.footsteps = Sound("FootstepsCloth");
-}
-
-void BuildAudio(engine::GameObject& hero) {
-    engine::GameObject* voice = Child(hero, "HeroAudio");
-    auto* audio = voice->AddComponent<zorvik::HeroAudioController>();
-    audio->audioSource = voice->AddComponent<engine::AudioSource>();
-    audio->audioSource->playOnAwake = false;
-    auto* defaults = Child(*voice, "DefaultVoice")->AddComponent<zorvik::HeroAudio>();
-    FillVoice(*defaults);
-    audio->defaultAudio = defaults;
-    auto* environment = Child(*voice, "DefaultEnvironment")->AddComponent<zorvik::HeroAudio>();
-    FillVoice(*environment);
-    environment->footsteps = Sound("Footsteps");
-    audio->defaultEnvironementAudio = environment;
-    if (const auto* mixer = engine::Resources::Load<engine::AudioMixer>("Audio/MainMixer")) {
-        audio->sfxMixer = mixer->FindGroup("SFX");
-        audio->uiMixer = mixer->FindGroup("UI");
-        audio->audioSource->outputAudioMixerGroup = audio->sfxMixer;
+// A clip with a footstep event at each of the given seconds, numbered from 0.
+engine::AnimationClip* Clip(const char* name, float length, bool loop, std::initializer_list<float> footsteps = {}) {
+    engine::AnimationClip* clip = engine::AnimationClip::Create(name, length, loop);
+    int index = 0;
+    for (const float time : footsteps) {
+        engine::AnimationEvent step;
+        step.time = time;
+        step.functionName = "OnFootstep";
+        step.argument = engine::AnimationEventArgument::Int;
+        step.intParameter = index++;
+        clip->AddEvent(step);
     }
+    return clip;
 }
 
-// A hero model: the bones armour and weapons hang on, and one skinned body. It gets its animator
-// with the hero's state machine.
-void BuildModel(engine::GameObject& model, float height) {
-    engine::GameObject* hip = Child(model, "Hip");
-    hip->GetTransform()->SetLocalPosition({0.0f, 0.9f * height, 0.0f});
-    engine::GameObject* chest = Child(*hip, "Chest");
-    chest->GetTransform()->SetLocalPosition({0.0f, 0.4f * height, 0.0f});
-    engine::GameObject* head = Child(*chest, "Head");
-    head->GetTransform()->SetLocalPosition({0.0f, 0.45f * height, 0.0f});
-    Child(*head, "Helmet")->GetTransform()->SetLocalPosition({0.0f, 0.15f * height, 0.0f});
-    Child(*chest, "WaponAttatchLeft")->GetTransform()->SetLocalPosition({-0.35f, 0.0f, 0.2f});
-    Child(*chest, "WeaponAttatchRight")->GetTransform()->SetLocalPosition({0.35f, 0.0f, 0.2f});
-    Child(model, "Body")->AddComponent<engine::SkinnedMeshRenderer>();
+// A Default-layer state with its record; the record names its own state so that the hero's current
+// state follows the controller's own transitions.
+HeroMovementStateParameters* State(engine::AnimatorController& controller, HeroAnimationStates state,
+                                   engine::AnimationClip* clip) {
+    engine::AnimatorState* added = controller.AddState(0, Name(state), clip);
+    auto* record = added->AddStateMachineBehaviour<HeroMovementStateParameters>();
+    record->triggerState = state;
+    return record;
 }
 
-// A look: its model; the robot is taller, so its helmet sits higher.
-void BuildAvatar(engine::GameObject& root, const char* model, float helmetLift) {
+void Transition(engine::AnimatorController& controller, int layer, HeroAnimationStates from, HeroAnimationStates to,
+                HeroAnimationProperty trigger) {
+    controller.AddTransition(layer, Name(from), Name(to))->When(Mode::If, Name(trigger)).Duration(0.1f);
+}
+
+void AtEnd(engine::AnimatorController& controller, int layer, HeroAnimationStates from, HeroAnimationStates to) {
+    controller.AddTransition(layer, Name(from), Name(to))->ExitTime(1.0f).Duration(0.1f);
+}
+
+engine::AnimatorController* HeroController() {
+    using S = HeroAnimationStates;
+    using P = HeroAnimationProperty;
+    engine::AnimatorController* controller = engine::AnimatorController::Create("HeroController");
+    controller->AddLayer("Default");
+    const int weaponLayer = controller->AddLayer("Weapon", 0.0f);
+    const int aimLayer = controller->AddLayer("AimMixer", 0.0f);
+    for (int p = 0; p < static_cast<int>(P::Count); ++p)
+        controller->AddParameter(Name(static_cast<P>(p)), KindOf(static_cast<P>(p)));
+
+    // Running and shooting on the move: the default.
+    auto* run = State(*controller, S::Run, Clip("Run", 0.6f, true, {0.1f, 0.4f}));
+    run->gameplayState = HeroGamePlayState::RunNGun;
+    run->movementSpeed = HeroSpeedState::Run;
+    run->heroActionState = zorvik::HeroActionState::Jump;
+    run->placeOnGround = true;
+
+    auto* jump = State(*controller, S::Jump, Clip("Jump", 0.5f, false));
+    jump->jumpState = true;
+    jump->canJump = false;
+    jump->canRoll = false;
+    jump->movementSpeed = HeroSpeedState::Jump;
+    jump->gameplayState = HeroGamePlayState::PreviousState;
+    jump->heroActionState = zorvik::HeroActionState::PreviousState;
+
+    auto* roll = State(*controller, S::Roll, Clip("Roll", 0.5f, false, {0.45f}));
+    roll->isDodgeState = true;
+    roll->canShoot = false;
+    roll->canJump = false;
+    roll->canRoll = false;
+    roll->movementSpeed = HeroSpeedState::Roll;
+    roll->gameplayState = HeroGamePlayState::PreviousState;
+    roll->heroActionState = zorvik::HeroActionState::PreviousState;
+    roll->soundId = zorvik::AnimationStateSound::Roll;
+
+    auto* cover = State(*controller, S::CoverStand, Clip("CoverStand", 1.0f, true));
+    cover->isCoverState = true;
+    cover->canJump = false;
+    cover->canActivateGrenade = true;
+    cover->placeOnGround = true;
+
+    auto* fall = State(*controller, S::Fall, Clip("Fall", 0.5f, true));
+    fall->canJump = false;
+    fall->canRoll = false;
+    fall->maintainPreviousSpeed = true;
+    fall->gameplayState = HeroGamePlayState::PreviousState;
+    fall->heroActionState = zorvik::HeroActionState::PreviousState;
+
+    auto* hang = State(*controller, S::Hang, Clip("Hang", 1.0f, true));
+    hang->attach = true;
+    hang->isKinematic = true;
+    hang->canJump = false;
+    hang->canRoll = false;
+    hang->gameplayState = HeroGamePlayState::Climbing;
+    hang->weaponAimState = WeaponAimState::HangSecondaryArm;
+    hang->soundId = zorvik::AnimationStateSound::Hang;
+
+    auto* climb = State(*controller, S::Climb, Clip("Climb", 0.8f, false));
+    climb->attach = true;
+    climb->isKinematic = true;
+    climb->canShoot = false;
+    climb->canJump = false;
+    climb->canRoll = false;
+    climb->gameplayState = HeroGamePlayState::Climbing;
+    climb->weaponAimState = WeaponAimState::NoAim;
+    climb->soundId = zorvik::AnimationStateSound::Climb;
+    climb->triggerFollowOnState = false;
+
+    auto* ladder = State(*controller, S::LadderClimb, Clip("LadderClimb", 0.8f, true));
+    ladder->attach = true;
+    ladder->isKinematic = true;
+    ladder->canShoot = false;
+    ladder->canJump = false;
+    ladder->canRoll = false;
+    ladder->movementSpeed = HeroSpeedState::LadderClimb;
+    ladder->gameplayState = HeroGamePlayState::Climbing;
+    ladder->weaponAimState = WeaponAimState::NoAim;
+
+    // Deaths: nothing may be done; the hero lies still (and bleeds) where it fell.
+    for (auto [state, sound] : {std::pair{S::Death, zorvik::AnimationStateSound::Death},
+                                std::pair{S::FallDeath, zorvik::AnimationStateSound::DeathFall},
+                                std::pair{S::VehicleDeath, zorvik::AnimationStateSound::DeathExplode}}) {
+        auto* death = State(*controller, state, Clip(Name(state), 1.5f, false));
+        death->canShoot = death->canReload = death->canJump = death->canRoll = false;
+        death->isKinematic = state != S::FallDeath;
+        death->isTriggerable = false;
+        death->gameplayState = HeroGamePlayState::PreviousState;
+        death->weaponAimState = WeaponAimState::NoAim;
+        death->soundId = sound;
+    }
+
+    auto* revive = State(*controller, S::Revive, Clip("Revive", 1.0f, false));
+    revive->canShoot = revive->canJump = revive->canRoll = false;
+    revive->clearAttachment = true;
+    revive->gameplayState = HeroGamePlayState::Revive;
+    revive->soundId = zorvik::AnimationStateSound::Revive;
+
+    for (const S state : {S::GrenadeReady, S::GrenadeThrow}) {
+        auto* grenade = State(*controller, state, Clip(Name(state), 0.6f, state == S::GrenadeReady));
+        grenade->canActivateGrenade = true;
+        grenade->canReload = false;
+        grenade->maintainPreviousSpeed = true;
+        grenade->gameplayState = HeroGamePlayState::PreviousState;
+        grenade->heroActionState = zorvik::HeroActionState::PreviousState;
+        grenade->weaponAimState = WeaponAimState::GrenadeAim;
+    }
+
+    for (const S state : {S::MotorcycleMount, S::MotorcycleRide, S::MotorcycleDismount}) {
+        auto* bike = State(*controller, state, Clip(Name(state), state == S::MotorcycleRide ? 1.0f : 0.6f,
+                                                    state == S::MotorcycleRide));
+        bike->canJump = bike->canRoll = false;
+        bike->canShoot = state == S::MotorcycleRide;
+        bike->attach = state != S::MotorcycleDismount;
+        bike->clearAttachment = state == S::MotorcycleDismount;
+        bike->isKinematic = state != S::MotorcycleDismount;
+        bike->isRidingVehicleState = state != S::MotorcycleDismount;
+        bike->gameplayState = HeroGamePlayState::Vehicle;
+        bike->weaponAimState = WeaponAimState::MotorcycleSecondaryArm;
+    }
+
+    auto* chopper = State(*controller, S::HangFromChopper, Clip("HangFromChopper", 1.0f, true));
+    chopper->attach = true;
+    chopper->isKinematic = true;
+    chopper->canJump = chopper->canRoll = false;
+    chopper->gameplayState = HeroGamePlayState::Vehicle;
+    chopper->weaponAimState = WeaponAimState::HangSecondaryArm;
+
+    auto* zeroG = State(*controller, S::ZeroG, Clip("ZeroG", 1.0f, true));
+    zeroG->gameplayState = HeroGamePlayState::ZeroG;
+    zeroG->movementSpeed = HeroSpeedState::Run;
+
+    auto* podium = State(*controller, S::Podium, Clip("Podium", 2.0f, true));
+    podium->canShoot = podium->canReload = podium->canJump = podium->canRoll = false;
+    podium->isKinematic = true;
+    podium->cameraTracking = false;
+    podium->gameplayState = HeroGamePlayState::Podium;
+
+    auto* idle = State(*controller, S::IdleStand, Clip("IdleStand", 2.0f, true));
+    idle->canShoot = idle->canJump = idle->canRoll = false;
+    idle->gameplayState = HeroGamePlayState::Idle;
+
+    controller->SetDefaultState(0, Name(S::IdleStand));
+    Transition(*controller, 0, S::Run, S::Jump, P::Jump);
+    Transition(*controller, 0, S::Run, S::Roll, P::Roll);
+    Transition(*controller, 0, S::CoverStand, S::Roll, P::Roll);
+    AtEnd(*controller, 0, S::Jump, S::Fall);
+    AtEnd(*controller, 0, S::Roll, S::Run);
+    AtEnd(*controller, 0, S::GrenadeThrow, S::Run);
+    AtEnd(*controller, 0, S::MotorcycleMount, S::MotorcycleRide);
+    Transition(*controller, 0, S::MotorcycleRide, S::MotorcycleDismount, P::MotorcycleDismount);
+    AtEnd(*controller, 0, S::MotorcycleDismount, S::Run);
+    AtEnd(*controller, 0, S::Climb, S::Run);
+    controller->AddTransition(0, Name(S::Fall), Name(S::Run))->When(Mode::If, Name(P::Grounded)).Duration(0.1f);
+    controller->AddTransition(0, Name(S::FallDeath), Name(S::Death))->When(Mode::If, Name(P::Grounded)).Duration(0.1f);
+
+    // The gun pose: idle, aiming on a press, reloading.
+    controller->AddState(weaponLayer, Name(S::WeaponIdle), Clip("WeaponIdle", 1.0f, true));
+    controller->AddState(weaponLayer, Name(S::Aim), Clip("Aim", 0.3f, false));
+    controller->AddState(weaponLayer, Name(S::Reload), Clip("Reload", 1.2f, false));
+    Transition(*controller, weaponLayer, S::WeaponIdle, S::Aim, P::Aim);
+    Transition(*controller, weaponLayer, S::WeaponIdle, S::Reload, P::Reload);
+    Transition(*controller, weaponLayer, S::Aim, S::Reload, P::Reload);
+    Transition(*controller, weaponLayer, S::Reload, S::WeaponIdle, P::ReloadFinished);
+    AtEnd(*controller, weaponLayer, S::Aim, S::WeaponIdle);
+    AtEnd(*controller, weaponLayer, S::Reload, S::WeaponIdle);
+    controller->AddState(aimLayer, "AimPose", Clip("AimPose", 1.0f, true));
+    return controller;
+}
+
+engine::GameObject* Bone(const char* name, engine::Transform* parent, const engine::Vector3& at) {
+    engine::GameObject* bone = engine::GameObject::Create(name);
+    bone->GetTransform()->SetParent(parent, false);
+    bone->GetTransform()->SetLocalPosition(at);
+    return bone;
+}
+
+// A model under `model`: the hip at 1, chest and head above it, arms with the attach bones and the
+// hand bones, and the skinned body. Returns the body.
+engine::SkinnedMeshRenderer* BuildModel(engine::GameObject& model, const char* materialName) {
+    using Bones = zorvik::Constants::HeroBones;
+    using Shader = zorvik::Constants::ShaderProperties;
+    engine::Transform* root = model.GetTransform();
+    engine::Transform* hip = Bone(Bones::RootNode, root, {0.0f, 1.0f, 0.0f})->GetTransform();
+    engine::Transform* chest = Bone(Bones::AimOrigin, hip, {0.0f, 0.4f, 0.0f})->GetTransform();
+    engine::Transform* head = Bone("Head", chest, {0.0f, 0.35f, 0.0f})->GetTransform();
+    Bone("Helmet", head, {0.0f, 0.15f, 0.0f});
+    for (const float side : {-1.0f, 1.0f}) {
+        const bool left = side < 0.0f;
+        engine::Transform* shoulder =
+            Bone(left ? "Shoulder_Left" : "Shoulder_Right", chest, {0.2f * side, 0.25f, 0.0f})->GetTransform();
+        engine::Transform* arm =
+            Bone(left ? "WeaponAttachLeft" : "WeaponAttachRight", shoulder, {0.1f * side, -0.3f, 0.1f})->GetTransform();
+        Bone(left ? Bones::WeaponAttatchLeft : Bones::WeaponAttatchRight, arm, {0.0f, -0.1f, 0.2f});
+    }
+    engine::GameObject* bodyObject = engine::GameObject::Create("Body");
+    bodyObject->GetTransform()->SetParent(root, false);
+    auto* body = bodyObject->AddComponent<engine::SkinnedMeshRenderer>();
+    auto* material = engine::World::CreateAsset<engine::Material>(materialName);
+    material->SetTexture(Shader::MuzzleLightTexture, nullptr);
+    material->SetFloat(Shader::MuzzleLightStrength, 0.0f);
+    material->SetFloat("_Mirror", 1.0f);
+    body->SetSharedMaterial(material);
+    auto* extra = bodyObject->AddComponent<zorvik::RendererExtra>();
+    extra->mainRenderer = body;
+    return body;
+}
+
+// A look's model template: the bone tree with an animator and the relay.
+void BuildAvatarModel(engine::GameObject& root, const char* materialName) {
+    root.SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Hero));
+    root.AddComponent<engine::Animator>()->SetController(HeroController());
+    root.AddComponent<zorvik::HeroAnimator>();
+    BuildModel(root, materialName);
+}
+
+void BuildAvatar(engine::GameObject& root, const char* modelTemplate, float weaponScale) {
     auto* avatar = root.AddComponent<zorvik::HeroAvatar>();
-    avatar->avatar = engine::Templates::Get(model);
-    avatar->helmetOffset = {0.0f, helmetLift, 0.0f};
-}
-
-void RegisterAvatars() {
-    engine::Templates::Register("HeroModel.Default", [](engine::GameObject& root) { BuildModel(root, 1.0f); });
-    engine::Templates::Register("HeroModel.Robo", [](engine::GameObject& root) { BuildModel(root, 1.2f); });
-    engine::Templates::Register("HeroAvatar.Default", [](engine::GameObject& root) { BuildAvatar(root, "HeroModel.Default", 0.0f); });
-    engine::Templates::Register("HeroAvatar.Robo", [](engine::GameObject& root) { BuildAvatar(root, "HeroModel.Robo", 0.1f); });
+    avatar->avatar = engine::Templates::Get(modelTemplate);
+    if (const engine::GameObject* model = avatar->avatar.Get())
+        if (const auto* animator = model->GetComponent<engine::Animator>())
+            avatar->animationController = animator->GetController();
+    avatar->weaponScale = weaponScale;
+    avatar->headOffset = {0.0f, 0.05f, 0.0f};
+    avatar->helmetOffset = {0.0f, 0.1f, 0.0f};
 }
 
 void BuildHero(engine::GameObject& root) {
-    root.AddComponent<engine::CharacterController>();
-    engine::GameObject* model = Child(root, "Model");
-    BuildModel(*model, 1.0f);
-    engine::Transform* chest = zorvik::TransformExtensions::FindChildRecursive(model->GetTransform(), "Chest");
-    engine::GameObject* body = zorvik::TransformExtensions::FindChildRecursive(model->GetTransform(), "Body")->GetGameObject();
-    auto* bodyRenderer = body->GetComponent<engine::SkinnedMeshRenderer>();
-    auto* visibility = body->AddComponent<zorvik::RendererExtra>();
-    visibility->mainRenderer = bodyRenderer;
+    const int heroLayer = engine::Layers::NameToLayer(zorvik::Constants::Layers::Hero);
+    root.SetLayer(heroLayer);
+    auto* controller = root.AddComponent<engine::CharacterController>();
+    controller->SetCenter({0.0f, 1.0f, 0.0f});
+    controller->SetRadius(0.4f);
+    controller->SetHeight(2.0f);
 
-    engine::GameObject* hitBox = Child(root, "HitBox");
-    hitBox->GetTransform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
-    auto* capsule = hitBox->AddComponent<engine::CapsuleCollider>();
+    engine::GameObject* model = engine::GameObject::Create("Model");
+    model->SetLayer(heroLayer);
+    model->GetTransform()->SetParent(root.GetTransform(), false);
+    auto* animator = model->AddComponent<engine::Animator>();
+    model->AddComponent<zorvik::HeroAnimator>();
+    engine::SkinnedMeshRenderer* body = BuildModel(*model, "HeroBody");
+
+    engine::GameObject* hitZone = engine::GameObject::Create("HitZone");
+    hitZone->SetLayer(heroLayer);
+    hitZone->GetTransform()->SetParent(root.GetTransform(), false);
+    auto* capsule = hitZone->AddComponent<engine::CapsuleCollider>();
+    capsule->SetCenter({0.0f, 1.0f, 0.0f});
+    capsule->SetRadius(0.35f);
+    capsule->SetHeight(1.8f);
     capsule->SetIsTrigger(true);
-    auto* shootable = hitBox->AddComponent<zorvik::Shootable>();
+    auto* shootable = hitZone->AddComponent<zorvik::Shootable>();
     shootable->Collider = capsule;
+    shootable->isFriendly = true;
+    hitZone->AddComponent<zorvik::HeroCollider>();
 
     auto* hero = root.AddComponent<zorvik::Hero>();
-    hero->aimOrigin = chest;
-    hero->defaultHeroAvatar = TemplateComponent<zorvik::HeroAvatar>("HeroAvatar.Default");
-    hero->rendererExtra = visibility;
-    hero->bodyRenderer = bodyRenderer;
-    hero->hurtEffect = engine::Templates::Get("HurtEffect");
-    hero->bloodEffect = engine::Templates::Get("Hero.BloodPool");
-
-    auto* costume = root.AddComponent<zorvik::HeroCostume>();
-    costume->naked = TemplateComponent<ArmourPiece>("HeroPiece.Naked");
-    costume->pants = TemplateComponent<ArmourPiece>("HeroPiece.Pants");
-    costume->kevlar = TemplateComponent<ArmourPiece>("HeroPiece.Kevlar");
-    costume->helmet = TemplateComponent<ArmourPiece>("HeroPiece.Helmet");
-    costume->roboZorvik = TemplateComponent<ArmourPiece>("HeroPiece.RoboZorvik");
-    costume->fullWig = TemplateComponent<ArmourPiece>("HeroPiece.FullWig");
-    costume->hatWig = TemplateComponent<ArmourPiece>("HeroPiece.HatWig");
-    costume->helmetWig = TemplateComponent<ArmourPiece>("HeroPiece.HelmetWig");
-    costume->hatWigAlt = TemplateComponent<ArmourPiece>("HeroPiece.HatWigAlt");
-
-    auto* invulnerability = root.AddComponent<zorvik::HeroInvulnerability>();
-    invulnerability->invulnerableEffect = TemplateComponent<zorvik::Blinker>("Hero.InvulnerableBlinker");
-    invulnerability->hero = hero;
-
-    auto* armour = root.AddComponent<zorvik::HeroArmourController>();
-    armour->defaultArmour = TemplateComponent<ArmourPiece>("HeroPiece.Default");
-    armour->hero = hero;
-    armour->costume = costume;
-    armour->invulnerability = invulnerability;
-    armour->shootable = shootable;
-    armour->comboLost = TemplateComponent<zorvik::Callout>("Callout.ComboLost");
-    hero->ArmourController = armour;
-
-    BuildAudio(root);
-    hero->heroAudio = root.GetComponentInChildren<zorvik::HeroAudioController>();
-    // The hero's own shots pass through it.
-    zorvik::SceneObjectExtensions::SetLayerRecursively(&root, engine::Layers::NameToLayer(zorvik::Constants::Layers::Hero));
+    hero->controller = controller;
+    hero->animator = animator;
+    hero->bodyRenderer = body;
+    hero->rendererExtra = body->GetGameObject()->GetComponent<zorvik::RendererExtra>();
+    using Bones = zorvik::Constants::HeroBones;
+    hero->leftHand = model->GetTransform()->Find(std::string("Hip/Chest/Shoulder_Left/WeaponAttachLeft/") + Bones::WeaponAttatchLeft);
+    hero->rightHand =
+        model->GetTransform()->Find(std::string("Hip/Chest/Shoulder_Right/WeaponAttachRight/") + Bones::WeaponAttatchRight);
+    hero->aimOrigin = model->GetTransform()->Find("Hip/Chest");
+    shootable->transformOverride = hero->aimOrigin;
+    hero->rootNode = model->GetTransform()->Find("Hip");
+    const engine::GameObject* look = engine::Templates::Get("HeroAvatarDefault");
+    hero->defaultHeroAvatar = look ? look->GetComponent<zorvik::HeroAvatar>() : nullptr;
+    if (const zorvik::HeroAvatar* avatar = hero->defaultHeroAvatar.Get()) animator->SetController(avatar->animationController.Get());
+    content::DressHero(root, *hero, *shootable);
 }
 
-const engine::Statics::Registration registration{"Content.HeroTemplates", [] {
+// Registered at the first reset, once every static table of the game exists; the template table
+// keeps what is registered then across later resets.
+const engine::Statics::Registration content{"Content.HeroTemplates", [] {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterAvatars();
-    RegisterPieces();
-    RegisterBlinkerAndBlood();
+    engine::Templates::Register("HeroModelDefault", [](engine::GameObject& root) { BuildAvatarModel(root, "HeroBody"); });
+    engine::Templates::Register("HeroModelAlternate",
+                                [](engine::GameObject& root) { BuildAvatarModel(root, "HeroBodyAlternate"); });
+    engine::Templates::Register("HeroAvatarDefault",
+                                [](engine::GameObject& root) { BuildAvatar(root, "HeroModelDefault", 1.0f); });
+    engine::Templates::Register("HeroAvatarAlternate",
+                                [](engine::GameObject& root) { BuildAvatar(root, "HeroModelAlternate", 1.25f); });
     engine::Templates::Register("Hero", BuildHero);
 }, -100};
 
 }  // namespace
-
-// A stretch of metal floor: while the hero is on it, its steps and landings ring.
-void AddMetalFloorZone(const engine::Vector3& position, const engine::Vector3& size) {
-    engine::GameObject* zone = engine::GameObject::Create("MetalFloorZone");
-    zone->SetLayer(engine::Layers::NameToLayer("Ignore Raycast"));  // shots pass through the zone
-    zone->GetTransform()->SetPosition(position);
-    auto* trigger = zone->AddComponent<engine::BoxCollider>();
-    trigger->SetSize(size);
-    trigger->SetIsTrigger(true);
-    auto* set = zone->AddComponent<zorvik::HeroAudio>();
-    set->footsteps = Sound("FootstepsMetal");
-    set->landing = Clip("LandingMetal");
-    zone->AddComponent<zorvik::ProxyHeroAudio>()->heroAudio = set;
-}
-
-}  // namespace content

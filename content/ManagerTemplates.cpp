@@ -121,7 +121,7 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         for (const char* name : {Constants::Menus::LoadingMenu, Constants::Menus::MainMenu,
                                  Constants::Menus::HUDSimpleMenu, Constants::Menus::HUDMenu,
                                  Constants::Menus::PauseMenu, Constants::Menus::ArmouryMenu,
-                                 Constants::Menus::LevelMapMenu})
+                                 Constants::Menus::LevelMapMenu, Constants::Menus::TallyMenu})
             main->menusTemplates.emplace_back(engine::Templates::Get(name));
         router->uiMenuManager = main;
         // Touches go to the popups and the menus through the UI camera, a popup first.
@@ -129,6 +129,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         const uint32_t menuMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::UI));
         router->inputCameras.push_back({camera, "", popupMask | menuMask, true});
         router->priorityLayers = {popupMask};
+        // A disabled button moves to the layer that no camera or touch sees.
+        router->disabledUILayer = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::Disabled));
 
         engine::GameObject* popups = Child(root, "UIPopupManager");
         auto* layer = popups->AddComponent<zorvik::UIMenuManager>();

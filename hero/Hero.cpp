@@ -46,7 +46,7 @@ const engine::Statics::Registration reset{"Hero", [] {
                                               Hero::ActiveInputStationaryTimeout = 0.1f;
                                               Hero::ActiveInputTimeout = 0.3f;
                                               Hero::ActiveInputDirectionThreshold = 0.9f;
-                                              Hero::onActionStateChanged = {};
+                                              Hero::onActionStateChanged.Clear();
                                           }};
 
 constexpr float kLedgeAirTime = 0.3f;

@@ -427,6 +427,10 @@ private:
     void AutomaticWeaponTutorial();
     void FindAttachPoints();
     void CancelWeaponTrigger();
+    // Avatar swap hand-over of the weapons: off the old model's bones onto the hero, and back.
+    void DetachWeaponsToHero();
+    void ReseatWeaponsAfterSwap();
+    void SetHeldWeaponMirror();
 
     WeaponId activeWeaponId = WeaponId::None;
 };

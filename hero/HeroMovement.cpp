@@ -32,7 +32,12 @@ void Hero::Move(const engine::Vector3& movement) {
     GetTransform()->SetPosition(GetTransform()->GetPosition() + movement);
 }
 
-bool Hero::TryJump() { return false; }
+// Until the movement states land: a hero that takes input and lives jumps at once.
+bool Hero::TryJump() {
+    if (NonInteractable || !IsAlive()) return false;
+    Jump();
+    return true;
+}
 
 bool Hero::TryRoll() { return false; }
 

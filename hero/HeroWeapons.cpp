@@ -1,13 +1,22 @@
 #include "hero/Hero.h"
 
 #include "combat/Weapon.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "hero/HeroAnimationHelper.h"
 
 namespace zorvik {
 
 void Hero::UpdateWeapon(bool /*newWeaponAnimation*/) {}
 
 void Hero::CancelWeaponTrigger() {}
+
+void Hero::DetachWeaponsToHero() {}
+
+void Hero::ReseatWeaponsAfterSwap() { SetWeaponHands(); }
+
+void Hero::SetHeldWeaponMirror() {}
 
 void Hero::ChangeWeaponFromTemplate(zorvik::Weapon* /*weaponTemplate*/, bool /*newWeaponAnimation*/) {}
 
@@ -53,7 +62,16 @@ void Hero::OnWeaponFired(Projectile* /*projectile*/) {}
 
 void Hero::ActivateGrenade() {}
 
-void Hero::DeactivateGrenade() {}
+void Hero::DeactivateGrenade() {
+    if (engine::Animator* model = animator.Get())
+        model->SetInteger(HeroAnimationHelper::Hash(HeroAnimationProperty::GrenadeState), 0);
+    zorvik::Weapon* grenade = grenadeInstance.Get();
+    if (!grenade) return;
+    grenade->GetTransform()->SetParent(nullptr, true);
+    engine::Object::Destroy(grenade->GetGameObject());
+    grenadeInstance.Reset();
+    onGrenadeDeactivated.Raise();
+}
 
 void Hero::OnThrowGrenade() {}
 
@@ -79,7 +97,9 @@ void Hero::OnChickensEmotion() {}
 
 void Hero::OnSurpriseEmotion() {}
 
-void Hero::OnFootstep(int /*index*/) {}
+void Hero::OnFootstep(int index) {
+    if (Grounded() || isKinematic) onFootstep.Raise(index);
+}
 
 void Hero::AutomaticWeaponTutorial() {}
 

@@ -10,6 +10,8 @@ namespace zorvik {
 
 GameMode GameModeController::selectedMode = GameMode::Story;
 std::string GameModeController::lastRoute;
+int GameModeController::survivalLevelCount = 0;
+int GameModeController::survivalLevelIndex = 0;
 
 namespace {
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
@@ -48,9 +50,17 @@ void GameModeController::GameOver() {
         menus->TransitionToMenu("ContinueMenu", UIMenuManager::TransitionType::Forward, UIMenuManager::StackOptions::Pop);
 }
 
+void GameModeController::SetHighScore(const int score) {
+    if (selectedMode != GameMode::Story) return;
+    const LevelDefinition* level = LevelController::CurrentLevel();
+    if (level && score > level->GetHighScore()) level->SetHighScore(score);
+}
+
 void GameModeController::Reset() {
     selectedMode = GameMode::Story;
     lastRoute.clear();
+    survivalLevelCount = 0;
+    survivalLevelIndex = 0;
 }
 
 }  // namespace zorvik

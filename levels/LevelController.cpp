@@ -21,12 +21,14 @@
 namespace zorvik {
 
 engine::Event<> LevelController::onLevelStart;
+engine::Event<> LevelController::onLevelStart2;
 engine::Event<> LevelController::onLevelReset;
 engine::Event<> LevelController::onLevelRestart;
 engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelFailed;
 engine::Event<> LevelController::onLevelAbort;
 bool LevelController::ShowLevelTitle = true;
+bool LevelController::FailedMission = false;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
 engine::Ref<LevelDefinition> LevelController::currentLevel;
@@ -35,12 +37,14 @@ bool LevelController::selectedLevelCompleted = false;
 struct LevelControllerStatics {
     static void Reset() {
         LevelController::onLevelStart.Clear();
+        LevelController::onLevelStart2.Clear();
         LevelController::onLevelReset.Clear();
         LevelController::onLevelRestart.Clear();
         LevelController::onLevelComplete.Clear();
         LevelController::onLevelFailed.Clear();
         LevelController::onLevelAbort.Clear();
         LevelController::ShowLevelTitle = true;
+        LevelController::FailedMission = false;
         LevelController::levelDefinitions.clear();
         LevelController::levelDefinitionNameIds.clear();
         LevelController::currentLevel.Reset();
