@@ -8,6 +8,8 @@
 
 namespace zorvik {
 
+GameModeDefinition GameModeController::storyModeDefinition;
+GameModeDefinition GameModeController::survivalModeDefinition;
 GameMode GameModeController::selectedMode = GameMode::Story;
 std::string GameModeController::lastRoute;
 int GameModeController::survivalLevelCount = 0;
@@ -56,7 +58,15 @@ void GameModeController::SetHighScore(const int score) {
     if (level && score > level->GetHighScore()) level->SetHighScore(score);
 }
 
+const GameModeDefinition& GameModeController::GetSelectedGameModeDefinition() {
+    return selectedMode == GameMode::Survival ? survivalModeDefinition : storyModeDefinition;
+}
+
 void GameModeController::Reset() {
+    storyModeDefinition = GameModeDefinition();
+    survivalModeDefinition = GameModeDefinition();
+    survivalModeDefinition.gameMode = GameMode::Survival;
+    survivalModeDefinition.runNGunDangerShotTimeScalar = 1.5f;
     selectedMode = GameMode::Story;
     lastRoute.clear();
     survivalLevelCount = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "levels/GameMode.h"
+#include "levels/GameModeDefinition.h"
 
 namespace zorvik {
 
@@ -11,6 +12,8 @@ namespace zorvik {
 class GameModeController {
 public:
     static GameMode SelectedMode() { return selectedMode; }
+    // The Survival rules in Survival, else the Story rules.
+    static const GameModeDefinition& GetSelectedGameModeDefinition();
     static void SelectedMode(GameMode value) { selectedMode = value; }
 
     // Selects the level of the next build scene after the active one; after the last, the main menu.
@@ -29,6 +32,8 @@ public:
     // Story: the current level keeps the higher of its high score and this one.
     static void SetHighScore(int score);
 
+    static GameModeDefinition storyModeDefinition;
+    static GameModeDefinition survivalModeDefinition;
     static GameMode selectedMode;
     // What the routes were last asked, for tests and the log.
     static std::string lastRoute;

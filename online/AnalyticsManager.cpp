@@ -131,6 +131,27 @@ void AnalyticsManager::LogInventoryItemUpgraded(const InventoryItem& item) {
                                                                 {"item_level", item.ItemLevel()}});
 }
 
+namespace {
+void TutorialEvent(const engine::AnalyticsEvent kind, const std::string& tutorialId, const int stepIndex = -1) {
+    if (DebugSoakTest::IsEnabled()) return;
+    engine::AnalyticsParams params{{"tutorial_id", tutorialId}};
+    if (stepIndex >= 0) params["step_index"] = stepIndex;
+    engine::Services::Analytics().StandardEvent(kind, params);
+}
+}  // namespace
+
+void AnalyticsManager::LogTutorialStart(const std::string& tutorialId) { TutorialEvent(engine::AnalyticsEvent::TutorialStart, tutorialId); }
+
+void AnalyticsManager::LogTutorialStep(const std::string& tutorialId, const int stepIndex) {
+    TutorialEvent(engine::AnalyticsEvent::TutorialStep, tutorialId, stepIndex);
+}
+
+void AnalyticsManager::LogTutorialComplete(const std::string& tutorialId) {
+    TutorialEvent(engine::AnalyticsEvent::TutorialComplete, tutorialId);
+}
+
+void AnalyticsManager::LogTutorialSkip(const std::string& tutorialId) { TutorialEvent(engine::AnalyticsEvent::TutorialSkip, tutorialId); }
+
 void AnalyticsManager::OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement,
                                  const std::string& error) {
     if (DebugSoakTest::IsEnabled() || adEvent > AdEvents::Failed) return;

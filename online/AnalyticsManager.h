@@ -51,6 +51,11 @@ public:
                                  bool hasAdViewOption);
     // "Item Upgraded" with the item's id, tier name and new level; nothing during a soak run.
     static void LogInventoryItemUpgraded(const InventoryItem& item);
+    // The standard tutorial events, with the tutorial's id.
+    static void LogTutorialStart(const std::string& tutorialId);
+    static void LogTutorialStep(const std::string& tutorialId, int stepIndex);
+    static void LogTutorialComplete(const std::string& tutorialId);
+    static void LogTutorialSkip(const std::string& tutorialId);
     static void OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement, const std::string& error);
     // The groups a new player is drawn into.
     static constexpr const char* testGroups[] = {"A", "B"};
