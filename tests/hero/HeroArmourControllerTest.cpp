@@ -32,6 +32,8 @@ using zorvik::Hero;
 using zorvik::HeroArmourController;
 using zorvik::HeroCostume;
 
+constexpr const char* kGameOver = "No ContinueMenu to count down";
+
 class HeroArmourControllerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -139,16 +141,21 @@ TEST_F(HeroArmourControllerTest, FullArmourLosesTheHelmetThenTheKevlarAndTheThir
     armour->Damage();
     EXPECT_FLOAT_EQ(Stat(zorvik::StatID::LevelHeroDamage), 3.0f) << "a dead hero takes no hits";
     RunSeconds(1.9);
-    EXPECT_NE(zorvik::GameModeController::lastRoute, "GameOver");
+    EXPECT_FALSE(Logged(kGameOver));
     RunSeconds(0.2);
-    EXPECT_EQ(zorvik::GameModeController::lastRoute, "GameOver");
+    EXPECT_TRUE(Logged(kGameOver)) << "the game-over hand-over, with no continue screen here";
 }
 
 TEST_F(HeroArmourControllerTest, ArmourAddedWithinTheGameOverDelayRevivesAtTheCheckpointWithoutArmour) {
     HeroArmourController* armour = MakeHero();
     engine::GameObject* checkpoint = engine::GameObject::Create("Checkpoint");
     checkpoint->GetTransform()->SetPosition({30.0f, 0.0f, 0.0f});
-    zorvik::HeroMovementStateTrigger::checkpoint = checkpoint->AddComponent<zorvik::HeroMovementStateTrigger>();
+    auto* trigger = checkpoint->AddComponent<zorvik::HeroMovementStateTrigger>();
+    trigger->triggerState = zorvik::HeroAnimationStates::CoverStand;
+    trigger->Trigger(hero);
+    ASSERT_EQ(zorvik::HeroMovementStateTrigger::Checkpoint(), trigger);
+    hero->SetAttachPoint(nullptr);
+    hero->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
     int gained = 0;
     armour->onGainedArmour.Add(nullptr, std::function<void()>([&] { ++gained; }));
     for (int hit = 0; hit < 3; ++hit) armour->Damage();
@@ -159,9 +166,10 @@ TEST_F(HeroArmourControllerTest, ArmourAddedWithinTheGameOverDelayRevivesAtTheCh
     EXPECT_TRUE(armour->IsAlive());
     EXPECT_EQ(armour->ArmourLevel(), 1) << "a revive adds no layer";
     EXPECT_EQ(gained, 1);
-    EXPECT_FLOAT_EQ(hero->GetTransform()->GetPosition().x, 30.0f);
     RunSeconds(3.0);
-    EXPECT_NE(zorvik::GameModeController::lastRoute, "GameOver");
+    EXPECT_NEAR(hero->GetTransform()->GetPosition().x, 30.0f, 1e-3f) << "back at the checkpoint";
+    EXPECT_TRUE(armour->IsAlive());
+    EXPECT_FALSE(Logged(kGameOver)) << "the game-over was cancelled";
 }
 
 TEST_F(HeroArmourControllerTest, AddingArmourFillsTheNextLayerAndStillAnnouncesAtFullArmour) {
