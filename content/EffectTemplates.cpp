@@ -82,6 +82,12 @@ void RegisterEffects() {
         effect.particleEffects.push_back(Burst("Blood", 8.0f, 12.0f));
         effect.damageScreen = true;
     });
+    // A hit that the worn armour takes: sparks off the plate instead of blood.
+    RegisterEffect("ArmourImpactEffect", [](EffectDefinition& effect, engine::GameObject&) {
+        effect.soundEffects.emplace_back(Sound("ArmourHit"));
+        effect.particleEffects.push_back(Burst("Sparks", 8.0f, 12.0f));
+        effect.damageScreen = true;
+    });
     RegisterEffect("NewWeaponEffect", [](EffectDefinition& effect, engine::GameObject&) {
         effect.soundEffects.emplace_back(Sound("UIBlip"));
         effect.particleEffects.push_back(Burst("Sparks", 20.0f, 20.0f, {}, {-90.0f, 0.0f, 0.0f}));

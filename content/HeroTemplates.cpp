@@ -29,6 +29,10 @@
 #include "hero/HeroMovementStateParameters.h"
 #include "items/HeroAvatar.h"
 
+namespace content {
+void DressHero(engine::GameObject& root, zorvik::Hero& hero, zorvik::Shootable& shootable);
+}
+
 namespace {
 
 using zorvik::HeroAnimationHelper;
@@ -319,8 +323,6 @@ void BuildHero(engine::GameObject& root) {
     controller->SetCenter({0.0f, 1.0f, 0.0f});
     controller->SetRadius(0.4f);
     controller->SetHeight(2.0f);
-    root.AddComponent<zorvik::HeroArmourController>();
-    root.AddComponent<zorvik::HeroAudioController>();
 
     engine::GameObject* model = engine::GameObject::Create("Model");
     model->SetLayer(heroLayer);
@@ -357,6 +359,7 @@ void BuildHero(engine::GameObject& root) {
     const engine::GameObject* look = engine::Templates::Get("HeroAvatarDefault");
     hero->defaultHeroAvatar = look ? look->GetComponent<zorvik::HeroAvatar>() : nullptr;
     if (const zorvik::HeroAvatar* avatar = hero->defaultHeroAvatar.Get()) animator->SetController(avatar->animationController.Get());
+    content::DressHero(root, *hero, *shootable);
 }
 
 // Registered at the first reset, once every static table of the game exists; the template table

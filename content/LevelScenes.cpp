@@ -32,6 +32,7 @@
 #include "engine/scene/Transform.h"
 #include "enemies/Enemy.h"
 #include "hero/Hero.h"
+#include "engine/scene/Instantiate.h"
 #include "hero/HeroArmourController.h"
 #include "engine/math/AnimationCurve.h"
 #include "levels/DifficultyManager.h"
@@ -46,6 +47,7 @@
 
 namespace content {
 void AddCalloutManager(engine::GameObject& root);
+void AddMetalFloorZone(const engine::Vector3& position, const engine::Vector3& size);
 }
 
 namespace {
@@ -194,6 +196,7 @@ void BuildPlaceholderLevel(const std::string& name) {
     content::AddCalloutManager(*root);
     BuildTestRangeEnemy();
     BuildHeroCamera();
+    content::AddMetalFloorZone({6.0f, 0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
     // Only the tutorial's stand-in ends its level; every stand-in places the hero.
     auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
     standIn->playSeconds = std::numeric_limits<float>::infinity();

@@ -38,6 +38,17 @@ constexpr ClipEntry kClips[] = {
     {"BarFill", 1.50f},          {"MeterCharge", 2.00f},
     {"PackPurchased", 0.90f},
     {"TimeBombBeep", 0.20f},     {"TimeBombTally", 0.60f},
+    // The hero's voice lines and foley.
+    {"HeroRest", 1.20f},         {"HeroJump", 0.45f},         {"HeroJumpFoley", 0.30f},
+    {"HeroRoll", 0.55f},         {"HeroRollFoley", 0.40f},    {"HeroHangFoley", 0.35f},
+    {"HeroCatchItem", 0.25f},    {"HeroGrenade", 1.00f},      {"HeroIncoming", 0.90f},
+    {"HeroThrown", 0.30f},       {"HeroNewItem", 1.10f},      {"HeroSurprise", 0.70f},
+    {"HeroHurt", 0.65f},         {"HeroDeath", 1.40f},        {"HeroDeathFall", 1.80f},
+    {"HeroDeathExplode", 1.50f}, {"HeroLanding", 0.30f},      {"HeroLandingHang", 0.60f},
+    {"HeroClimb", 0.70f},        {"HeroReload", 0.90f},       {"HeroChickens", 1.30f},
+    {"HeroClothRustle", 0.15f},  {"RoboHurt", 0.60f},         {"RoboDeath", 1.20f},
+    {"FootstepMetal1", 0.20f},   {"FootstepMetal2", 0.21f},   {"LandingMetal", 0.35f},
+    {"ArmourHit", 0.30f},        {"HeroHurtMuffled", 0.65f},
 };
 
 engine::AudioMixerGroup* Group(const char* name) {
@@ -137,6 +148,21 @@ void RegisterDefinitions() {
                            d.volumeRange.SetMinMax(0.4f, 0.55f);
                            d.voiceLimit = 2;
                        });
+
+    // The hero's own rustle under every step, and the ring of a metal floor in place of the ground.
+    RegisterDefinition("FootstepsCloth", "SFX", {"HeroClothRustle"}, [](SoundEffectDefinition& d) {
+        d.volumeRange.SetMinMax(0.2f, 0.3f);
+        d.voiceLimit = 1;
+    });
+    RegisterDefinition("FootstepsMetal", "SFX", {"FootstepMetal1", "FootstepMetal2"}, [](SoundEffectDefinition& d) {
+        d.clipSelectionMethod = Selection::Sequential;
+        d.volumeRange.SetMinMax(0.5f, 0.6f);
+        d.voiceLimit = 2;
+    });
+    RegisterDefinition("ArmourHit", "SFX", {"ArmourHit"}, [](SoundEffectDefinition& d) {
+        d.pitchRange.SetMinMax(0.9f, 1.1f);
+        d.voiceLimit = 2;
+    });
 
     // The layers of a large explosion start with the boom on a five-source voice.
     const std::vector<const char*> layers = {"ExplosionDebris", "ExplosionRumble", "ExplosionCrackle", "ExplosionEcho",

@@ -1,10 +1,14 @@
 #include "hero/Hero.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "hero/HeroAudio.h"
+#include "hero/HeroAudioController.h"
+#include "hero/ProxyHeroAudio.h"
 
 namespace zorvik {
 
@@ -45,6 +49,11 @@ void Hero::RegisterAutoJumpPosition(const engine::Vector3& /*position*/) {}
 
 void Hero::OnControllerColliderHit(const engine::ControllerColliderHit& /*hit*/) {}
 
-void Hero::OnTriggerEnter(engine::Collider* /*other*/) {}
+// A sound zone the hero walks into sets its environment sounds.
+void Hero::OnTriggerEnter(engine::Collider* other) {
+    if (!other) return;
+    const ProxyHeroAudio* zone = other->GetGameObject()->GetComponent<ProxyHeroAudio>();
+    if (HeroAudioController* audio = heroAudio.Get(); zone && audio) audio->SetEnvironmentAudio(zone->heroAudio.Get());
+}
 
 }  // namespace zorvik

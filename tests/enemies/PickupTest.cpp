@@ -15,6 +15,7 @@
 #include "hero/HeroArmourController.h"
 #include "missions/TutorialManager.h"
 #include "support/EngineTest.h"
+#include "support/HeroDressing.h"
 #include "ui/input/UIElementInputData.h"
 #include "ui/widgets/Blinker.h"
 
@@ -37,8 +38,8 @@ protected:
         camera->AddComponent<engine::Camera>();
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
         armour = heroObject->AddComponent<zorvik::HeroArmourController>();
-        heroObject->AddComponent<zorvik::Hero>();
-        armour->ArmourLevel(0);
+        testing_support::DressInKevlarAndHelmet(*heroObject->AddComponent<zorvik::Hero>(), *armour);
+        armour->SetArmourLevel(2);
         blinkTemplate = engine::Templates::Build("PickupBlink", [](engine::GameObject& root) {
             auto* blinker = root.AddComponent<zorvik::Blinker>();
             auto* curve = root.AddComponent<zorvik::ProxyCurve>();

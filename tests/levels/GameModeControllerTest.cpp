@@ -81,7 +81,7 @@ protected:
     static void SetRunScore(float score) { zorvik::StatCounter::GetStatCounter(zorvik::StatID::ModeRunScore)->ChangeValue(score); }
     static void KillHero() {
         zorvik::HeroArmourController* armour = zorvik::Hero::GetHero()->ArmourController.Get();
-        armour->HasArmour(false);
+        armour->SetArmourLevel(1);  // no kevlar: the next hit kills
         armour->Damage();
     }
 };

@@ -25,6 +25,7 @@
 #include "levels/LevelController.h"
 #include "missions/Objective.h"
 #include "support/EngineTest.h"
+#include "support/HeroDressing.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ protected:
         engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
         armour = heroObject->AddComponent<zorvik::HeroArmourController>();
-        heroObject->AddComponent<zorvik::Hero>();
-        armour->ArmourLevel(0);
+        testing_support::DressInKevlarAndHelmet(*heroObject->AddComponent<zorvik::Hero>(), *armour);
+        armour->SetArmourLevel(2);
         bonus = PickupTemplate("BonusPickup");
         armourPickup = PickupTemplate("ArmourPickup");
         hostageTemplate = HostageTemplate("Hostage", true);
@@ -195,7 +196,7 @@ TEST_F(SequencedHostageTest, AHostageShotBeforeItsGuardsDieDropsNothing) {
 TEST_F(SequencedHostageTest, BadTemplatesLogAndTheStepStillProgresses) {
     Hostage* noBonus = HostageTemplate("HostageWithoutBonus", false);
     SequencedHostage* step = StartLevel(noBonus);
-    armour->ArmourLevel(armour->maxArmourLevel);
+    armour->SetArmourLevel(3);
     for (LevelSequence* enemy : enemies) enemy->EndSequence();
     RunSeconds(1.2, 0.05f);
     EXPECT_TRUE(Logged("no bonus pickups", engine::LogLevel::Error));

@@ -9,8 +9,11 @@
 #include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
+#include "items/HeroCostume.h"
+#include "engine/scene/Templates.h"
 #include "missions/ScoreCounter.h"
 #include "support/EngineTest.h"
+#include "support/HeroDressing.h"
 #include "ui/input/UIElement.h"
 #include "ui/input/UIElementManager.h"
 #include "ui/menus/UIMenuManager.h"
@@ -41,9 +44,13 @@ protected:
         // Some frames below are long on purpose.
         engine::Time::SetMaximumDeltaTime(2.0f);
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
+        heroObject->SetActive(false);
         armour = heroObject->AddComponent<zorvik::HeroArmourController>();
         // The hero's own frame starts and tallies the timer by its cover state; the tests drive it.
-        heroObject->AddComponent<zorvik::Hero>()->SetEnabled(false);
+        auto* hero = heroObject->AddComponent<zorvik::Hero>();
+        hero->SetEnabled(false);
+        heroObject->SetActive(true);
+        testing_support::DressInKevlarAndHelmet(*hero, *armour);
         engine::GameObject::Create("Score")->AddComponent<zorvik::ScoreCounter>();
 
         engine::GameObject* panel = engine::GameObject::Create("TimeBombPanel");
