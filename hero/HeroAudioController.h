@@ -5,10 +5,15 @@
 
 namespace zorvik {
 
-// The hero's voice and body sounds. For now only the state-entry sound request, which plays nothing.
+// The hero's voice and body sounds. For now only the requests the hero makes; they play nothing.
 class HeroAudioController : public engine::Behaviour {
 public:
     void PlayAnimationStateSound(AnimationStateSound sound);
+    void OnLanded(float /*verticalVelocity*/) {}
+    void OnScream() {}
+    void OnEffort() {}
+    void OnChickens() {}
+    void OnSurprise() {}
 };
 
 }  // namespace zorvik

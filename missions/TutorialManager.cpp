@@ -2,10 +2,17 @@
 
 #include "core/save/UnlockablesManager.h"
 #include "core/startup/DebugSoakTest.h"
+#include "engine/core/Statics.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
 
 namespace zorvik {
+
+bool TutorialManager::tutorialLevelActive = false;
+
+namespace {
+const engine::Statics::Registration reset{"TutorialManager", [] { TutorialManager::tutorialLevelActive = false; }};
+}  // namespace
 
 void TutorialManager::MarkTutorialStart(const std::string& tutorialFlag) {
     if (DebugSoakTest::IsEnabled()) return;

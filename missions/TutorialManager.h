@@ -11,6 +11,10 @@ public:
     static void MarkTutorialStart(const std::string& tutorialFlag);
     // Sets the tutorial's flag and reports it complete.
     static void MarkTutorialComplete(const std::string& tutorialFlag);
+    // A tutorial section runs or the tutorial scene is active. For now only the flag that sections set.
+    static bool TutorialLevelActive() { return tutorialLevelActive; }
+
+    static bool tutorialLevelActive;
 };
 
 }  // namespace zorvik
