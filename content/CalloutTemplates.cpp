@@ -52,6 +52,7 @@ const std::vector<Award>& Awards() {
         {"Callout.ChickenBarrelKill", "ID_CALLOUT_BARRELKILL", 2, 150, 0, 1},
         {"Callout.FlameChicken", "ID_CALLOUT_FLAMECHICKEN", 2, 150, 0, 1},
         {"Callout.CriticalHit", "ID_CALLOUT_CRITICALHIT1", 1, 50, 0, 0},
+        {"Callout.CloseShave", "ID_CALLOUT_CLOSESHAVE", 1, 100, 0, 0},
     };
     return awards;
 }
