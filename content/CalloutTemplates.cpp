@@ -53,6 +53,8 @@ const std::vector<Award>& Awards() {
         {"Callout.FlameChicken", "ID_CALLOUT_FLAMECHICKEN", 2, 150, 0, 1},
         {"Callout.CriticalHit", "ID_CALLOUT_CRITICALHIT1", 1, 50, 0, 0},
         {"Callout.CloseShave", "ID_CALLOUT_CLOSESHAVE", 1, 100, 0, 0},
+        // A bomb shot down in the air.
+        {"Callout.Intercepted", "ID_CALLOUT_BONUS", 1, 50, 0, 0},
     };
     return awards;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audiofx/SoundEffectDefinition.h"
+#include "combat/Weapon.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "core/util/SceneObjectExtensions.h"
@@ -27,6 +28,8 @@
 #include "engine/text/RichText.h"
 #include "items/CaseMenuItemSimple.h"
 #include "items/RewardCase.h"
+#include "items/RewardContainer.h"
+#include "items/WeaponUIMount.h"
 #include "missions/HeroRatingDisplay.h"
 #include "missions/HeroRatingManager.h"
 #include "missions/HeroRatingPopup.h"
@@ -110,7 +113,13 @@ zorvik::Mesh9Slice* Bar(engine::GameObject& parent, const engine::Vector3& at) {
 }
 
 zorvik::CaseMenuItemSimple* CasePicture(engine::GameObject& parent, const engine::Vector3& at) {
-    return Child(parent, "RankReward", at)->AddComponent<zorvik::CaseMenuItemSimple>();
+    engine::GameObject* go = Child(parent, "RankReward", at);
+    auto* picture = go->AddComponent<zorvik::CaseMenuItemSimple>();
+    auto* mount = go->AddComponent<zorvik::WeaponUIMount>();
+    mount->primaryMount = Child(*go, "CaseMount")->GetTransform();
+    mount->iconBounds = engine::Bounds({}, {1.2f, 1.2f, 1.2f});
+    picture->uiMount = mount;
+    return picture;
 }
 
 zorvik::RewardCase* Case(engine::GameObject& parent, const char* caseId) {

@@ -33,9 +33,14 @@
 #include "enemies/Enemy.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
+#include "engine/math/AnimationCurve.h"
+#include "levels/DifficultyManager.h"
+#include "levels/HeroMovementStateTrigger.h"
+#include "levels/LevelController.h"
 #include "levels/LevelSequence.h"
 #include "levels/LevelStandIn.h"
 #include "levels/SequencedEnemy.h"
+#include "levels/StartLocation.h"
 
 namespace content {
 void AddCalloutManager(engine::GameObject& root);
@@ -133,6 +138,28 @@ void BuildTestRangeEnemy() {
     sequence->SetActive(true);
 }
 
+// Where the hero starts, facing +x: a volume that puts him in his standing state and becomes the
+// first checkpoint.
+void BuildStartLocation() {
+    engine::GameObject* start = engine::GameObject::Create("StartLocation");
+    start->SetLayer(zorvik::Constants::Layers::HeroTriggerLayerInt);
+    start->SetActive(false);
+    start->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
+    auto* box = start->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({2.0f, 4.0f, 4.0f});
+    start->AddComponent<zorvik::HeroMovementStateTrigger>()->triggerState = zorvik::HeroAnimationStates::IdleStand;
+    start->AddComponent<zorvik::StartLocation>();
+    start->SetActive(true);
+}
+
+// Harder levels give enemies less time to aim and more danger shots.
+void AddDifficulty(engine::GameObject& root) {
+    auto* difficulty = root.AddComponent<zorvik::DifficultyManager>();
+    difficulty->EnemyTargetingPerScalarPerDifficultyLevel = engine::AnimationCurve::Linear(0.0f, 1.0f, 3.0f, 0.7f);
+    difficulty->EnemyDangerShotChanceScalarPerDifficultyLevel = engine::AnimationCurve::Linear(0.0f, 1.0f, 3.0f, 1.6f);
+}
+
 void BuildPlaceholderLevel(const std::string& name) {
     engine::GameObject* cameraObject = engine::GameObject::Create("LevelCamera");
     cameraObject->GetTransform()->SetPosition({0.0f, 2.0f, -15.0f});
@@ -149,6 +176,10 @@ void BuildPlaceholderLevel(const std::string& name) {
         standIn->playSeconds = 5.0f;
         standIn->tutorialFlag = zorvik::Constants::TutorialFlags::TUTORIAL_LEVEL;
     }
+    BuildStartLocation();
+    AddDifficulty(*root);
+    // Last: once the scene's start-up is over it places the hero at once, so all else must exist.
+    engine::GameObject::Create("LevelController")->AddComponent<zorvik::LevelController>();
 }
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

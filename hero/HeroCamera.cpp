@@ -36,6 +36,12 @@ void HeroCamera::StartDamageScreenEffect() {}
 
 void HeroCamera::StartFlashScreenEffect() {}
 
+void HeroCamera::CutToTargetSettings() {
+    if (HeroCamera* rig = instance.Get()) ++rig->cutCount;
+}
+
+void HeroCamera::CrossFade(const HeroCameraSettingsData& settings) { targetSettings.CopyFrom(settings); }
+
 void HeroCamera::Awake() { instance = this; }
 
 void HeroCamera::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "hero/HeroCameraSettingsData.h"
 
 namespace engine {
 class Camera;
@@ -21,6 +22,14 @@ public:
     // Screen effects of the rig; they do nothing until the rig draws them.
     static void StartDamageScreenEffect();
     static void StartFlashScreenEffect();
+    // Snaps the camera to its current target settings.
+    static void CutToTargetSettings();
+
+    // Blends to the settings over their cross-fade duration; for now the rig only keeps them as
+    // its target.
+    void CrossFade(const HeroCameraSettingsData& settings);
+    const HeroCameraSettingsData& TargetSettings() const { return targetSettings; }
+    int CutCount() const { return cutCount; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -30,6 +39,10 @@ public:
     engine::Ref<engine::Camera> cameraNode;
 
     static engine::Ref<HeroCamera> instance;
+
+private:
+    HeroCameraSettingsData targetSettings;
+    int cutCount = 0;
 };
 
 }  // namespace zorvik

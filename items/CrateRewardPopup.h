@@ -1,25 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "items/RewardContainer.h"
+#include "items/RewardItem.h"
 
 namespace zorvik {
 
-// The case-opening popup. For now it only comes up with the case and the contents it was given.
+class InventoryItem;
+class RewardContainer;
+
+// Opens a reward container. For now without a screen: it rolls the contents, grants them at once
+// and saves.
 class CrateRewardPopup : public engine::Behaviour {
 public:
-    // None, with a warning, when there is no popup layer or no "CrateRewardPopup" template.
-    static CrateRewardPopup* Show(engine::GameObject* caseObject, RewardContainer* rewards);
-
-    bool Dismissed() const { return dismissed; }
-
-    engine::Ref<engine::GameObject> crateObject;
-    engine::Ref<RewardContainer> rewardContainer;
-
-private:
-    bool dismissed = false;
+    // One item drawn by find chance; none for an empty list.
+    static InventoryItem* GetRandomItem(const std::vector<InventoryItem*>& list);
+    // Rolls the container's contents; grants nothing.
+    static RewardsCrateRewards Roll(const RewardContainer& container, bool* hasCurrencyRewards = nullptr);
+    // Rolls and grants the contents, raises the opening's objective events and saves. There is no
+    // popup to give back yet: none.
+    static CrateRewardPopup* Show(engine::GameObject* container, RewardContainer* rewards);
 };
 
 }  // namespace zorvik

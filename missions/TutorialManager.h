@@ -11,10 +11,16 @@ public:
     static void MarkTutorialStart(const std::string& tutorialFlag);
     // Sets the tutorial's flag and reports it complete.
     static void MarkTutorialComplete(const std::string& tutorialFlag);
-    // A tutorial section runs or the tutorial scene is active. For now only the flag that sections set.
-    static bool TutorialLevelActive() { return tutorialLevelActive; }
+    // Whether a tutorial section is running: hazards then spare the hero's armour.
+    static bool TutorialSectionActive() { return tutorialSectionActive; }
+    static void TutorialSectionActive(bool value) { tutorialSectionActive = value; }
+    // A tutorial section runs or the tutorial scene is active. For now only the section flag.
+    static bool TutorialLevelActive() { return tutorialSectionActive; }
 
-    static bool tutorialLevelActive;
+    static void Reset();
+
+private:
+    static bool tutorialSectionActive;
 };
 
 }  // namespace zorvik

@@ -18,6 +18,22 @@ void PodiumMenuBackground::SetArmouryState() {
     if (instance) instance->armouryState = true;
 }
 
+void PodiumMenuBackground::TransitionToTallyState(const PodiumMenuStates state) {
+    if (!instance) return;
+    instance->armouryState = false;
+    instance->cameraSetting = "Tally";
+    instance->podiumState = state;
+}
+
+void PodiumMenuBackground::TransitionsToSurvivalLevelsState(const PodiumMenuStates state) {
+    if (!instance) return;
+    instance->armouryState = false;
+    instance->cameraSetting = "SurvivalLevels";
+    instance->podiumState = state;
+}
+
+void PodiumMenuBackground::SetSurvivalLevelsState(const PodiumMenuStates state) { TransitionsToSurvivalLevelsState(state); }
+
 void PodiumMenuBackground::Awake() { instance = this; }
 
 void PodiumMenuBackground::OnDestroy() {
