@@ -531,20 +531,4 @@ void Weapon::PlaySound(engine::Object* sound, engine::GameObject* source) const 
 void Weapon::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
 }
-
-// Placement operations are filled with the hero's weapon handling; until then the whole weapon goes
-// on the primary mount.
-void Weapon::AttachToTransforms(engine::Transform* primaryMount, engine::Transform* /*secondaryMount*/,
-                                Hero* /*hero*/) {
-    if (!primaryMount) return;
-    GetTransform()->SetParent(primaryMount, false);
-    GetTransform()->ResetLocal();
-}
-void Weapon::DetachTransformsTo(engine::Transform* /*parent*/) {}
-void Weapon::SetMirror(float /*mirrorScale*/) {}
-void Weapon::Hidden(bool value) { hidden = value; }
-void Weapon::Show() {}
-void Weapon::Hide() {}
-void Weapon::DestroyMe() { engine::Object::Destroy(GetGameObject()); }
-
 }  // namespace zorvik

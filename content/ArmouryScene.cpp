@@ -46,6 +46,12 @@ engine::AnimatorController* PodiumHeroController() {
     controller->AddState(0, "Podium", engine::AnimationClip::Create("Podium", 2.0f, true));
     controller->AddState(0, "Excited", engine::AnimationClip::Create("Excited", 1.5f));
     controller->SetDefaultState(0, "Run");
+    // The weapon layer the hero's aiming drives in every scene.
+    const int weapon = controller->AddLayer("Weapon");
+    controller->AddState(weapon, "WeaponIdle", engine::AnimationClip::Create("WeaponIdle", 1.0f, true));
+    controller->AddState(weapon, "Aim", engine::AnimationClip::Create("Aim", 0.3f));
+    controller->AddState(weapon, "Reload", engine::AnimationClip::Create("Reload", 1.2f));
+    controller->SetDefaultState(weapon, "WeaponIdle");
     // Every parameter the hero drives, by its names: flags, the action triggers and the blends.
     using Property = zorvik::HeroAnimationProperty;
     using Type = engine::AnimatorControllerParameterType;

@@ -56,6 +56,7 @@ const std::vector<Award>& Awards() {
         {"Callout.CriticalHit", "ID_CALLOUT_CRITICALHIT1", 1, 50, 0, 0},
         // Shown where the hero is hit during a combo; the hit ends the combo.
         {"Callout.ComboLost", "ID_CALLOUT_COMBOLOST1", 1, 0, 0, 0, true, "ID_CALLOUT_COMBOLOST2"},
+        {"Callout.CloseShave", "ID_CALLOUT_CLOSESHAVE", 1, 100, 0, 0},
         // A bomb shot down in the air.
         {"Callout.Intercepted", "ID_CALLOUT_BONUS", 1, 50, 0, 0},
     };

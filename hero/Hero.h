@@ -27,6 +27,7 @@ class Renderer;
 class Rigidbody;
 class SkinnedMeshRenderer;
 class Spline;
+class Task;
 class Texture;
 class Transform;
 struct ControllerColliderHit;
@@ -431,8 +432,11 @@ private:
     void DetachWeaponsToHero();
     void ReseatWeaponsAfterSwap();
     void SetHeldWeaponMirror();
+    engine::Task ExcitementAfter(float seconds);
 
     WeaponId activeWeaponId = WeaponId::None;
+    // The hero's dry-fire relays on the held weapon.
+    std::vector<uint64_t> dryFireTokens;
 };
 
 }  // namespace zorvik

@@ -18,7 +18,10 @@
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/physics/CharacterController.h"
+#include "combat/Weapon.h"
 #include "hero/Hero.h"
+#include "hero/HeroCamera.h"
+#include "engine/render/Camera.h"
 #include "items/HeroAvatar.h"
 #include "screens/CalloutManager.h"
 #include "support/EngineTest.h"
@@ -122,6 +125,27 @@ TEST_F(BootTestRangeTest, TheHeroStandsInTheRangeAndChangesItsLook) {
     EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::Run);
     EXPECT_EQ(hero->GamePlayState(), zorvik::HeroGamePlayState::RunNGun);
     EXPECT_FALSE(Logged("", engine::LogLevel::Error));
+}
+
+TEST_F(BootTestRangeTest, ATapOnADummyAimsTheHerosWeaponAtIt) {
+    ASSERT_TRUE(BootIntoTheFirstLevel());
+    zorvik::Hero* hero = zorvik::Hero::GetHero();
+    ASSERT_NE(hero, nullptr);
+    hero->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.0f);
+    RunFrame();
+    zorvik::Weapon* weapon = hero->Weapon();
+    ASSERT_NE(weapon, nullptr) << "the loadout's weapon is in the hero's hands";
+    const engine::GameObject* dummy = engine::GameObject::Find("TargetDummy1");
+    ASSERT_NE(dummy, nullptr);
+    const zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
+    ASSERT_NE(rig, nullptr);
+    const engine::Vector3 screen = rig->cameraNode->WorldToScreenPoint(dummy->GetTransform()->GetPosition());
+    const zorvik::Shootable* aimedAt = nullptr;
+    weapon->onTriggerPressed.Add(nullptr, [&aimedAt](const engine::Ray&, const zorvik::TargetingInfo& info) {
+        aimedAt = info.targetedShootable.Get();
+    });
+    Tap({screen.x, screen.y});
+    EXPECT_EQ(aimedAt, dummy->GetComponent<zorvik::Shootable>());
 }
 
 }  // namespace

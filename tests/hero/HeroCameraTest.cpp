@@ -256,7 +256,8 @@ TEST_F(HeroCameraTest, WithoutARigTheStaticEntryPointsDoNothing) {
 }
 
 TEST_F(HeroCameraTest, TheScopeZoomNarrowsTheViewCamerasButNeverTheAimCamera) {
-    MakeHero();
+    // A hero that is not aiming stops the zoom each frame; here the test drives the zoom itself.
+    MakeHero()->SetEnabled(false);
     MakeRig();
     HeroCameraSettingsData framing;
     rig->Cut(framing);
