@@ -18,6 +18,12 @@ void PodiumMenuBackground::SetArmouryState() {
     if (instance) instance->armouryState = true;
 }
 
+void PodiumMenuBackground::SetMapState() {
+    if (!instance) return;
+    instance->armouryState = false;
+    instance->mapState = true;
+}
+
 void PodiumMenuBackground::Awake() { instance = this; }
 
 void PodiumMenuBackground::OnDestroy() {

@@ -17,11 +17,14 @@ public:
     static bool Exists();
     // Puts the backdrop in its armoury state; nothing without a backdrop.
     static void SetArmouryState();
+    // Puts the backdrop in its level-map state; nothing without a backdrop.
+    static void SetMapState();
 
     void Awake() override;
     void OnDestroy() override;
 
     bool armouryState = false;
+    bool mapState = false;
     // Scene data: where the hero stands on the podium.
     engine::Ref<engine::Transform> heroAttachNode;
 
