@@ -1,5 +1,5 @@
-// Build scene 2, the menu scene: its camera and the podium backdrop that tells the screen flow the
-// menu scene is up. The menus themselves belong to the long-lived menu manager.
+// Build scene 2, the menu scene: its camera, the podium backdrop that tells the screen flow the
+// menu scene is up, and the level map. The menus themselves belong to the long-lived menu manager.
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
 #include "engine/render/Camera.h"
@@ -8,6 +8,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "screens/PodiumMenuBackground.h"
+
+namespace content {
+void AddLevelMap();
+}
 
 namespace {
 
@@ -23,6 +27,7 @@ const engine::Statics::Registration content{"Content.ArmouryScene", [] {
         cameraObject->AddComponent<engine::Camera>();
         engine::GameObject* podium = engine::GameObject::Create("PodiumMenuBackground");
         podium->AddComponent<zorvik::PodiumMenuBackground>();
+        content::AddLevelMap();
     });
 }, -100};
 

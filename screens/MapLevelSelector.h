@@ -11,8 +11,11 @@ namespace zorvik {
 class LevelDefinition;
 class LevelMapController;
 
-// One level's node on the map, beside the camera path. For now its links, its landing point, the
-// unlock rules and the unlock sequence that the map's progression runs.
+class MapLevelIcon;
+
+// One level's node on the map, beside the camera path: its links, its landing point and look, the
+// unlock rules, and what a tap does: unlock, explain the missing medals, offer the mission, or start
+// any other kind of level at once.
 class MapLevelSelector : public engine::Behaviour {
 public:
     bool IsUnlocked() const;
@@ -21,7 +24,11 @@ public:
     MapLevelSelector* previousLevel() const { return previousLevelNode.Get(); }
     void Refresh();
     void OnResetMap();
+    // Forced, it also plays the unlock of a level whose flag a purchase has just set.
     engine::Task LevelUnlockSequence(bool forceUnlock);
+    // Zooms into the node, then starts the level's story run.
+    engine::Task StartLevel();
+    void OnSelected();
 
     void Awake() override;
     void OnEnable() override;
@@ -35,6 +42,7 @@ public:
     engine::Ref<engine::GameObject> unlockEffect;
     engine::Ref<MapLevelSelector> furthestLevelInCurrentWorld;
     YouAreHereTagSide youAreHereTagSide = YouAreHereTagSide::Right;
+    engine::Ref<MapLevelIcon> icon;
 
 private:
     engine::Ref<MapLevelSelector> previousLevelNode;
