@@ -32,7 +32,9 @@
 #include "levels/LevelDefinition.h"
 #include "screens/LevelLockedPopup.h"
 #include "screens/LevelMapController.h"
+#include "screens/MapInfoPin.h"
 #include "screens/MapLevelIcon.h"
+#include "screens/MapLockedPin.h"
 #include "screens/MapLevelSelector.h"
 #include "screens/MapObjectives.h"
 #include "screens/StartLevelPopup.h"
@@ -165,6 +167,40 @@ void AddIcon(engine::GameObject& node) {
     look("BossCompleted", icon->bossCompletedMesh, icon->bossCompletedTexture);
 }
 
+zorvik::MapInfoPin* InfoPinTemplate(engine::GameObject& root) {
+    engine::GameObject* go = Child(root, "InfoPinTemplate");
+    go->SetActive(false);
+    auto* pin = go->AddComponent<zorvik::MapInfoPin>();
+    engine::GameObject* body = Child(*go, "Animated");
+    pin->animatedObject = body;
+    pin->animator = AddAnimator(*body, {engine::AnimationClip::Create("On", 0.25f), engine::AnimationClip::Create("Off", 0.25f)});
+    pin->number = Label(*body, "Number", {0.0f, 0.3f, -0.01f});
+    pin->numberShadow = Label(*body, "NumberShadow", {0.02f, 0.28f, 0.0f});
+    pin->starEmpty = engine::World::CreateAsset<engine::Material>("StarEmpty");
+    pin->starBronze = engine::World::CreateAsset<engine::Material>("StarBronze");
+    pin->starSilver = engine::World::CreateAsset<engine::Material>("StarSilver");
+    pin->starGold = engine::World::CreateAsset<engine::Material>("StarGold");
+    engine::Ref<engine::Renderer>* stars[] = {&pin->star1, &pin->star2, &pin->star3};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* star = Child(*body, "Star" + std::to_string(i + 1), {-0.3f + 0.3f * static_cast<float>(i), 0.0f, -0.01f});
+        star->AddComponent<engine::MeshFilter>();
+        *stars[i] = star->AddComponent<engine::MeshRenderer>();
+    }
+    pin->hint = Child(*body, "Hint", {0.0f, 0.6f, -0.01f});
+    return pin;
+}
+
+zorvik::MapLockedPin* LockedPinTemplate(engine::GameObject& root) {
+    engine::GameObject* go = Child(root, "LockedPinTemplate");
+    go->SetActive(false);
+    auto* pin = go->AddComponent<zorvik::MapLockedPin>();
+    engine::GameObject* body = Child(*go, "Animated");
+    pin->animatedObject = body;
+    pin->animator = AddAnimator(*body, {engine::AnimationClip::Create("On", 0.25f), engine::AnimationClip::Create("Off", 0.25f)});
+    pin->number = Label(*body, "Number", {0.0f, 0.0f, -0.01f});
+    return pin;
+}
+
 }  // namespace
 
 // The map of the menu scene, hooked to the "LevelMapMenu" of the main menu manager when it exists.
@@ -214,6 +250,8 @@ void AddLevelMap() {
     map->xpToken = token->AddComponent<zorvik::Coin>();
     map->mapObjectives = Child(*root, "MapObjectives")->AddComponent<zorvik::MapObjectives>();
     engine::GameObject* effects = engine::Templates::Get("NewWeaponEffect");
+    zorvik::MapInfoPin* infoPin = InfoPinTemplate(*root);
+    zorvik::MapLockedPin* lockedPin = LockedPinTemplate(*root);
 
     zorvik::MapLevelSelector* previous = nullptr;
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -227,6 +265,8 @@ void AddLevelMap() {
         node->youAreHereTagSide = side > 0.0f ? zorvik::YouAreHereTagSide::Right : zorvik::YouAreHereTagSide::Left;
         node->levelCompletedEffect = effects;
         node->unlockEffect = effects;
+        node->pinTemplate = infoPin;
+        node->lockedPinTemplate = lockedPin;
         Tappable(*nodeObject, {1.5f, 1.5f, 1.5f}, node, "MapLevelSelector", "OnSelected");
         if (previous) previous->nextLevel = node;
         previous = node;

@@ -14,7 +14,10 @@
 #include "levels/LevelType.h"
 #include "missions/HeroRatingManager.h"
 #include "missions/MissionObjectivesManager.h"
+#include "core/runtime/ObjectPoolManager.h"
 #include "screens/LevelLockedPopup.h"
+#include "screens/MapInfoPin.h"
+#include "screens/MapLockedPin.h"
 #include "screens/MapLevelIcon.h"
 #include "screens/StartLevelPopup.h"
 #include "core/save/LoadSaveManager.h"
@@ -37,6 +40,21 @@ const engine::ClassRegistration<MapLevelSelector> registration{"MapLevelSelector
 }};
 }  // namespace
 
+// A pooled pin made under the node, then moved beside it under the node's parent; it is switched
+// on once it knows its node.
+template <class Pin>
+Pin* MapLevelSelector::PlacePin(const Pin* pinTemplateComponent) {
+    Pin* pin = ObjectPoolManager::InstantiateChild(pinTemplateComponent, GetTransform(), false);
+    if (!pin) return nullptr;
+    pin->GetGameObject()->SetActive(false);
+    engine::Transform* transform = pin->GetTransform();
+    transform->SetLocalRotation(engine::Quaternion::Identity());
+    transform->SetLocalPosition({0.0f, 0.2f, 0.0f});
+    transform->SetParent(GetTransform()->GetParent(), true);
+    transform->SetLocalScale({0.8f, 0.8f, 0.8f});
+    return pin;
+}
+
 bool MapLevelSelector::IsUnlocked() const { return levelDefinition && levelDefinition->IsUnlocked(); }
 
 bool MapLevelSelector::IsUnlockCriteriaMet() const {
@@ -55,6 +73,20 @@ void MapLevelSelector::Awake() {
         return;
     }
     if (!furthestLevelInCurrentWorld) furthestLevelInCurrentWorld = this;
+    if (!IsUnlocked() && levelDefinition->requiredMedals > 0) {
+        lockedPinInstance = PlacePin(lockedPinTemplate.Get());
+        if (lockedPinInstance) {
+            lockedPinInstance->Initialise(this);
+            lockedPinInstance->GetGameObject()->SetActive(true);
+        }
+    }
+    if (levelDefinition->levelType == LevelType::Mission || levelDefinition->levelType == LevelType::Briefing) {
+        pinInstance = PlacePin(pinTemplate.Get());
+        if (pinInstance) {
+            pinInstance->Initialise(this);
+            pinInstance->GetGameObject()->SetActive(true);
+        }
+    }
     started = true;
     if (mapController) {
         mapController->onResetMap.Add(this, &MapLevelSelector::OnResetMap);

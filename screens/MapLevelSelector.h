@@ -11,7 +11,9 @@ namespace zorvik {
 class LevelDefinition;
 class LevelMapController;
 
+class MapInfoPin;
 class MapLevelIcon;
+class MapLockedPin;
 
 // One level's node on the map, beside the camera path: its links, its landing point and look, the
 // unlock rules, and what a tap does: unlock, explain the missing medals, offer the mission, or start
@@ -42,9 +44,16 @@ public:
     engine::Ref<engine::GameObject> unlockEffect;
     engine::Ref<MapLevelSelector> furthestLevelInCurrentWorld;
     YouAreHereTagSide youAreHereTagSide = YouAreHereTagSide::Right;
+    engine::Ref<MapInfoPin> pinTemplate;
+    engine::Ref<MapLockedPin> lockedPinTemplate;
+    engine::Ref<MapInfoPin> pinInstance;
+    engine::Ref<MapLockedPin> lockedPinInstance;
     engine::Ref<MapLevelIcon> icon;
 
 private:
+    template <class Pin>
+    Pin* PlacePin(const Pin* pinTemplateComponent);
+
     engine::Ref<MapLevelSelector> previousLevelNode;
     bool started = false;
 };

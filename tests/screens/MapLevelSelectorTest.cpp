@@ -25,6 +25,8 @@
 #include "levels/LevelType.h"
 #include "screens/LevelLockedPopup.h"
 #include "screens/LevelMapController.h"
+#include "screens/MapInfoPin.h"
+#include "screens/MapLockedPin.h"
 #include "screens/StartLevelPopup.h"
 #include "support/EngineTest.h"
 #include "tests/core/save/FakeRemoteSettings.h"
@@ -203,6 +205,43 @@ TEST_F(MapLevelSelectorTest, TheTestingShortcutsWorkOnlyInDebugBuilds) {
         EXPECT_FALSE(node->levelDefinition->IsUnlocked());
     else
         EXPECT_TRUE(node->levelDefinition->IsUnlocked()) << "a release build ignores the shortcut";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapLevelSelectorTest, PinsPopByDistanceWithAGapAndTheLockedOneNeedsThePreviousLevel) {
+    MapLevelSelector* node = NodeOf(LevelType::Mission);
+    ASSERT_NE(node, nullptr);
+    zorvik::MapInfoPin* pin = node->pinInstance.Get();
+    ASSERT_NE(pin, nullptr);
+    node->levelDefinition->Unlock();
+    RunFrame();
+    EXPECT_TRUE(pin->unlocked) << "the pin follows its flag";
+    engine::Transform* camera = map->mapCamera->GetTransform();
+    struct Step {
+        float distance;
+        bool showing;
+    };
+    for (const Step& s : {Step{10.0f, true}, Step{11.2f, true}, Step{12.0f, false}, Step{11.2f, false}, Step{10.9f, true}}) {
+        camera->SetPosition(pin->GetTransform()->GetPosition() + engine::Vector3(0.0f, 0.0f, -s.distance));
+        // The map places its camera every frame; the pins run after it in this frame.
+        pin->Update();
+        EXPECT_EQ(pin->showing, s.showing) << s.distance;
+    }
+
+    MapLevelSelector* locked = nullptr;
+    for (MapLevelSelector* candidate : nodes)
+        if (candidate->lockedPinInstance) locked = candidate;
+    if (!locked) GTEST_SKIP() << "no level of the data needs medals";
+    zorvik::MapLockedPin* lockedPin = locked->lockedPinInstance.Get();
+    EXPECT_FALSE(lockedPin->Wanted() && !locked->previousLevel()->levelDefinition->IsComplete());
+    locked->previousLevel()->levelDefinition->Unlock();
+    locked->previousLevel()->levelDefinition->MarkAsComplete();
+    EXPECT_TRUE(lockedPin->previousCompleted) << "the completion flag reaches the pin at once";
+    EXPECT_TRUE(lockedPin->showing);
+    EXPECT_GE(std::stoi(lockedPin->number->GetText()), 0);
 }
 
 }  // namespace
