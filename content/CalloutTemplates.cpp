@@ -52,6 +52,8 @@ const std::vector<Award>& Awards() {
         {"Callout.ChickenBarrelKill", "ID_CALLOUT_BARRELKILL", 2, 150, 0, 1},
         {"Callout.FlameChicken", "ID_CALLOUT_FLAMECHICKEN", 2, 150, 0, 1},
         {"Callout.CriticalHit", "ID_CALLOUT_CRITICALHIT1", 1, 50, 0, 0},
+        // A bomb shot down in the air.
+        {"Callout.Intercepted", "ID_CALLOUT_BONUS", 1, 50, 0, 0},
     };
     return awards;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audiofx/SoundEffectDefinition.h"
+#include "combat/Weapon.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "core/util/SceneObjectExtensions.h"
@@ -27,7 +28,7 @@
 #include "engine/text/RichText.h"
 #include "items/CaseMenuItemSimple.h"
 #include "items/RewardCase.h"
-#include "combat/Weapon.h"
+#include "items/RewardContainer.h"
 #include "items/WeaponUIMount.h"
 #include "missions/HeroRatingDisplay.h"
 #include "missions/HeroRatingManager.h"

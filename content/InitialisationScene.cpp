@@ -21,7 +21,7 @@ constexpr const char* kOrder[] = {
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "MissionObjectivesManager", "HeroRatingManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "LoadoutManager",
-    "AnalyticsManager",
+    "AnalyticsManager",      "RewardCaseManager",
     "AudioController",       "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
     "DebugTarloZorvik",

@@ -3,6 +3,7 @@
 // tutorial after a short play and returns to the main menu, as the finished level does. Each holds
 // the test range: a flat ground strip along +x with two target dummies on it, which show impact
 // effects when hit.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -106,18 +108,16 @@ void AddLevelTheme(engine::GameObject& root) {
 
 // A henchman on the range: a root sequence that starts itself and one enemy step at x = 16, whose
 // enemy enters, attacks and is removed after its third attack unless it is shot first. Sequences
-// wait only while a hero lives, so the range has a plain one at its start when the scene has none;
+// wait only while a hero lives, so the range places the hero at its start when the scene has none;
 // enemies speak and leave by what the main camera sees, so the level camera is it when none is.
 void BuildTestRangeEnemy() {
     if (!engine::Camera::Main())
         if (engine::GameObject* view = engine::GameObject::Find("LevelCamera")) view->SetTag("MainCamera");
-    if (!engine::GameObject::FindObjectOfType<zorvik::Hero>()) {
-        engine::GameObject* hero = engine::GameObject::Create("TestRangeHero");
-        auto* armour = hero->AddComponent<zorvik::HeroArmourController>();
-        hero->SetActive(false);
-        hero->AddComponent<zorvik::Hero>()->ArmourController = armour;
-        hero->SetActive(true);
-    }
+    if (!engine::GameObject::FindObjectOfType<zorvik::Hero>())
+        if (const engine::GameObject* heroTemplate = engine::Templates::Get("Hero")) {
+            engine::GameObject* hero = engine::Instantiate(heroTemplate, engine::Vector3::Zero(), engine::Quaternion::Identity());
+            hero->SetName("Hero");
+        }
     engine::GameObject* sequence = engine::GameObject::Create("TestRangeSequence");
     sequence->SetActive(false);
     auto* root = sequence->AddComponent<zorvik::LevelSequence>();
@@ -142,8 +142,10 @@ void BuildPlaceholderLevel(const std::string& name) {
     AddLevelTheme(*root);
     content::AddCalloutManager(*root);
     BuildTestRangeEnemy();
+    // Only the tutorial's stand-in ends its level; every stand-in places the hero.
+    auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
+    standIn->playSeconds = std::numeric_limits<float>::infinity();
     if (name == SceneHelper::Name(Scene::Beach01)) {
-        auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
         standIn->playSeconds = 5.0f;
         standIn->tutorialFlag = zorvik::Constants::TutorialFlags::TUTORIAL_LEVEL;
     }

@@ -50,6 +50,7 @@
 
 namespace content {
 void AddHudScoreAndCombo(engine::GameObject& root);
+void AddHudWidgets(engine::GameObject& root);
 }
 
 namespace {
@@ -445,6 +446,7 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     engine::Templates::Register(Constants::Menus::HUDMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.25f, 0.25f);
         content::AddHudScoreAndCombo(root);
+        content::AddHudWidgets(root);
     });
     engine::Templates::Register(Constants::Menus::PauseMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.2f, 0.2f);

@@ -37,6 +37,7 @@ constexpr ClipEntry kClips[] = {
     {"SlowMotionWhoosh", 1.10f}, {"UIBlip", 0.08f},          {"ThunderCrack", 2.20f},
     {"BarFill", 1.50f},          {"MeterCharge", 2.00f},
     {"PackPurchased", 0.90f},
+    {"TimeBombBeep", 0.20f},     {"TimeBombTally", 0.60f},
 };
 
 engine::AudioMixerGroup* Group(const char* name) {
@@ -177,6 +178,11 @@ void RegisterDefinitions() {
     });
     // A currency pack has arrived.
     RegisterDefinition("PackPurchased", "UI", {"PackPurchased"}, [](SoundEffectDefinition& d) { d.voiceLimit = 1; });
+    // The HUD counters' tick: its pitch climbs through this range as a count runs.
+    RegisterDefinition("CounterTick", "UI", {"UIBlip"}, [](SoundEffectDefinition& d) {
+        d.pitchRange.SetMinMax(0.9f, 1.5f);
+        d.voiceLimit = 2;
+    });
 }
 
 // Registered at the first reset, once every static table of the game exists; the resource tables

@@ -4,7 +4,8 @@
 
 namespace zorvik {
 
-// The hero's armour layers and death. For now only the alive flag that the level reads.
+// The hero's armour layers and death. For now the alive flag and the armour hand-over around an
+// avatar swap, which has no pieces to move yet.
 class HeroArmourController : public engine::Behaviour {
 public:
     bool IsAlive() const { return isAlive; }
@@ -12,6 +13,14 @@ public:
     // Whether the first removable armour layer (the Kevlar) is present.
     bool HasArmour() const { return hasArmour; }
     void HasArmour(bool value) { hasArmour = value; }
+    // One hit: the armour comes off, or the hero dies when none is left.
+    void Damage() {
+        if (!isAlive) return;
+        if (hasArmour) hasArmour = false;
+        else isAlive = false;
+    }
+    void DetachAllArmour() {}
+    void AttachAllArmour() {}
 
 private:
     bool isAlive = true;

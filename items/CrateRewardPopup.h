@@ -1,16 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "items/RewardContainer.h"
+#include "items/RewardItem.h"
 
 namespace zorvik {
 
-// The case-opening popup. For now it only comes up with the case and the contents it was given.
+class InventoryItem;
+
+// Opens a reward container. For now it rolls the contents, grants them at once and saves, then comes
+// up (when the popup layer has it) holding the container it was given.
 class CrateRewardPopup : public engine::Behaviour {
 public:
-    // None, with a warning, when there is no popup layer or no "CrateRewardPopup" template.
+    // One item drawn by find chance; none for an empty list.
+    static InventoryItem* GetRandomItem(const std::vector<InventoryItem*>& list);
+    // Rolls the container's contents; grants nothing.
+    static RewardsCrateRewards Roll(const RewardContainer& container, bool* hasCurrencyRewards = nullptr);
+    // Rolls and grants the contents, raises the opening's objective events and saves; the popup
+    // shown, none when the popup layer has no "CrateRewardPopup".
     static CrateRewardPopup* Show(engine::GameObject* caseObject, RewardContainer* rewards);
 
     bool Dismissed() const { return dismissed; }

@@ -1,6 +1,7 @@
 #include "levels/GameModeController.h"
 
 #include "engine/core/Statics.h"
+#include "engine/reflect/EnumDB.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "ui/menus/UIFlowController.h"
@@ -9,9 +10,13 @@ namespace zorvik {
 
 GameMode GameModeController::selectedMode = GameMode::Story;
 std::string GameModeController::lastRoute;
+int GameModeController::survivalLevelCount = 0;
+int GameModeController::survivalLevelIndex = 0;
 
 namespace {
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
+const engine::EnumRegistration<GameMode> modeNames{
+    "GameMode", {{"Story", GameMode::Story}, {"Survival", GameMode::Survival}, {"None", GameMode::None}}};
 
 void StartCurrentLevel(const std::string& adPlacement) {
     const LevelDefinition* level = LevelController::CurrentLevel();
@@ -50,6 +55,8 @@ void GameModeController::SetHighScore(const int score) {
 void GameModeController::Reset() {
     selectedMode = GameMode::Story;
     lastRoute.clear();
+    survivalLevelCount = 0;
+    survivalLevelIndex = 0;
 }
 
 }  // namespace zorvik

@@ -21,12 +21,17 @@ public:
     static void RestartRun(const std::string& adPlacement);
     // Completes the running level.
     static void CompleteLevel();
+    // The number of levels of today's survival run, and the index from 0 of the current one.
+    static int GetSurvivalLevelCount() { return survivalLevelCount; }
+    static int GetSurvivalLevelIndex() { return survivalLevelIndex; }
     // Story: the current level keeps the higher of its high score and this one.
     static void SetHighScore(int score);
 
     static GameMode selectedMode;
     // What the routes were last asked, for tests and the log.
     static std::string lastRoute;
+    static int survivalLevelCount;
+    static int survivalLevelIndex;
     static void Reset();
 };
 

@@ -21,6 +21,7 @@
 namespace zorvik {
 
 engine::Event<> LevelController::onLevelStart;
+engine::Event<> LevelController::onLevelStart2;
 engine::Event<> LevelController::onLevelReset;
 engine::Event<> LevelController::onLevelRestart;
 engine::Event<> LevelController::onLevelComplete;
@@ -36,6 +37,7 @@ bool LevelController::selectedLevelCompleted = false;
 struct LevelControllerStatics {
     static void Reset() {
         LevelController::onLevelStart.Clear();
+        LevelController::onLevelStart2.Clear();
         LevelController::onLevelReset.Clear();
         LevelController::onLevelRestart.Clear();
         LevelController::onLevelComplete.Clear();

@@ -50,6 +50,8 @@ public:
 
     // Raised when a level starts.
     static engine::Event<> onLevelStart;
+    // Raised right after onLevelStart when a mission starts.
+    static engine::Event<> onLevelStart2;
     // Raised when the current level is reset.
     static engine::Event<> onLevelReset;
     // Raised when the current level is restarted.

@@ -13,6 +13,7 @@
 #include "items/WeaponUIMount.h"
 #include "items/CrateRewardPopup.h"
 #include "items/RewardCase.h"
+#include "items/RewardContainer.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/SimplePopup.h"
 #include "ui/widgets/Mesh9Slice.h"

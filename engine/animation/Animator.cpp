@@ -107,6 +107,7 @@ void Animator::Initialize() {
     const AnimatorController* graph = Graph();
     initialized = true;
     ++playbackVersion;
+    if (graph->GetInstanceId() != ownBehavioursGraph) BindBehaviours(*graph);
     parameters.clear();
     for (const AnimatorControllerParameter& p : graph->Parameters()) {
         float value = p.defaultFloat;
@@ -357,14 +358,60 @@ bool Animator::Enter(int l, Playback& playback) {
     return Callbacks(l, playback, kEnter);
 }
 
+void Animator::BindBehaviours(const AnimatorController& graph) {
+    ownBehavioursGraph = graph.GetInstanceId();
+    ownBehaviours.assign(static_cast<size_t>(graph.LayerCount()), {});
+    for (int l = 0; l < graph.LayerCount(); ++l) {
+        const AnimatorControllerLayer& layer = *graph.GetLayer(l);
+        auto& states = ownBehaviours[static_cast<size_t>(l)];
+        states.resize(layer.states.size());
+        for (size_t s = 0; s < layer.states.size(); ++s) {
+            const AnimatorState& state = *layer.states[s];
+            states[s].resize(state.behaviours.size());
+            for (size_t i = 0; i < state.behaviours.size() && i < state.behaviourCopiers.size(); ++i)
+                if (state.behaviourCopiers[i] && state.behaviours[i])
+                    states[s][i] = state.behaviourCopiers[i](*state.behaviours[i]);
+        }
+    }
+}
+
+StateMachineBehaviour* Animator::BehaviourAt(int l, int s, size_t i, std::shared_ptr<StateMachineBehaviour>& hold) const {
+    const auto layer = static_cast<size_t>(l);
+    const auto state = static_cast<size_t>(s);
+    if (layer < ownBehaviours.size() && state < ownBehaviours[layer].size() && i < ownBehaviours[layer][state].size() &&
+        ownBehaviours[layer][state][i]) {
+        hold = ownBehaviours[layer][state][i];
+        return hold.get();
+    }
+    const AnimatorState* shared = StateAt(l, s);
+    return shared && i < shared->behaviours.size() ? shared->behaviours[i].get() : nullptr;
+}
+
+std::vector<StateMachineBehaviour*> Animator::GetStateBehaviours(int l, uint32_t stateHash) const {
+    std::vector<StateMachineBehaviour*> result;
+    const AnimatorController* graph = Graph();
+    if (!graph || !initialized || l < 0 || l >= graph->LayerCount()) return result;
+    const int s = graph->FindState(l, stateHash);
+    const AnimatorState* state = StateAt(l, s);
+    if (!state) return result;
+    std::shared_ptr<StateMachineBehaviour> hold;
+    for (size_t i = 0; i < state->behaviours.size(); ++i)
+        if (StateMachineBehaviour* b = BehaviourAt(l, s, i, hold)) result.push_back(b);
+    return result;
+}
+
 bool Animator::Callbacks(int l, const Playback& playback, int kind) {
     const AnimatorState* state = StateAt(l, playback.state);
     if (!state || state->behaviours.empty()) return true;
     const ObjectId self = GetInstanceId();
     const uint64_t version = playbackVersion;
     const AnimatorStateInfo info = InfoOf(l, playback);
-    for (size_t i = 0; i < state->behaviours.size(); ++i) {
-        StateMachineBehaviour& b = *state->behaviours[i];
+    const size_t count = state->behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<StateMachineBehaviour> hold;
+        StateMachineBehaviour* behaviour = BehaviourAt(l, playback.state, i, hold);
+        if (!behaviour) continue;
+        StateMachineBehaviour& b = *behaviour;
         if (kind == kEnter)
             b.OnStateEnter(*this, info, l);
         else if (kind == kUpdate)

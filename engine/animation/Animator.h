@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@
 namespace engine {
 
 class AnimatorController;
+class StateMachineBehaviour;
 struct AnimatorState;
 struct AnimatorStateTransition;
 
@@ -89,6 +91,9 @@ public:
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
     int GetCurrentAnimatorClipInfoCount(int layer) const;
     bool HasState(int layer, uint32_t stateHash) const;
+    // The behaviours this animator runs for a state of a layer (its own copies, or the shared ones);
+    // empty before the animator is bound or when there is no such state.
+    std::vector<StateMachineBehaviour*> GetStateBehaviours(int layer, uint32_t stateHash) const;
 
     // Machine playback speed; 0 holds the current frame, negative plays backwards.
     float speed = 1.0f;
@@ -170,7 +175,15 @@ private:
     // False once a callback destroyed this animator or rebuilt its playback.
     bool StillRunning(ObjectId self, uint64_t version) const;
 
+    void BindBehaviours(const AnimatorController& graph);
+    StateMachineBehaviour* BehaviourAt(int layer, int state, size_t index,
+                                       std::shared_ptr<StateMachineBehaviour>& hold) const;
+
     Ref<RuntimeAnimatorController> controller;
+    // This animator's own behaviour copies, [layer][state][index]; null where the asset's is shared.
+    // Held shared so that a callback that rebinds does not free the behaviour it runs in.
+    std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> ownBehaviours;
+    ObjectId ownBehavioursGraph = 0;
     bool initialized = false;
     bool registered = false;
     bool updating = false;

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,8 @@ struct AnimatorState {
     bool speedParameterActive = false;
     std::deque<AnimatorStateTransition> transitions;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+    // Per behaviour: how an animator makes its own copy; empty for a behaviour every animator shares.
+    std::vector<std::function<std::unique_ptr<StateMachineBehaviour>(const StateMachineBehaviour&)>> behaviourCopiers;
 
     void SetSpeedParameter(std::string_view parameter) {
         speedParameterHash = AnimatorHash(parameter);
@@ -88,6 +92,12 @@ struct AnimatorState {
         auto behaviour = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = behaviour.get();
         behaviours.push_back(std::move(behaviour));
+        if constexpr (std::is_copy_constructible_v<T>)
+            behaviourCopiers.emplace_back([](const StateMachineBehaviour& source) -> std::unique_ptr<StateMachineBehaviour> {
+                return std::make_unique<T>(static_cast<const T&>(source));
+            });
+        else
+            behaviourCopiers.emplace_back();
         return raw;
     }
 };

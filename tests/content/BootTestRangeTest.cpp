@@ -16,6 +16,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TagsAndLayers.h"
+#include "engine/scene/Templates.h"
+#include "engine/physics/CharacterController.h"
+#include "hero/Hero.h"
+#include "items/HeroAvatar.h"
 #include "screens/CalloutManager.h"
 #include "support/EngineTest.h"
 #include "ui/menus/UIMenu.h"
@@ -96,6 +100,28 @@ TEST_F(BootTestRangeTest, AShotDownTheRangeFindsTheFirstDummyAndThreeHitsKillIt)
     ASSERT_NE(model, nullptr);
     model->SetVisible(false);
     EXPECT_FALSE(target->GetGameObject()->GetComponent<engine::Renderer>()->IsEnabled());
+}
+
+TEST_F(BootTestRangeTest, TheHeroStandsInTheRangeAndChangesItsLook) {
+    ASSERT_TRUE(BootIntoTheFirstLevel());
+    zorvik::Hero* hero = zorvik::Hero::GetHero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->controller.Get(), nullptr);
+    EXPECT_TRUE(hero->controller->IsEnabled()) << "placed by the level";
+    EXPECT_TRUE(hero->controller->DetectsCollisions());
+    EXPECT_EQ(hero->GamePlayState(), zorvik::HeroGamePlayState::Idle) << "the model's default state set the hero up";
+
+    hero->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.2f);
+    RunFrames(5);
+    EXPECT_EQ(hero->GamePlayState(), zorvik::HeroGamePlayState::RunNGun);
+    const engine::GameObject* look = engine::Templates::Get("HeroAvatarAlternate");
+    ASSERT_NE(look, nullptr);
+    look->GetComponent<zorvik::HeroAvatar>()->SetAvatar();
+    RunFrames(5);
+    EXPECT_EQ(hero->CurrentAvatar(), look->GetComponent<zorvik::HeroAvatar>());
+    EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::Run);
+    EXPECT_EQ(hero->GamePlayState(), zorvik::HeroGamePlayState::RunNGun);
+    EXPECT_FALSE(Logged("", engine::LogLevel::Error));
 }
 
 }  // namespace

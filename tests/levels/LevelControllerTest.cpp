@@ -12,6 +12,7 @@
 #include "engine/io/JsonValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/RichText.h"
 #include "levels/LevelDefinition.h"
 #include "screens/ActionCallout.h"
 #include "support/EngineTest.h"
@@ -255,7 +256,8 @@ TEST_F(LevelControllerTest, TheStartNotificationShowsTheSelectedLevelsTitle) {
     LevelDefinition::ShowLevelStartNotification();
     EXPECT_EQ(zorvik::ActionCallout::displayedText, "") << "no callout, nothing shown";
 
-    engine::GameObject::Create("Callout")->AddComponent<zorvik::ActionCallout>();
+    auto* callout = engine::GameObject::Create("Callout")->AddComponent<zorvik::ActionCallout>();
+    callout->subtitleText = engine::GameObject::Create("Subtitle")->AddComponent<engine::RichText>();
     LevelController::SetSelectedLevel(nullptr);
     LevelDefinition::ShowLevelStartNotification();
     EXPECT_EQ(zorvik::ActionCallout::displayedText, "");
@@ -264,7 +266,7 @@ TEST_F(LevelControllerTest, TheStartNotificationShowsTheSelectedLevelsTitle) {
     EXPECT_EQ(Level("Ocean03")->GetLocalisedLevelIndex(), "3");
     LevelDefinition::ShowLevelStartNotification();
     EXPECT_EQ(zorvik::ActionCallout::displayedText, Level("Ocean03")->GetLocalisedLevelName());
-    EXPECT_EQ(zorvik::ActionCallout::displayedSubtitle, Level("Ocean03")->GetLocalisedSubText());
+    EXPECT_EQ(callout->subtitleText->GetText(), Level("Ocean03")->GetLocalisedSubText());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/save/LoadSaveManager.h"
 #include "core/save/PrivateSaveData.h"
 #include "core/save/StatCounter.h"
+#include "economy/VirtualCurrencyManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -18,9 +19,9 @@
 #include "engine/text/RichText.h"
 #include "engine/time/Time.h"
 #include "items/CaseMenuItemSimple.h"
-#include "items/CrateRewardPopup.h"
 #include "items/LoadoutManager.h"
 #include "items/RewardCase.h"
+#include "items/RewardContainer.h"
 #include "items/WeaponItem.h"
 #include "missions/HeroRatingDisplay.h"
 #include "missions/HeroRatingPopup.h"
@@ -61,11 +62,15 @@ protected:
         auto* manager = go->AddComponent<Rating>();
         manager->prizes = std::move(prizes);
         manager->rankIcons.resize(50);
+        // Each case pays its own coin sum, so a test can tell which one was opened.
+        float coins = 10.0f;
         for (zorvik::RewardCase** slot : {&standard, &heroic, &epic, &elite}) {
             engine::GameObject* caseObject = engine::GameObject::Create("Case");
             caseObject->SetActive(false);
             *slot = caseObject->AddComponent<zorvik::RewardCase>();
             (*slot)->rewards = caseObject->AddComponent<zorvik::RewardContainer>();
+            (*slot)->rewards->coins.SetMinMax(coins, coins);
+            coins += 10.0f;
         }
         manager->standardCase = standard;
         manager->heroicCase = heroic;
@@ -293,20 +298,17 @@ TEST_F(HeroRatingTest, ABadStoredRankLoadsAsZeroAndARankPastTheIconsShowsTheLast
     EXPECT_EQ(Rating::GetRankIcon().texture.Get(), manager->rankIcons[49].texture.Get());
 }
 
-// The popup as the game shows it, on a popup layer that also holds a stand-in case-opening popup.
+// The popup as the game shows it, on a popup layer.
 class HeroRatingPopupTest : public HeroRatingTest {
 protected:
     void SetUp() override {
         HeroRatingTest::SetUp();
         ui_scene::MakeFrameServices();
-        crateTemplate = ui_scene::MakeMenu(zorvik::Constants::Popups::CrateRewardPopup, 0.1f, 0.1f)->GetGameObject();
-        crateTemplate->AddComponent<zorvik::CrateRewardPopup>();
         ui_scene::MakeManager("PopupLayer", [&](engine::GameObject& go, zorvik::UIMenuManager& m) {
             m.mainUIMenuManager = false;
             m.preInstanceMenus = false;
             m.menuTransform = go.GetTransform();
             m.menusTemplates.emplace_back(engine::Templates::Get(zorvik::Constants::Popups::HeroRatingPopup));
-            m.menusTemplates.emplace_back(crateTemplate);
             go.AddComponent<zorvik::UIPopupMananger>();
         });
         RunFrame();
@@ -318,12 +320,6 @@ protected:
         return top ? top->GetGameObject()->GetComponent<zorvik::HeroRatingPopup>() : nullptr;
     }
 
-    static zorvik::CrateRewardPopup* Crate() {
-        const zorvik::UIMenu* top = zorvik::UIPopupMananger::GetInstance()->GetCurrentMenu();
-        return top ? top->GetGameObject()->GetComponent<zorvik::CrateRewardPopup>() : nullptr;
-    }
-
-    engine::GameObject* crateTemplate = nullptr;
 };
 
 TEST_F(HeroRatingPopupTest, AFilledBarRanksUpOpensTheCompletedRanksPrizeAndKeepsTheRestPending) {
@@ -344,11 +340,11 @@ TEST_F(HeroRatingPopupTest, AFilledBarRanksUpOpensTheCompletedRanksPrizeAndKeeps
     EXPECT_EQ(Rating::Rank, 1);
     EXPECT_EQ(popup->rankCounter->GetText(), "02<size=50%>/50</size>");
 
+    const int coinsBefore = zorvik::VirtualCurrencyManager::GetEarned(zorvik::StatID::CurrencyCoins);
     RunSeconds(1.2);
     EXPECT_FALSE(popup->tallying);
-    zorvik::CrateRewardPopup* crate = Crate();
-    ASSERT_NE(crate, nullptr);
-    EXPECT_EQ(crate->rewardContainer.Get(), heroic->rewards.Get()) << "the prize of the rank just completed";
+    EXPECT_EQ(zorvik::VirtualCurrencyManager::GetEarned(zorvik::StatID::CurrencyCoins) - coinsBefore, 20)
+        << "the prize of the rank just completed is opened";
     EXPECT_EQ(Rating::PendingProgress, 90);
     EXPECT_EQ(popup->rankName->GetText(), "Recruit II");
 

@@ -93,6 +93,8 @@ protected:
         engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
         economy_scene::MakeCurrencyManagers();
         engine::Instantiate(engine::Templates::Get("AdManager"));
+        // Cases earned on the tally come from the game's own case cycle.
+        engine::Instantiate(engine::Templates::Get("RewardCaseManager"));
         auto* coins = engine::GameObject::Create("ArmouryCoins")->AddComponent<zorvik::CoinTweenTarget>();
         coinTarget = coins;
         currency.Listen();

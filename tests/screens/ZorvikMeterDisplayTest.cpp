@@ -58,7 +58,7 @@ TEST_F(ZorvikMeterDisplayTest, ShowsPointsOverTargetOrThatTheSlotsAreFull) {
     EXPECT_FLOAT_EQ(Fraction(), 1.0f);
     EXPECT_FLOAT_EQ(display->barFillMaterial->GetMainTextureScale().x, 1.0f);
 
-    for (int i = 0; i < RewardCaseManager::MAX_CASE_SLOTS; ++i) RewardCaseManager::CaseEarned();
+    for (auto& slot : RewardCaseManager::caseSlots) slot = engine::GameObject::Create("Case")->AddComponent<zorvik::RewardCase>();
     Show();
     EXPECT_EQ(display->barText->GetText(), "<color=red>Case slots full!</color>");
     EXPECT_FLOAT_EQ(Fraction(), 1.0f);

@@ -44,7 +44,8 @@ TEST_F(DebugActionsTest, SkippingWithoutAnEndPodiumCompletesTheLevel) {
 
 TEST_F(DebugActionsTest, SkippingOntoAPodiumPutsTheHerosFeetOnItsAttachNode) {
     engine::GameObject* hero = engine::GameObject::Create("Hero");
-    hero->AddComponent<zorvik::Hero>();
+    int respawns = 0;
+    hero->AddComponent<zorvik::Hero>()->onRespawn.Add(nullptr, [&respawns] { ++respawns; });
     hero->GetTransform()->SetPosition({10.0f, 2.0f, 0.0f});
     engine::GameObject* podiumTemplate = engine::GameObject::Create("EndPodium");
     podiumTemplate->SetActive(false);
@@ -63,7 +64,7 @@ TEST_F(DebugActionsTest, SkippingOntoAPodiumPutsTheHerosFeetOnItsAttachNode) {
     EXPECT_NEAR(feet.x, 10.0f, 1e-4f);
     EXPECT_NEAR(feet.y, 2.0f, 1e-4f);
     EXPECT_NEAR(hero->GetTransform()->GetPosition().x, 10.0f, 1e-4f);
-    EXPECT_EQ(hero->GetComponent<zorvik::Hero>()->respawnCount, 1);
+    EXPECT_EQ(respawns, 1);
 }
 
 TEST_F(DebugActionsTest, ANewUserFlowRunsTheStartUpAgainWithoutSecondManagers) {

@@ -1,0 +1,81 @@
+// The HUD's counters, callout, markers and time-bomb panel as the game's menu template builds them.
+#include "core/save/Constants.h"
+#include "core/save/StatCounter.h"
+#include "core/time/TimeController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/RichText.h"
+#include "screens/ActionButton.h"
+#include "screens/ActionCallout.h"
+#include "screens/Crosshair.h"
+#include "screens/DangerIndicator.h"
+#include "screens/SafeIndicator.h"
+#include "screens/StatDisplay.h"
+#include "screens/TimeBombTimer.h"
+#include "screens/VulnerableIndicator.h"
+#include "support/EngineTest.h"
+#include "ui/localisation/LocalisationManager.h"
+
+namespace {
+
+using zorvik::StatID;
+
+class HudWidgetsContentTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
+        engine::GameObject::Create("Time")->AddComponent<zorvik::TimeController>();
+        hud = engine::Instantiate(engine::Templates::Get(zorvik::Constants::Menus::HUDMenu));
+        ASSERT_NE(hud, nullptr);
+        hud->SetActive(true);
+        RunFrame();
+    }
+
+    zorvik::StatDisplay* Counter(const char* name) const {
+        for (zorvik::StatDisplay* display : hud->GetComponentsInChildren<zorvik::StatDisplay>())
+            if (display->GetGameObject()->GetName() == name) return display;
+        return nullptr;
+    }
+
+    engine::GameObject* hud = nullptr;
+};
+
+TEST_F(HudWidgetsContentTest, TheRunCountersBlendTowardTheirStats) {
+    zorvik::StatDisplay* coins = Counter("RunCoins");
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(Counter("RunGems"), nullptr);
+    zorvik::StatCounter::GetStatCounter(StatID::ModeRunCoins)->SetFloatValue(12.0f);
+    RunFrame();
+    EXPECT_NE(coins->textMesh.front()->GetText(), "12") << "still counting up";
+    RunSeconds(1.0);
+    EXPECT_EQ(coins->textMesh.front()->GetText(), "12");
+}
+
+TEST_F(HudWidgetsContentTest, TheCalloutMarkersAndTimerAreInPlaceAndIdle) {
+    ASSERT_NE(zorvik::ActionCallout::instance, nullptr);
+    EXPECT_FALSE(zorvik::ActionCallout::IsVisible());
+    zorvik::ActionCallout::DisplayText(zorvik::ActionCalloutText::Rescue, 0.0f);
+    EXPECT_TRUE(zorvik::ActionCallout::IsVisible());
+    EXPECT_EQ(zorvik::ActionCallout::instance->richText->GetText(), "Rescue!");
+    RunSeconds(2.0);
+    EXPECT_FALSE(zorvik::ActionCallout::IsVisible());
+
+    EXPECT_NE(hud->GetComponentInChildren<zorvik::ActionButton>(), nullptr);
+    EXPECT_NE(zorvik::Crosshair::instance, nullptr);
+    ASSERT_NE(zorvik::DangerIndicator::instance, nullptr);
+    EXPECT_FALSE(zorvik::DangerIndicator::instance->GetGameObject()->ActiveSelf());
+    ASSERT_NE(zorvik::VulnerableIndicator::Instance(), nullptr);
+    EXPECT_FALSE(zorvik::SafeIndicator::Instance()->ActiveSelf());
+
+    ASSERT_NE(zorvik::TimeBombTimer::instance, nullptr);
+    EXPECT_FALSE(zorvik::TimeBombTimer::IsActive());
+    zorvik::TimeBombTimer::StartTimer();
+    RunSeconds(1.0);
+    EXPECT_TRUE(zorvik::TimeBombTimer::IsActive());
+    EXPECT_EQ(zorvik::TimeBombTimer::instance->text->GetText().substr(0, 3), "39:");
+}
+
+}  // namespace
