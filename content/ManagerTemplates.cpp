@@ -44,6 +44,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/text/RichText.h"
+#include "levels/GameModeController.h"
 #include "levels/LevelController.h"
 #include "online/AnalyticsManager.h"
 #include "screens/ObjectiveNotification.h"
@@ -120,7 +121,9 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         for (const char* name : {Constants::Menus::LoadingMenu, Constants::Menus::MainMenu,
                                  Constants::Menus::HUDSimpleMenu, Constants::Menus::HUDMenu,
                                  Constants::Menus::PauseMenu, Constants::Menus::ArmouryMenu,
-                                 Constants::Menus::LevelMapMenu, Constants::Menus::TallyMenu})
+                                 Constants::Menus::LevelMapMenu, Constants::Menus::TallyMenu,
+                                 Constants::Menus::ContinueMenu, Constants::Menus::SurvivalMenu,
+                                 Constants::Menus::SurvivalLoadingMenu, Constants::Menus::SurvivalProgressTally})
             main->menusTemplates.emplace_back(engine::Templates::Get(name));
         router->uiMenuManager = main;
         // Touches go to the popups and the menus through the UI camera, a popup first.
@@ -186,6 +189,7 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     });
 
     RegisterSimple<zorvik::LevelController>("LevelController");
+    RegisterSimple<zorvik::GameModeController>("GameModeController");
     RegisterSimple<zorvik::LoadingController>("LoadingController");
     RegisterSimple<zorvik::UIFlowController>("UIFlowController");
     engine::Templates::Register("AnalyticsManager", [](engine::GameObject& root) {

@@ -35,6 +35,7 @@
 #include "ui/input/UIGraphicsQualityToggle.h"
 #include "ui/input/UIMusicMuteToggle.h"
 #include "ui/input/UISoundMuteToggle.h"
+#include "screens/ContinueMenu.h"
 #include "ui/menus/GenericPopup.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/NotEnoughCurrencyOptionsPopup.h"
@@ -50,6 +51,10 @@
 
 namespace content {
 void AddHudScoreAndCombo(engine::GameObject& root);
+zorvik::UIMenu* AddMenu(engine::GameObject& root, float onSeconds, float offSeconds);
+engine::RichText* MenuLabel(engine::GameObject& parent, const std::string& name, float size, const engine::Vector3& at);
+void MenuButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at, engine::Component* target,
+                const std::string& componentName, const std::string& method, const char* key);
 void AddHudWidgets(engine::GameObject& root);
 }
 
@@ -429,11 +434,46 @@ void BuildRateGamePopup(engine::GameObject& root) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
+// Until the continue screen is built: a heading and the button that revives.
+void BuildContinueMenu(engine::GameObject& root) {
+    AddMenu(root, 0.25f, 0.25f);
+    auto* screen = root.AddComponent<zorvik::ContinueMenu>();
+    screen->reviveSound = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/UIBlip");
+    LocalisedLabel(root, "Heading", kHeadingSize, {0.0f, 1.6f, -0.02f}, "ID_CONTINUE_TITLE");
+    engine::Ref<engine::RichText> label;
+    Button(root, "ContinueButton", {0.0f, -2.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, screen, "ContinueMenu", "Continue", &label);
+    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_CONTINUE";
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
+}
+
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
     engine::Templates::Register(name, [onSeconds, offSeconds](engine::GameObject& root) {
         AddMenu(root, onSeconds, offSeconds);
     });
 }
+
+}  // namespace
+
+// A menu with its on and off transition clips, its labels and buttons, for the other menu families.
+zorvik::UIMenu* content::AddMenu(engine::GameObject& root, const float onSeconds, const float offSeconds) {
+    return ::AddMenu(root, onSeconds, offSeconds);
+}
+
+engine::RichText* content::MenuLabel(engine::GameObject& parent, const std::string& name, const float size,
+                                     const engine::Vector3& at) {
+    return ::Label(parent, name, size, at);
+}
+
+// A button calling a component's method by name, labelled with a localised text.
+void content::MenuButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at,
+                         engine::Component* target, const std::string& componentName, const std::string& method,
+                         const char* key) {
+    engine::Ref<engine::RichText> label;
+    ::Button(parent, name, at, {2.6f, 0.9f, 0.2f}, target, componentName, method, &label);
+    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = key;
+}
+
+namespace {
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
 // tables keep what is registered then across later resets.
@@ -458,6 +498,7 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         ActionButton(root, "SettingsButton", {0.0f, -1.2f, 0.0f}, helpers, "DisplayInGameSettingsMenu",
                      "ID_IN_GAME_SETTINGS");
     });
+    engine::Templates::Register(Constants::Menus::ContinueMenu, BuildContinueMenu);
     engine::Templates::Register(Constants::Popups::RateGamePopup, BuildRateGamePopup);
     engine::Templates::Register(Constants::Popups::GenericPopup, BuildGenericPopup);
     engine::Templates::Register(Constants::Popups::NotEnoughCurrencyOptionsPopup, BuildNotEnoughCurrencyOptionsPopup);

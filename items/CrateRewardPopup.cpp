@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
 #include "core/util/ListExtensions.h"
 #include "economy/VirtualCurrencyManager.h"
@@ -14,8 +13,6 @@
 #include "items/LoadoutManager.h"
 #include "items/RewardContainer.h"
 #include "missions/Objective.h"
-#include "ui/menus/UIMenuManager.h"
-#include "ui/menus/UIPopupMananger.h"
 
 namespace zorvik {
 
@@ -163,7 +160,7 @@ RewardsCrateRewards CrateRewardPopup::Roll(const RewardContainer& container, boo
     return result;
 }
 
-CrateRewardPopup* CrateRewardPopup::Show(engine::GameObject* caseObject, RewardContainer* rewards) {
+CrateRewardPopup* CrateRewardPopup::Show(engine::GameObject* /*container*/, RewardContainer* rewards) {
     if (!rewards) {
         engine::Log::Error("CrateRewardPopup.Show without a container");
         return nullptr;
@@ -176,15 +173,7 @@ CrateRewardPopup* CrateRewardPopup::Show(engine::GameObject* caseObject, RewardC
     Objective::TriggerObjectiveEvent("OpenRewardCase", 1.0f);
     Objective::TriggerObjectiveEvent("OpenRewardCase" + ItemRarityName(rewards->atLeastOneOfTeir), 1.0f);
     LoadSaveManager::Save();
-
-    const UIMenuManager* layer = UIPopupMananger::GetInstance();
-    if (!layer || !layer->GetMenuTemplate(Constants::Popups::CrateRewardPopup)) return nullptr;
-    auto* popup = UIPopupMananger::ShowPopup<CrateRewardPopup>(Constants::Popups::CrateRewardPopup,
-                                                               UIMenuManager::StackOptions::Push);
-    if (!popup) return nullptr;
-    popup->crateObject = caseObject;
-    popup->rewardContainer = rewards;
-    return popup;
+    return nullptr;
 }
 
 }  // namespace zorvik

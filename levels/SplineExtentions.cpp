@@ -1,45 +1,80 @@
 #include "levels/SplineExtentions.h"
 
-#include <algorithm>
 #include <limits>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Mathf.h"
 #include "engine/spline/Spline.h"
 
 namespace zorvik {
 
 namespace {
-// A step too small to move the parameter would never end the scan.
-constexpr float kSmallestStep = 1e-6f;
 
-float Scan(const engine::Spline& spline, const engine::Vector3& point, const float start, const float end,
-           const float step) {
+using engine::Mathf;
+
+template <class Distance>
+float Pass(const engine::Spline& spline, float start, float end, float step, const Distance& distance) {
     float best = 0.0f;
-    float bestDistance = std::numeric_limits<float>::max();
-    const float limit = std::min(1.0f, end + step);
+    float bestDistance = std::numeric_limits<float>::infinity();
+    if (!(step > 0.0f)) return best;  // a step of zero would never end
+    const float limit = Mathf::Min(1.0f, end + step);
     for (float t = start; t < limit; t += step) {
-        const float distance = (spline.GetPosition(t) - point).SqrMagnitude();
-        if (distance < bestDistance) {
-            bestDistance = distance;
+        const float d = distance(spline.GetPosition(t));
+        if (d < bestDistance) {
             best = t;
+            bestDistance = d;
         }
     }
     return best;
 }
+
+template <class Distance>
+float Search(const engine::Spline& spline, int iterations, float start, float end, float step, const Distance& distance) {
+    const int passes = Mathf::Clamp(iterations, 0, 5) + 1;
+    float best = 0.0f;
+    for (int pass = 0; pass < passes; ++pass) {
+        best = Pass(spline, start, end, step, distance);
+        if (pass + 1 == passes) break;
+        start = Mathf::Clamp01(best - step * 0.5f);
+        end = Mathf::Clamp01(best + step * 0.5f);
+        step *= 0.1f;
+    }
+    return best;
+}
+
+struct PointDistance {
+    engine::Vector3 point;
+    float operator()(const engine::Vector3& position) const { return (position - point).SqrMagnitude(); }
+};
+
+struct RayDistance {
+    engine::Ray ray;
+    float operator()(const engine::Vector3& position) const {
+        return engine::Vector3::Cross(ray.direction, position - ray.origin).SqrMagnitude();
+    }
+};
+
 }  // namespace
 
 float SplineExtentions::GetClosestPointParamOptimised(const engine::Spline& spline, const engine::Vector3& point,
                                                       int iterations, float start, float end, float step) {
-    step = std::max(step, kSmallestStep);
-    float best = Scan(spline, point, start, end, step);
-    iterations = std::clamp(iterations, 0, 5);
-    for (int i = 0; i < iterations; ++i) {
-        start = std::clamp(best - step * 0.5f, 0.0f, 1.0f);
-        end = std::clamp(best + step * 0.5f, 0.0f, 1.0f);
-        step = std::max(step * 0.1f, kSmallestStep);
-        best = Scan(spline, point, start, end, step);
-    }
-    return best;
+    return Search(spline, iterations, start, end, step, PointDistance{point});
+}
+
+float SplineExtentions::GetClosestPointParamToRayOptimised(const engine::Spline& spline, const engine::Ray& ray,
+                                                           int iterations, float start, float end, float step) {
+    return Search(spline, iterations, start, end, step, RayDistance{ray});
+}
+
+float SplineExtentions::GetClosestPointParamOnSegmentInternOptimised(const engine::Spline& spline,
+                                                                     const engine::Vector3& point, float start,
+                                                                     float end, float step) {
+    return Pass(spline, start, end, step, PointDistance{point});
+}
+
+float SplineExtentions::GetClosestPointParamToRayOnSegmentInternOptimised(const engine::Spline& spline,
+                                                                          const engine::Ray& ray, float start,
+                                                                          float end, float step) {
+    return Pass(spline, start, end, step, RayDistance{ray});
 }
 
 }  // namespace zorvik

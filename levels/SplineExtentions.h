@@ -1,22 +1,28 @@
 #pragma once
 
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class Spline;
-struct Vector3;
-}  // namespace engine
+}
 
 namespace zorvik {
 
-// The game's closest-point search on a spline: a coarse scan of a parameter window, then finer
-// scans around the best sample, so a caller tracking a moving point can search only near its last
-// answer.
+// Coarse-to-fine searches for the spline parameter nearest a point or a ray. Each pass samples
+// [start, end] every `step` (never reaching t = 1), then the next pass searches one step around the
+// best sample at a tenth of the step. A caller tracking a moving point keeps the window narrow.
 class SplineExtentions {
 public:
-    // Scans from `start` in steps of `step` up to min(1, end + step), keeping the first parameter of
-    // least squared distance (0 when nothing is sampled); then `iterations` (0 to 5) more scans, each
-    // over the best parameter plus or minus half the step, with a tenth of the step.
-    static float GetClosestPointParamOptimised(const engine::Spline& spline, const engine::Vector3& point,
-                                               int iterations, float start, float end, float step);
+    static float GetClosestPointParamOptimised(const engine::Spline& spline, const engine::Vector3& point, int iterations,
+                                               float start, float end, float step);
+    static float GetClosestPointParamToRayOptimised(const engine::Spline& spline, const engine::Ray& ray, int iterations,
+                                                    float start, float end, float step);
+    // One pass; 0 when it takes no sample.
+    static float GetClosestPointParamOnSegmentInternOptimised(const engine::Spline& spline, const engine::Vector3& point,
+                                                              float start, float end, float step);
+    static float GetClosestPointParamToRayOnSegmentInternOptimised(const engine::Spline& spline, const engine::Ray& ray,
+                                                                   float start, float end, float step);
 };
 
 }  // namespace zorvik

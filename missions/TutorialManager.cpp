@@ -1,9 +1,28 @@
 #include "missions/TutorialManager.h"
 
 #include "core/save/UnlockablesManager.h"
+#include "core/startup/Scene.h"
+#include "core/startup/SceneHelper.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "online/AnalyticsManager.h"
 
 namespace zorvik {
+
+bool TutorialManager::tutorialSectionActive = false;
+
+namespace {
+const engine::Statics::Registration reset{"TutorialManager", [] { TutorialManager::Reset(); }};
+}  // namespace
+
+void TutorialManager::Reset() { tutorialSectionActive = false; }
+
+bool TutorialManager::TutorialLevelActive() {
+    if (tutorialSectionActive) return true;
+    const engine::Scene* active = engine::SceneManager::GetActiveScene();
+    return active && active->GetName() == SceneHelper::Name(Scene::Beach01);
+}
 
 void TutorialManager::MarkTutorialStart(const std::string& tutorialFlag) { AnalyticsManager::LogTutorialStart(tutorialFlag); }
 

@@ -11,6 +11,17 @@ public:
     static void MarkTutorialStart(const std::string& tutorialFlag);
     // Sets the tutorial's flag and reports it complete.
     static void MarkTutorialComplete(const std::string& tutorialFlag);
+    // Whether a tutorial section is running: hazards then spare the hero's armour.
+    static bool TutorialSectionActive() { return tutorialSectionActive; }
+    static void TutorialSectionActive(bool value) { tutorialSectionActive = value; }
+
+    // In the tutorial level or a tutorial section of another.
+    static bool TutorialLevelActive();
+
+    static void Reset();
+
+private:
+    static bool tutorialSectionActive;
 };
 
 }  // namespace zorvik

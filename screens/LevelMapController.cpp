@@ -436,7 +436,7 @@ engine::Task LevelMapController::ProgressionSequence() {
             if (HasEarnedMissionProgress) {
                 HasEarnedMissionProgress = false;
                 if (xpToken)
-                    xpToken->SpawnCoins(CoinTweenTarget::HeroRatingTweenTarget.Get(),
+                    xpToken->SpawnCoins(CoinTweenTarget::HeroRatingTweenTarget(),
                                         MapToUI(selector->GetTransform()->GetPosition()), 5, 0.05f, true,
                                         UIMenuManager::UICamera(), false);
                 co_await WaitGameSeconds(0.3f);

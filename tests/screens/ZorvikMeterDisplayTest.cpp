@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/text/RichText.h"
+#include "items/RewardCase.h"
 #include "items/RewardCaseManager.h"
 #include "missions/ZorvikMeterManager.h"
 #include "support/EngineTest.h"
@@ -58,7 +59,8 @@ TEST_F(ZorvikMeterDisplayTest, ShowsPointsOverTargetOrThatTheSlotsAreFull) {
     EXPECT_FLOAT_EQ(Fraction(), 1.0f);
     EXPECT_FLOAT_EQ(display->barFillMaterial->GetMainTextureScale().x, 1.0f);
 
-    for (auto& slot : RewardCaseManager::caseSlots) slot = engine::GameObject::Create("Case")->AddComponent<zorvik::RewardCase>();
+    for (auto& slot : RewardCaseManager::caseSlots)
+        slot = engine::GameObject::Create("Case")->AddComponent<zorvik::RewardCase>();
     Show();
     EXPECT_EQ(display->barText->GetText(), "<color=red>Case slots full!</color>");
     EXPECT_FLOAT_EQ(Fraction(), 1.0f);

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "hero/Hero.h"
 #include "levels/GameModeController.h"
+#include "levels/LevelController.h"
 #include "online/PlayFabManager.h"
 #include "screens/PodiumMenuBackground.h"
 #include "support/EngineTest.h"
@@ -31,15 +32,15 @@ protected:
 };
 
 TEST_F(DebugActionsTest, SkippingWithoutAnEndPodiumCompletesTheLevel) {
-    zorvik::GameModeController::lastRoute.clear();
+    int completed = 0;
+    zorvik::LevelController::onLevelComplete.Add(nullptr, [&completed] { ++completed; });
     DebugTarloZorvik::SkipLevel();
-    EXPECT_EQ(zorvik::GameModeController::lastRoute, "CompleteLevel");
+    EXPECT_EQ(completed, 1);
 
     engine::GameObject::Create("Debug")->AddComponent<DebugTarloZorvik>();
     RunFrame();
-    zorvik::GameModeController::lastRoute.clear();
     DebugTarloZorvik::SkipLevel();
-    EXPECT_EQ(zorvik::GameModeController::lastRoute, "CompleteLevel");
+    EXPECT_EQ(completed, 2);
 }
 
 TEST_F(DebugActionsTest, SkippingOntoAPodiumPutsTheHerosFeetOnItsAttachNode) {
