@@ -1,6 +1,7 @@
 // Build scene 2, the menu scene: the hero camera rig filming the hero on the podium, the podium with
 // its idle clip, attach node, six menu framings, flame sound and armoury lighting, and the podium jeep
-// held on the ground under the hero. The menus themselves belong to the long-lived menu manager.
+// held on the ground under the hero, and the level map. The menus themselves belong to the
+// long-lived menu manager.
 #include "audiofx/SoundEffectDefinition.h"
 #include "core/save/Constants.h"
 #include "core/startup/Scene.h"
@@ -26,6 +27,10 @@
 #include "levels/LightingSettings.h"
 #include "screens/JeepPodium.h"
 #include "screens/PodiumMenuBackground.h"
+
+namespace content {
+void AddLevelMap();
+}
 
 namespace {
 
@@ -155,6 +160,7 @@ const engine::Statics::Registration content{"Content.ArmouryScene", [] {
             rig->SetName("HeroCamera");
         }
         BuildPodium();
+        content::AddLevelMap();
     });
 }, -100};
 

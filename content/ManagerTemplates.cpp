@@ -142,7 +142,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         for (const char* name :
              {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup,
               Constants::Popups::RateGamePopup, Constants::Popups::NotEnoughCurrencyOptionsPopup,
-              Constants::Popups::NotEnoughCurrencyPopup, Constants::Popups::HeroRatingPopup})
+              Constants::Popups::NotEnoughCurrencyPopup, Constants::Popups::HeroRatingPopup,
+              Constants::Popups::StartLevelPopup, Constants::Popups::LevelLockedPopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         popups->AddComponent<zorvik::UIPopupMananger>();
 

@@ -198,6 +198,10 @@ TEST_F(TallyScreenTest, AFirstRunFillsTheStarsInTurnAndPaysAGemAndExperiencePerN
     EXPECT_NEAR(filled[1] - countStart, 2.0 / 3.0, 0.05);
     EXPECT_EQ(filled[2], 0.0);
     EXPECT_EQ(Stat(StatID::TallyScreenEarnedScore).IntValue(), 3500);
+    RunFrame();
+    const engine::Transform* shown = screen->scoresPanel->GetTransform()->Find("EarnedScore/EarnedScoreText");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetGameObject()->GetComponent<engine::RichText>()->GetText(), "3500") << "the screen's stat display";
     EXPECT_EQ(Stat(StatID::ModeRunGems).IntValue(), 2);
     EXPECT_EQ(objectiveEvents, (std::vector<std::string>{"MedalsEarned=2"})) << "no Highscore on a first score";
     EXPECT_EQ(level->GetHighScore(), 3500);
