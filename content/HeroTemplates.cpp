@@ -24,6 +24,8 @@
 #include "engine/scene/World.h"
 #include "hero/Hero.h"
 #include "hero/HeroAnimationHelper.h"
+#include "hero/HeroActiveJump.h"
+#include "hero/HeroActiveRoll.h"
 #include "hero/HeroAnimator.h"
 #include "hero/HeroArmourController.h"
 #include "hero/HeroAudioController.h"
@@ -350,6 +352,8 @@ void BuildHero(engine::GameObject& root) {
     controller->SetHeight(2.0f);
     root.AddComponent<zorvik::HeroArmourController>();
     root.AddComponent<zorvik::HeroAudioController>();
+    root.AddComponent<zorvik::HeroActiveJump>();
+    root.AddComponent<zorvik::HeroActiveRoll>();
 
     engine::GameObject* model = engine::GameObject::Create("Model");
     model->SetLayer(heroLayer);

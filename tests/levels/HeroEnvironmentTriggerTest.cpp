@@ -45,6 +45,8 @@ protected:
         hero->ArmourController = armour;
         hero->controller = controller;
         hero->heroAudio = go->AddComponent<zorvik::HeroAudioController>();
+        hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
+        hero->IsKinematic(true);  // the volumes move the hero; it does not run or fall by itself
         go->SetActive(true);
         armour->maxArmourLevel = 2;
         armour->ResetArmour();
