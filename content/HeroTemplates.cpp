@@ -24,9 +24,9 @@
 #include "engine/scene/World.h"
 #include "hero/Hero.h"
 #include "hero/HeroAnimationHelper.h"
+#include "hero/HeroActiveJump.h"
+#include "hero/HeroActiveRoll.h"
 #include "hero/HeroAnimator.h"
-#include "hero/HeroArmourController.h"
-#include "hero/HeroAudioController.h"
 #include "hero/HeroCamera.h"
 #include "hero/HeroCollider.h"
 #include "hero/HeroMovementStateParameters.h"
@@ -352,6 +352,8 @@ void BuildHero(engine::GameObject& root) {
     controller->SetCenter({0.0f, 1.0f, 0.0f});
     controller->SetRadius(0.4f);
     controller->SetHeight(2.0f);
+    root.AddComponent<zorvik::HeroActiveJump>();
+    root.AddComponent<zorvik::HeroActiveRoll>();
 
     engine::GameObject* model = engine::GameObject::Create("Model");
     model->SetLayer(heroLayer);

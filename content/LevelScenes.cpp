@@ -30,6 +30,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/spline/Spline.h"
 #include "enemies/Enemy.h"
 #include "hero/Hero.h"
 #include "engine/scene/Instantiate.h"
@@ -89,6 +90,24 @@ void BuildTestRange() {
     ground->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Ground));
     ground->GetTransform()->SetPosition({100.0f, -0.5f, 0.0f});
     ground->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 10.0f});
+    // The hero's path runs along the strip in front of the dummies, past a ledge and a ladder.
+    engine::GameObject* path = engine::GameObject::Create("HeroPath");
+    auto* spline = path->AddComponent<engine::Spline>();
+    spline->AddNode({0.0f, 0.0f, -3.0f});
+    spline->AddNode({60.0f, 0.0f, -3.0f});
+    engine::GameObject* ledge = engine::GameObject::Create("Ledge");
+    ledge->SetLayer(ground->GetLayer());
+    ledge->GetTransform()->SetPosition({40.0f, 2.5f, -1.5f});
+    ledge->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 0.2f, 1.0f});
+    engine::GameObject* hang = engine::GameObject::Create("Hang");
+    hang->GetTransform()->SetParent(ledge->GetTransform(), false);
+    hang->GetTransform()->SetLocalPosition({0.0f, -2.0f, -1.5f});
+    engine::GameObject* ladder = engine::GameObject::Create("Ladder");
+    ladder->GetTransform()->SetPosition({50.0f, 0.0f, -2.0f});
+    ladder->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 6.0f, 0.2f});
+    engine::GameObject* rungs = engine::GameObject::Create("LadderAttach");
+    rungs->GetTransform()->SetParent(ladder->GetTransform(), false);
+    rungs->GetTransform()->SetLocalPosition({0.0f, 0.0f, -1.0f});
     BuildTargetDummy("TargetDummy1", 8.0f);
     BuildTargetDummy("TargetDummy2", 12.0f);
 }

@@ -437,6 +437,8 @@ private:
     WeaponId activeWeaponId = WeaponId::None;
     // The hero's dry-fire relays on the held weapon.
     std::vector<uint64_t> dryFireTokens;
+    // A follow spline too short to follow is reported once.
+    bool loggedShortSpline = false;
 };
 
 }  // namespace zorvik

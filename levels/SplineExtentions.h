@@ -5,17 +5,19 @@
 
 namespace engine {
 class Spline;
-}
+}  // namespace engine
 
 namespace zorvik {
 
-// Coarse-to-fine searches for the spline parameter nearest a point or a ray. Each pass samples
-// [start, end] every `step` (never reaching t = 1), then the next pass searches one step around the
-// best sample at a tenth of the step. A caller tracking a moving point keeps the window narrow.
+// The game's closest-parameter searches on a spline: coarse to fine over a window of the parameter
+// range, so a caller tracking a moving point searches only near its last answer. Samples never reach
+// the parameter 1 itself.
 class SplineExtentions {
 public:
+    // `iterations` refinement passes (clamped to 0..5) after the first, each a tenth of the step.
     static float GetClosestPointParamOptimised(const engine::Spline& spline, const engine::Vector3& point, int iterations,
                                                float start, float end, float step);
+    // The same, by distance to the ray's infinite line.
     static float GetClosestPointParamToRayOptimised(const engine::Spline& spline, const engine::Ray& ray, int iterations,
                                                     float start, float end, float step);
     // One pass; 0 when it takes no sample.

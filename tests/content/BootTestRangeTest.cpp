@@ -22,6 +22,8 @@
 #include "hero/Hero.h"
 #include "hero/HeroCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/input/Screen.h"
+#include "engine/spline/Spline.h"
 #include "items/HeroAvatar.h"
 #include "screens/CalloutManager.h"
 #include "support/EngineTest.h"
@@ -146,6 +148,34 @@ TEST_F(BootTestRangeTest, ATapOnADummyAimsTheHerosWeaponAtIt) {
     });
     Tap({screen.x, screen.y});
     EXPECT_EQ(aimedAt, dummy->GetComponent<zorvik::Shootable>());
+}
+
+TEST_F(BootTestRangeTest, TheHeroRunsTheRangePathAndJumpsAtASwipe) {
+    ASSERT_TRUE(BootIntoTheFirstLevel());
+    zorvik::Hero* hero = zorvik::Hero::GetHero();
+    ASSERT_NE(hero, nullptr);
+    const engine::GameObject* path = engine::GameObject::Find("HeroPath");
+    ASSERT_NE(path, nullptr);
+    hero->SetFollowSpline(path->GetComponent<engine::Spline>());
+    hero->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.2f);
+    const float x = hero->GetTransform()->GetPosition().x;
+    RunSeconds(1.0);
+    EXPECT_GT(hero->GetTransform()->GetPosition().x, x + 3.0f) << "running along the path";
+    EXPECT_NEAR(hero->GetTransform()->GetPosition().z, -3.0f, 0.5f);
+
+    int jumps = 0;
+    hero->onJump.Add(nullptr, [&jumps] { ++jumps; });
+    const float dpi = engine::Screen::Dpi() > 0.0f ? engine::Screen::Dpi() : 160.0f;
+    const engine::Vector2 start{200.0f, 200.0f};
+    TouchDown(0, start);
+    RunFrame();
+    for (int i = 1; i <= 4; ++i) {
+        TouchMove(0, {start.x, start.y + dpi * 0.1f * static_cast<float>(i)}, {0.0f, dpi * 0.1f});
+        RunFrame();
+    }
+    TouchUp(0, {start.x, start.y + dpi * 0.4f});
+    RunFrames(3);
+    EXPECT_EQ(jumps, 1);
 }
 
 }  // namespace

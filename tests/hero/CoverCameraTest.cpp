@@ -18,6 +18,8 @@ TEST_F(CoverCameraTest, CoverShiftsTheViewTowardTheHeroAndLeavingDriftsBack) {
     engine::GameObject* heroObject = engine::GameObject::Create("Hero");
     heroObject->GetTransform()->SetPosition({5.0f, 0.0f, 12.0f});
     auto* hero = heroObject->AddComponent<zorvik::Hero>();
+    hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);  // the test moves the hero itself
+    hero->IsKinematic(true);
     hero->ArmourController = heroObject->AddComponent<zorvik::HeroArmourController>();
     engine::GameObject* pan = engine::GameObject::Create("Pan");
     engine::GameObject* node = engine::GameObject::Create("Cover");

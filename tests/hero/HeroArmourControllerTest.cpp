@@ -72,6 +72,8 @@ protected:
         engine::GameObject* body = engine::GameObject::Create("Body");
         body->GetTransform()->SetParent(object->GetTransform(), false);
         hero = object->AddComponent<Hero>();
+        hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);  // the tests move the hero themselves
+        hero->IsKinematic(true);
         hero->bodyRenderer = body->AddComponent<engine::SkinnedMeshRenderer>();
         hero->rendererExtra = body->AddComponent<zorvik::RendererExtra>();
         costume = object->AddComponent<HeroCostume>();

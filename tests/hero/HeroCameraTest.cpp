@@ -42,6 +42,7 @@ protected:
         hero = object->AddComponent<zorvik::Hero>();
         hero->ArmourController = armour;
         hero->IsKinematic(true);  // no jump clamp unless a test asks for it
+        hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);  // the tests move the hero themselves
         object->SetActive(true);
         return hero;
     }

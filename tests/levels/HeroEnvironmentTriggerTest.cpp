@@ -60,6 +60,8 @@ protected:
         hero->heroAudio = go->AddComponent<zorvik::HeroAudioController>();
         hero->heroAudio->defaultAudio = voice;
         hero->heroAudio->audioSource = go->AddComponent<engine::AudioSource>();
+        hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
+        hero->IsKinematic(true);  // the volumes move the hero; it does not run or fall by itself
         go->SetActive(true);
         armour->ResetArmour();
         hero->Spawn();
