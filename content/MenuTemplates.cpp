@@ -38,6 +38,8 @@
 #include "ui/input/UIMusicMuteToggle.h"
 #include "ui/input/UISoundMuteToggle.h"
 #include "screens/ContinueMenu.h"
+#include "missions/SkipBriefing.h"
+#include "missions/SkipTutorial.h"
 #include "ui/menus/GenericPopup.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/NotEnoughCurrencyOptionsPopup.h"
@@ -458,6 +460,16 @@ void BuildContinueMenu(engine::GameObject& root) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
+// A skip button in the HUD's top corner; its component shows or hides the holder per level.
+template <class T>
+void SkipButton(engine::GameObject& hud, const char* name, const char* componentName, const engine::Vector3& at) {
+    engine::GameObject* holder = Child(hud, name, at);
+    auto* skip = holder->AddComponent<T>();
+    engine::Ref<engine::RichText> label;
+    Button(*holder, "Button", {}, {1.6f, 0.6f, 0.2f}, skip, componentName, "Skip", &label);
+    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_SKIP";
+}
+
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
     engine::Templates::Register(name, [onSeconds, offSeconds](engine::GameObject& root) {
         AddMenu(root, onSeconds, offSeconds);
@@ -476,6 +488,8 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         AddMenu(root, 0.25f, 0.25f);
         content::AddHudScoreAndCombo(root);
         content::AddHudWidgets(root);
+        SkipButton<zorvik::SkipTutorial>(root, "SkipTutorial", "SkipTutorial", {3.2f, 2.6f, 0.0f});
+        SkipButton<zorvik::SkipBriefing>(root, "SkipBriefing", "SkipBriefing", {3.2f, 1.8f, 0.0f});
     });
     engine::Templates::Register(Constants::Menus::PauseMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.2f, 0.2f);
