@@ -9,12 +9,20 @@
 namespace zorvik {
 
 bool TutorialManager::tutorialSectionActive = false;
+float TutorialManager::lastDangerShotTime = -1.0f;
 
 namespace {
 const engine::Statics::Registration reset{"TutorialManager", [] { TutorialManager::Reset(); }};
 }  // namespace
 
-void TutorialManager::Reset() { tutorialSectionActive = false; }
+void TutorialManager::Reset() {
+    tutorialSectionActive = false;
+    lastDangerShotTime = -1.0f;
+}
+
+bool TutorialManager::ShouldShootDangerBullet(const Hero* /*hero*/) { return true; }
+
+void TutorialManager::DangerShotLaunched(const float time) { lastDangerShotTime = time; }
 
 void TutorialManager::MarkTutorialStart(const std::string& tutorialFlag) {
     if (DebugSoakTest::IsEnabled()) return;
