@@ -14,6 +14,8 @@
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
 #include "hero/HeroCamera.h"
+#include "enemies/EnemyThrowingWeapon.h"
+#include "engine/render/MeshRenderer.h"
 #include "missions/DangerShotWarning.h"
 #include "support/EngineTest.h"
 
@@ -177,6 +179,27 @@ TEST_F(EnemyBulletLauncherTest, MissingTemplatesAndHostileValuesGiveNoShotAndOne
     far->OnPrepareShot(0, false);
     RunSeconds(1.0);
     EXPECT_TRUE(launches.empty());
+}
+
+TEST_F(EnemyBulletLauncherTest, AThrowingWeaponShowsWhileItsShotChargesAndHidesAtTheFirstLaunch) {
+    EnemyBulletLauncher* launcher = Launcher(1.0f, [](EnemyBulletLauncher& l) { l.burst = zorvik::MinMaxValue(3.0f, 3.0f); });
+    engine::GameObject* held = engine::GameObject::Create("Knife");
+    held->SetActive(false);
+    held->GetTransform()->SetParent(launcher->GetTransform(), false);
+    auto* renderer = held->AddComponent<engine::MeshRenderer>();
+    renderer->SetEnabled(false);
+    held->AddComponent<zorvik::EnemyThrowingWeapon>()->Renderer = renderer;
+    held->SetActive(true);
+    EXPECT_TRUE(Logged("Knife GetComponent<EnemyBulletLauncher>()", engine::LogLevel::Warning)) << "found in its parents";
+
+    launcher->OnPrepareShot(0, false);
+    EXPECT_TRUE(renderer->IsEnabled());
+    RunSeconds(0.5);
+    EXPECT_EQ(launches.size(), 1u);
+    EXPECT_FALSE(renderer->IsEnabled()) << "gone with the first projectile";
+    RunSeconds(0.5);
+    EXPECT_EQ(launches.size(), 3u);
+    EXPECT_FALSE(renderer->IsEnabled());
 }
 
 }  // namespace
