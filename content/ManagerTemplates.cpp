@@ -8,6 +8,7 @@
 #include "audiofx/SharedParticleManager.h"
 #include "audiofx/SoundEffectDefinition.h"
 #include "core/prompts/RateGamePopup.h"
+#include "core/startup/ApplicationVariables.h"
 #include "core/prompts/TZNotificationManager.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/ObjectPoolManager.h"
@@ -59,8 +60,6 @@ namespace {
 
 using zorvik::Constants;
 
-// The build's date as yyyymmddhh.
-constexpr int kBuildDate = 2024061512;
 
 template <class T>
 void RegisterSimple(const char* name) {
@@ -192,7 +191,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     RegisterSimple<zorvik::LoadingController>("LoadingController");
     RegisterSimple<zorvik::UIFlowController>("UIFlowController");
     engine::Templates::Register("AnalyticsManager", [](engine::GameObject& root) {
-        root.AddComponent<zorvik::AnalyticsManager>()->buildDateInt = kBuildDate;
+        root.AddComponent<zorvik::AnalyticsManager>()->appVariables =
+            engine::Resources::Load<zorvik::ApplicationVariables>("Settings/ApplicationVariables");
     });
     // Price text materials, indexed gems 0, coins 1, energy 2.
     engine::Templates::Register("VirtualCurrencyManager", [](engine::GameObject& root) {

@@ -27,6 +27,13 @@ public:
     void Damage();
     // The hero is alive again.
     void Revive();
+    // Whether every layer the loadout gives is on.
+    bool FullArmour() const { return armourLevel >= maxArmourLevel; }
+    // Puts back the lowest missing layer; a dead hero comes back alive.
+    void AddLowestLayerArmour() {
+        if (!isAlive) isAlive = true;
+        else if (armourLevel < maxArmourLevel) ++armourLevel;
+    }
     // Every layer of the loadout back, and alive.
     void ResetArmour();
     // Around an avatar swap; there are no pieces to move yet.

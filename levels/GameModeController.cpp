@@ -56,6 +56,8 @@ bool GameModeController::CompletionPrizeWon = false;
 namespace {
 const engine::ClassRegistration<GameModeController> registration{"GameModeController"};
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
+const engine::EnumRegistration<GameMode> modeNames{
+    "GameMode", {{"Story", GameMode::Story}, {"Survival", GameMode::Survival}, {"None", GameMode::None}}};
 
 using TransitionType = UIMenuManager::TransitionType;
 using Stack = UIMenuManager::StackOptions;

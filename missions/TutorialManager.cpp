@@ -1,10 +1,8 @@
 #include "missions/TutorialManager.h"
 
 #include "core/save/UnlockablesManager.h"
-#include "core/startup/DebugSoakTest.h"
 #include "engine/core/Statics.h"
-#include "engine/services/AnalyticsService.h"
-#include "engine/services/Services.h"
+#include "online/AnalyticsManager.h"
 
 namespace zorvik {
 
@@ -24,15 +22,11 @@ bool TutorialManager::ShouldShootDangerBullet(const Hero* /*hero*/) { return tru
 
 void TutorialManager::DangerShotLaunched(const float time) { lastDangerShotTime = time; }
 
-void TutorialManager::MarkTutorialStart(const std::string& tutorialFlag) {
-    if (DebugSoakTest::IsEnabled()) return;
-    engine::Services::Analytics().StandardEvent(engine::AnalyticsEvent::TutorialStart, {{"tutorial_id", tutorialFlag}});
-}
+void TutorialManager::MarkTutorialStart(const std::string& tutorialFlag) { AnalyticsManager::LogTutorialStart(tutorialFlag); }
 
 void TutorialManager::MarkTutorialComplete(const std::string& tutorialFlag) {
     UnlockablesManager::Unlock(tutorialFlag);
-    if (DebugSoakTest::IsEnabled()) return;
-    engine::Services::Analytics().StandardEvent(engine::AnalyticsEvent::TutorialComplete, {{"tutorial_id", tutorialFlag}});
+    AnalyticsManager::LogTutorialComplete(tutorialFlag);
 }
 
 }  // namespace zorvik

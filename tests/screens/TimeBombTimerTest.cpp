@@ -129,11 +129,11 @@ TEST_F(TimeBombTimerTest, TheExplosionCostsOneArmourLayerAndRestartsTheCount) {
     const int before = Sounds();
     RunFrame(0.02f);
     EXPECT_EQ(Sounds(), before + 1) << "the explosion";
-    EXPECT_TRUE(armour->HasArmour());
+    EXPECT_TRUE(armour->FullArmour());
     RunSeconds(kExplosionSeconds - 0.1f, 0.05f);
-    EXPECT_TRUE(armour->HasArmour()) << "waiting out the explosion";
+    EXPECT_TRUE(armour->FullArmour()) << "waiting out the explosion";
     RunSeconds(0.15f, 0.05f);
-    EXPECT_FALSE(armour->HasArmour());
+    EXPECT_FALSE(armour->FullArmour());
     EXPECT_TRUE(armour->IsAlive());
     EXPECT_GT(TimeBombTimer::timerLeft, 39.8f);
     EXPECT_TRUE(TimeBombTimer::IsActive());
@@ -149,7 +149,7 @@ TEST_F(TimeBombTimerTest, ATallyDuringTheExplosionWaitPaysNothing) {
     EXPECT_FLOAT_EQ(Score(), 0.0f);
     EXPECT_FALSE(TimeBombTimer::IsActive());
     RunSeconds(2.0);
-    EXPECT_TRUE(armour->HasArmour()) << "a tallied bomb does not go off";
+    EXPECT_TRUE(armour->FullArmour()) << "a tallied bomb does not go off";
 }
 
 TEST_F(TimeBombTimerTest, StartingARunningTimerTalliesItAndRestartsAtFortySeconds) {
