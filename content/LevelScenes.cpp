@@ -37,6 +37,8 @@
 #include "levels/DifficultyManager.h"
 #include "levels/HeroMovementStateTrigger.h"
 #include "levels/LevelController.h"
+#include "hero/HeroCamera.h"
+#include "hero/HeroCameraSettings.h"
 #include "levels/LevelSequence.h"
 #include "levels/LevelStandIn.h"
 #include "levels/SequencedEnemy.h"
@@ -95,7 +97,7 @@ engine::AudioClip* MusicClip(const char* name) {
 
 // The level's camera hears the level over the UI camera's listener while the level is loaded.
 void AddLevelListener(engine::GameObject& cameraObject, engine::Camera* camera) {
-    cameraObject.AddComponent<engine::AudioListener>();
+    if (!cameraObject.GetComponent<engine::AudioListener>()) cameraObject.AddComponent<engine::AudioListener>();
     auto* stack = cameraObject.AddComponent<zorvik::AudioListenerStack>();
     stack->stackPriority = 10;
     stack->disableCameras.emplace_back(camera);
@@ -160,15 +162,38 @@ void AddDifficulty(engine::GameObject& root) {
     difficulty->EnemyDangerShotChanceScalarPerDifficultyLevel = engine::AnimationCurve::Linear(0.0f, 1.0f, 3.0f, 1.6f);
 }
 
+// Until the level's camera triggers hand framings over, the rig cuts to this one once the scene is
+// in: far enough back to see the whole range ahead of the hero.
+void CutToLevelStartFraming(engine::Scene*, engine::LoadSceneMode) {
+    zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
+    const engine::GameObject* framing = engine::GameObject::Find("LevelStartFraming");
+    auto* settings = framing ? framing->GetComponent<zorvik::HeroCameraSettings>() : nullptr;
+    if (rig && settings) rig->Cut(settings->settings);
+}
+
+void BuildHeroCamera() {
+    engine::GameObject* rig = engine::Instantiate(engine::Templates::Get("HeroCamera"));
+    if (!rig) return;
+    rig->SetName("HeroCamera");
+    const auto* camera = rig->GetComponent<zorvik::HeroCamera>();
+    engine::Camera* view = camera->cameraNode.Get();
+    view->GetGameObject()->SetName("LevelCamera");
+    AddLevelListener(*view->GetGameObject(), view);
+    engine::GameObject* framing = engine::GameObject::Create("LevelStartFraming");
+    auto* settings = framing->AddComponent<zorvik::HeroCameraSettings>();
+    settings->settings.pan = {7.0f, 2.5f, -26.0f};
+    settings->settings.crossfadeDuration = 0.0f;
+    engine::SceneManager::sceneLoaded.Remove(&CutToLevelStartFraming);
+    engine::SceneManager::sceneLoaded.Add(&CutToLevelStartFraming);
+}
+
 void BuildPlaceholderLevel(const std::string& name) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("LevelCamera");
-    cameraObject->GetTransform()->SetPosition({0.0f, 2.0f, -15.0f});
-    AddLevelListener(*cameraObject, cameraObject->AddComponent<engine::Camera>());
     engine::GameObject* root = engine::GameObject::Create(name);
     BuildTestRange();
     AddLevelTheme(*root);
     content::AddCalloutManager(*root);
     BuildTestRangeEnemy();
+    BuildHeroCamera();
     // Only the tutorial's stand-in ends its level; every stand-in places the hero.
     auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
     standIn->playSeconds = std::numeric_limits<float>::infinity();

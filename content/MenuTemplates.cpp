@@ -51,6 +51,10 @@
 
 namespace content {
 void AddHudScoreAndCombo(engine::GameObject& root);
+zorvik::UIMenu* AddMenu(engine::GameObject& root, float onSeconds, float offSeconds);
+engine::RichText* MenuLabel(engine::GameObject& parent, const std::string& name, float size, const engine::Vector3& at);
+void MenuButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at, engine::Component* target,
+                const std::string& componentName, const std::string& method, const char* key);
 void AddHudWidgets(engine::GameObject& root);
 }
 
@@ -447,6 +451,29 @@ void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
         AddMenu(root, onSeconds, offSeconds);
     });
 }
+
+}  // namespace
+
+// A menu with its on and off transition clips, its labels and buttons, for the other menu families.
+zorvik::UIMenu* content::AddMenu(engine::GameObject& root, const float onSeconds, const float offSeconds) {
+    return ::AddMenu(root, onSeconds, offSeconds);
+}
+
+engine::RichText* content::MenuLabel(engine::GameObject& parent, const std::string& name, const float size,
+                                     const engine::Vector3& at) {
+    return ::Label(parent, name, size, at);
+}
+
+// A button calling a component's method by name, labelled with a localised text.
+void content::MenuButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at,
+                         engine::Component* target, const std::string& componentName, const std::string& method,
+                         const char* key) {
+    engine::Ref<engine::RichText> label;
+    ::Button(parent, name, at, {2.6f, 0.9f, 0.2f}, target, componentName, method, &label);
+    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = key;
+}
+
+namespace {
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
 // tables keep what is registered then across later resets.

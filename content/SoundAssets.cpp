@@ -74,13 +74,15 @@ void Spatial(SoundEffectDefinition& d) {
 void RegisterMixer() {
     engine::Resources::Register("Audio", "MainMixer", []() -> std::unique_ptr<engine::Object> {
         auto mixer = std::make_unique<engine::AudioMixer>("MainMixer");
-        for (const char* group : {"SFX", "LevelSFX", "Music", "UI"}) mixer->AddGroup(group);
+        for (const char* group : {"SFX", "LevelSFX", "Music", "UI", "FlagFlames"}) mixer->AddGroup(group);
         mixer->ExposeParameter("LevelSFXVolume", 0.0f);
         mixer->ExposeParameter("MusicVolume", 0.0f);
         mixer->ExposeParameter("LowPassFrequency", 22000.0f);
         mixer->ExposeParameter("SFXVolume", 0.0f);
         mixer->ExposeParameter("TimeScale", 1.0f);
         mixer->ExposeParameter("HeroTimeScale", 1.0f);
+        // The podium's flames, which the case opening silences.
+        mixer->ExposeParameter("FlagFlamesVolume", 0.0f);
         return mixer;
     });
 }
@@ -106,6 +108,11 @@ void RegisterDefinitions() {
         d.priority = 64;
     });
     // A trigger pulled on an empty clip clicks once, never over itself.
+    // The flags burning by the menu podium: a quiet loop whose volume the backdrop sets per menu.
+    RegisterDefinition("PodiumFlames", "FlagFlames", {"FireLoop"}, [](SoundEffectDefinition& d) {
+        d.loop = true;
+        d.voiceLimit = 1;
+    });
     RegisterDefinition("DryFire", "SFX", {"DryFire"}, [](SoundEffectDefinition& d) {
         d.voiceLimit = 1;
         d.steal = Steal::DoNotPlay;

@@ -155,10 +155,10 @@ engine::Task SequencedHostage::DropPickup() {
     }
     const Hero* hero = Hero::GetHero();
     const HeroArmourController* armour = hero ? hero->ArmourController.Get() : nullptr;
-    const GameModeDefinition* mode = GameModeController::GetSelectedGameModeDefinition();
+    const GameModeDefinition& mode = GameModeController::GetSelectedGameModeDefinition();
     if (pickups && pickups->armourPickup && armour && !armour->FullArmour() &&
-        static_cast<float>(levelArmourDropCount) < mode->maxHostageArmourPerLevel &&
-        engine::Random::Value() < mode->hostageArmourDropChance) {
+        static_cast<float>(levelArmourDropCount) < mode.maxHostageArmourPerLevel &&
+        engine::Random::Value() < mode.hostageArmourDropChance) {
         ++levelArmourDropCount;
         drop = pickups->armourPickup.Get();
     }

@@ -1,7 +1,11 @@
 #include "missions/TutorialManager.h"
 
 #include "core/save/UnlockablesManager.h"
+#include "core/startup/Scene.h"
+#include "core/startup/SceneHelper.h"
 #include "engine/core/Statics.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "online/AnalyticsManager.h"
 
 namespace zorvik {
@@ -21,6 +25,12 @@ void TutorialManager::Reset() {
 bool TutorialManager::ShouldShootDangerBullet(const Hero* /*hero*/) { return true; }
 
 void TutorialManager::DangerShotLaunched(const float time) { lastDangerShotTime = time; }
+
+bool TutorialManager::TutorialLevelActive() {
+    if (tutorialSectionActive) return true;
+    const engine::Scene* active = engine::SceneManager::GetActiveScene();
+    return active && active->GetName() == SceneHelper::Name(Scene::Beach01);
+}
 
 void TutorialManager::MarkTutorialStart(const std::string& tutorialFlag) { AnalyticsManager::LogTutorialStart(tutorialFlag); }
 

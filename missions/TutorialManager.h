@@ -23,6 +23,9 @@ public:
     static bool TutorialSectionActive() { return tutorialSectionActive; }
     static void TutorialSectionActive(bool value) { tutorialSectionActive = value; }
 
+    // In the tutorial level or a tutorial section of another.
+    static bool TutorialLevelActive();
+
     static void Reset();
 
 private:

@@ -38,7 +38,7 @@ protected:
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
         armour = heroObject->AddComponent<zorvik::HeroArmourController>();
         heroObject->AddComponent<zorvik::Hero>();
-        armour->FullArmour(false);
+        armour->ArmourLevel(0);
         blinkTemplate = engine::Templates::Build("PickupBlink", [](engine::GameObject& root) {
             auto* blinker = root.AddComponent<zorvik::Blinker>();
             auto* curve = root.AddComponent<zorvik::ProxyCurve>();
@@ -104,7 +104,7 @@ TEST_F(PickupTest, AnUntouchedPickupExpiresAfterItsBlinkButNeverInATutorialLevel
     RunSeconds(0.3f, 0.05f);
     EXPECT_FALSE(pickup->GetGameObject()->ActiveSelf());
 
-    zorvik::TutorialManager::tutorialSectionActive = true;
+    zorvik::TutorialManager::TutorialSectionActive(true);
     Pickup* tutorial = MakePickup();
     RunSeconds(kLifetime * 3.0f, 0.05f);
     EXPECT_TRUE(tutorial->GetGameObject()->ActiveSelf());

@@ -56,12 +56,12 @@ protected:
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
         armour = heroObject->AddComponent<zorvik::HeroArmourController>();
         heroObject->AddComponent<zorvik::Hero>();
-        armour->FullArmour(false);
+        armour->ArmourLevel(0);
         bonus = PickupTemplate("BonusPickup");
         armourPickup = PickupTemplate("ArmourPickup");
         hostageTemplate = HostageTemplate("Hostage", true);
-        zorvik::GameModeController::storyDefinition.hostageArmourDropChance = 1.0f;
-        zorvik::GameModeController::storyDefinition.maxHostageArmourPerLevel = 1.0f;
+        zorvik::GameModeController::storyModeDefinition.hostageArmourDropChance = 1.0f;
+        zorvik::GameModeController::storyModeDefinition.maxHostageArmourPerLevel = 1.0f;
         zorvik::Objective::onObjectEvent.Add(nullptr, [this](const std::string& id, float) { objectives.push_back(id); });
     }
 
@@ -195,7 +195,7 @@ TEST_F(SequencedHostageTest, AHostageShotBeforeItsGuardsDieDropsNothing) {
 TEST_F(SequencedHostageTest, BadTemplatesLogAndTheStepStillProgresses) {
     Hostage* noBonus = HostageTemplate("HostageWithoutBonus", false);
     SequencedHostage* step = StartLevel(noBonus);
-    armour->FullArmour(true);
+    armour->ArmourLevel(armour->maxArmourLevel);
     for (LevelSequence* enemy : enemies) enemy->EndSequence();
     RunSeconds(1.2, 0.05f);
     EXPECT_TRUE(Logged("no bonus pickups", engine::LogLevel::Error));

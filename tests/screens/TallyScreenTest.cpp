@@ -296,7 +296,7 @@ TEST_F(TallyScreenTest, ADeclinedCancelledOrFailedRunDoublesNothing) {
     ASSERT_TRUE(RunUntil([this] { return Finished(); }));
     EXPECT_TRUE(Sources(Source::RewardedVideoDoubled).empty());
 
-    zorvik::LevelController::FailedMission = true;
+    zorvik::LevelController::LevelFailed();
     Run(100, 10, 0);
     ASSERT_TRUE(RunUntil([this] { return Finished(); })) << "a failed run is never offered the doubler";
     EXPECT_FALSE(TallyScreen::adRewardDoubler);
