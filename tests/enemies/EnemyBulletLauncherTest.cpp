@@ -37,7 +37,6 @@ protected:
         auto* camera = cameraObject->AddComponent<engine::Camera>();
         auto* heroCamera = rig->AddComponent<zorvik::HeroCamera>();
         heroCamera->aimCamera = camera;
-        heroCamera->cameraNode = camera;
         rig->SetActive(true);
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
         heroObject->GetTransform()->SetPosition({-6.0f, 0.0f, 0.0f});
