@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audiofx/SoundEffectDefinition.h"
+#include "combat/Weapon.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "core/util/SceneObjectExtensions.h"
@@ -28,9 +29,11 @@
 #include "items/CaseMenuItemSimple.h"
 #include "items/RewardCase.h"
 #include "items/RewardContainer.h"
+#include "items/WeaponUIMount.h"
 #include "missions/HeroRatingDisplay.h"
 #include "missions/HeroRatingManager.h"
 #include "missions/HeroRatingPopup.h"
+#include "screens/LevelMapMenu.h"
 #include "screens/ZorvikMeterDisplay.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElement.h"
@@ -111,7 +114,13 @@ zorvik::Mesh9Slice* Bar(engine::GameObject& parent, const engine::Vector3& at) {
 }
 
 zorvik::CaseMenuItemSimple* CasePicture(engine::GameObject& parent, const engine::Vector3& at) {
-    return Child(parent, "RankReward", at)->AddComponent<zorvik::CaseMenuItemSimple>();
+    engine::GameObject* go = Child(parent, "RankReward", at);
+    auto* picture = go->AddComponent<zorvik::CaseMenuItemSimple>();
+    auto* mount = go->AddComponent<zorvik::WeaponUIMount>();
+    mount->primaryMount = Child(*go, "CaseMount")->GetTransform();
+    mount->iconBounds = engine::Bounds({}, {1.2f, 1.2f, 1.2f});
+    picture->uiMount = mount;
+    return picture;
 }
 
 zorvik::RewardCase* Case(engine::GameObject& parent, const char* caseId) {
@@ -234,12 +243,18 @@ const engine::Statics::Registration registration{"Content.HeroRatingTemplates", 
     done = true;
     engine::Templates::Register("HeroRatingManager", BuildHeroRatingManager);
     engine::Templates::Register(Constants::Popups::HeroRatingPopup, BuildHeroRatingPopup);
-    for (const char* name : {Constants::Menus::ArmouryMenu, Constants::Menus::LevelMapMenu})
-        engine::Templates::Register(name, [](engine::GameObject& root) {
-            AddMenu(root, 0.25f);
-            AddHeroRatingDisplay(root, {0.0f, 3.2f, 0.0f});
-            AddZorvikMeterDisplay(root, {0.0f, 2.4f, 0.0f});
-        });
+    engine::Templates::Register(Constants::Menus::ArmouryMenu, [](engine::GameObject& root) {
+        AddMenu(root, 0.25f);
+        AddHeroRatingDisplay(root, {0.0f, 3.2f, 0.0f});
+        AddZorvikMeterDisplay(root, {0.0f, 2.4f, 0.0f});
+    });
+    engine::Templates::Register(Constants::Menus::LevelMapMenu, [](engine::GameObject& root) {
+        AddMenu(root, 0.25f);
+        AddHeroRatingDisplay(root, {0.0f, 3.2f, 0.0f});
+        AddZorvikMeterDisplay(root, {0.0f, 2.4f, 0.0f});
+        // The map itself is in the menu scene; this menu shows it and counts the medals.
+        root.AddComponent<zorvik::LevelMapMenu>()->levelMedalCounter = Label(root, "LevelMedalCounter", {3.0f, 3.2f, 0.0f});
+    });
 }, -100};
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr const char* kOrder[] = {
     "PlayFabManager",        "FacebookManager",     "LocalisationManager",
     "TimeController",        "QualitySettingsManager", "ShaderManager",    "InputManager",
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
-    "MissionObjectivesManager", "HeroRatingManager",
+    "GameModeController",    "MissionObjectivesManager", "HeroRatingManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "LoadoutManager",
     "AnalyticsManager",      "RewardCaseManager",
     "AudioController",       "SharedParticleManager",

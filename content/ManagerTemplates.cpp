@@ -8,6 +8,7 @@
 #include "audiofx/SharedParticleManager.h"
 #include "audiofx/SoundEffectDefinition.h"
 #include "core/prompts/RateGamePopup.h"
+#include "core/startup/ApplicationVariables.h"
 #include "core/prompts/TZNotificationManager.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/ObjectPoolManager.h"
@@ -43,6 +44,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/text/RichText.h"
+#include "levels/GameModeController.h"
 #include "levels/LevelController.h"
 #include "online/AnalyticsManager.h"
 #include "screens/ObjectiveNotification.h"
@@ -58,8 +60,6 @@ namespace {
 
 using zorvik::Constants;
 
-// The build's date as yyyymmddhh.
-constexpr int kBuildDate = 2024061512;
 
 template <class T>
 void RegisterSimple(const char* name) {
@@ -121,7 +121,9 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         for (const char* name : {Constants::Menus::LoadingMenu, Constants::Menus::MainMenu,
                                  Constants::Menus::HUDSimpleMenu, Constants::Menus::HUDMenu,
                                  Constants::Menus::PauseMenu, Constants::Menus::ArmouryMenu,
-                                 Constants::Menus::LevelMapMenu})
+                                 Constants::Menus::LevelMapMenu, Constants::Menus::TallyMenu,
+                                 Constants::Menus::ContinueMenu, Constants::Menus::SurvivalMenu,
+                                 Constants::Menus::SurvivalLoadingMenu, Constants::Menus::SurvivalProgressTally})
             main->menusTemplates.emplace_back(engine::Templates::Get(name));
         router->uiMenuManager = main;
         // Touches go to the popups and the menus through the UI camera, a popup first.
@@ -129,6 +131,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         const uint32_t menuMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::UI));
         router->inputCameras.push_back({camera, "", popupMask | menuMask, true});
         router->priorityLayers = {popupMask};
+        // A disabled button moves to the layer that no camera or touch sees.
+        router->disabledUILayer = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::Disabled));
 
         engine::GameObject* popups = Child(root, "UIPopupManager");
         auto* layer = popups->AddComponent<zorvik::UIMenuManager>();
@@ -138,7 +142,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         for (const char* name :
              {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup,
               Constants::Popups::RateGamePopup, Constants::Popups::NotEnoughCurrencyOptionsPopup,
-              Constants::Popups::NotEnoughCurrencyPopup, Constants::Popups::HeroRatingPopup})
+              Constants::Popups::NotEnoughCurrencyPopup, Constants::Popups::HeroRatingPopup,
+              Constants::Popups::StartLevelPopup, Constants::Popups::LevelLockedPopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         popups->AddComponent<zorvik::UIPopupMananger>();
 
@@ -184,10 +189,12 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     });
 
     RegisterSimple<zorvik::LevelController>("LevelController");
+    RegisterSimple<zorvik::GameModeController>("GameModeController");
     RegisterSimple<zorvik::LoadingController>("LoadingController");
     RegisterSimple<zorvik::UIFlowController>("UIFlowController");
     engine::Templates::Register("AnalyticsManager", [](engine::GameObject& root) {
-        root.AddComponent<zorvik::AnalyticsManager>()->buildDateInt = kBuildDate;
+        root.AddComponent<zorvik::AnalyticsManager>()->appVariables =
+            engine::Resources::Load<zorvik::ApplicationVariables>("Settings/ApplicationVariables");
     });
     // Price text materials, indexed gems 0, coins 1, energy 2.
     engine::Templates::Register("VirtualCurrencyManager", [](engine::GameObject& root) {

@@ -10,4 +10,6 @@ const engine::ClassRegistration<SpecialOfferManager> registration{"SpecialOfferM
 
 bool SpecialOfferManager::IsItemOnOffer(const InventoryItem* /*item*/) { return false; }
 
+engine::TimeSpan SpecialOfferManager::GetOfferTimeLeft(const SpecialOffer* /*offer*/) { return {}; }
+
 }  // namespace zorvik

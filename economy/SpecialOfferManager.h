@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/time/TimeSpan.h"
 
 namespace zorvik {
 
 class InventoryItem;
+class SpecialOffer;
 
-// The registry of live offers. For now only whether an item is on a live weapon offer; no weapon
-// offer can be live yet, so none is.
+// The registry of live offers. No offer can be live yet: no item is on offer and no offer has time
+// left.
 class SpecialOfferManager : public engine::Behaviour {
 public:
     static bool IsItemOnOffer(const InventoryItem* item);
+    static engine::TimeSpan GetOfferTimeLeft(const SpecialOffer* offer);
 };
 
 }  // namespace zorvik

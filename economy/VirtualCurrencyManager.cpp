@@ -18,6 +18,7 @@
 #include "engine/core/Statics.h"
 #include "engine/io/Format.h"
 #include "engine/io/Log.h"
+#include "engine/reflect/EnumDB.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Material.h"
 #include "ui/localisation/LocalisationManager.h"
@@ -33,6 +34,17 @@ engine::Event<StatID, int, const std::string&> VirtualCurrencyManager::onVirtual
 engine::Event<> VirtualCurrencyManager::onVirtualCurrencyChanged;
 
 namespace {
+using SourceType = VirtualCurrencyManager::VirutalCurrencySourceType;
+const engine::EnumRegistration<SourceType> sourceTypeNames{
+    "VirtualCurrencyManager+VirutalCurrencySourceType",
+    {{"Gift", SourceType::Gift}, {"EarnedLevel", SourceType::EarnedLevel},
+     {"RewardedVideoDoubled", SourceType::RewardedVideoDoubled}, {"Reward", SourceType::Reward},
+     {"PurchaseDoubled", SourceType::PurchaseDoubled}, {"Purchase", SourceType::Purchase},
+     {"Conversion", SourceType::Conversion}, {"RewardedVideo", SourceType::RewardedVideo},
+     {"Objective", SourceType::Objective}, {"Debug", SourceType::Debug}, {"SanityCheck", SourceType::SanityCheck},
+     {"NewUser", SourceType::NewUser}, {"TimerRebate", SourceType::TimerRebate},
+     {"TimerCharged", SourceType::TimerCharged}, {"Raid", SourceType::Raid}, {"ZorvikReward", SourceType::ZorvikReward},
+     {"SurvivalPrize", SourceType::SurvivalPrize}, {"BonusAdViewRewards", SourceType::BonusAdViewRewards}}};
 
 using SourceType = VirtualCurrencyManager::VirutalCurrencySourceType;
 

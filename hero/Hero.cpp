@@ -37,14 +37,16 @@ float Hero::ActiveInputDirectionThreshold = 0.9f;
 engine::Event<HeroActionState> Hero::onActionStateChanged;
 
 namespace {
-const engine::ClassRegistration<Hero> registration{"Hero"};
+const engine::ClassRegistration<Hero> registration{"Hero", [](auto& c) {
+    c.Method("RestoreTimeScale", &Hero::RestoreTimeScale);
+}};
 const engine::Statics::Registration reset{"Hero", [] {
                                               Hero::heroInstance.Reset();
                                               Hero::heroObject.Reset();
                                               Hero::ActiveInputStationaryTimeout = 0.1f;
                                               Hero::ActiveInputTimeout = 0.3f;
                                               Hero::ActiveInputDirectionThreshold = 0.9f;
-                                              Hero::onActionStateChanged = {};
+                                              Hero::onActionStateChanged.Clear();
                                           }};
 
 constexpr float kLedgeAirTime = 0.3f;

@@ -27,6 +27,7 @@ class Renderer;
 class Rigidbody;
 class SkinnedMeshRenderer;
 class Spline;
+class Task;
 class Texture;
 class Transform;
 struct ControllerColliderHit;
@@ -427,8 +428,17 @@ private:
     void AutomaticWeaponTutorial();
     void FindAttachPoints();
     void CancelWeaponTrigger();
+    // Avatar swap hand-over of the weapons: off the old model's bones onto the hero, and back.
+    void DetachWeaponsToHero();
+    void ReseatWeaponsAfterSwap();
+    void SetHeldWeaponMirror();
+    engine::Task ExcitementAfter(float seconds);
 
     WeaponId activeWeaponId = WeaponId::None;
+    // The hero's dry-fire relays on the held weapon.
+    std::vector<uint64_t> dryFireTokens;
+    // A follow spline too short to follow is reported once.
+    bool loggedShortSpline = false;
 };
 
 }  // namespace zorvik

@@ -1,7 +1,9 @@
 #include "items/CaseMenuItemSimple.h"
 
+#include "combat/Weapon.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
+#include "items/WeaponUIMount.h"
 
 namespace zorvik {
 
@@ -17,6 +19,10 @@ void CaseMenuItemSimple::SetCase(RewardCase* rewardCase, const bool greyScale) {
     }
     caseSet = rewardCase;
     GetGameObject()->SetActive(true);
+    if (uiMount) {
+        uiMount->ClearWeaponMount();
+        uiMount->MountInstanceOfTemplate(rewardCase->GetGameObject(), greyScale);
+    }
     greyScalar = greyScale ? 1.0f : 0.0f;
 }
 

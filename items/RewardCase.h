@@ -9,10 +9,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
+#include "items/RewardContainer.h"
 
 namespace zorvik {
 
-class RewardContainer;
 
 enum class CaseRarity : int { Common = 0, Heroic = 1, Epic = 2, Training = 3, Elite = 4, Max = 5 };
 

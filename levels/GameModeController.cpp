@@ -1,53 +1,427 @@
 #include "levels/GameModeController.h"
 
+#include "audiofx/AudioMixerController.h"
+#include "audiofx/SoundEffectDefinition.h"
+#include "core/prompts/RateGamePopup.h"
+#include "core/runtime/InputManager.h"
+#include "core/save/Constants.h"
+#include "core/save/LoadSaveManager.h"
+#include "core/save/StatCounter.h"
+#include "core/save/UnlockablesManager.h"
+#include "core/startup/DebugSoakTest.h"
+#include "core/startup/SceneHelper.h"
+#include "core/time/UnbiasedTime.h"
+#include "economy/DynamicOfferManager.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Log.h"
+#include "engine/reflect/Registration.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "hero/Hero.h"
+#include "hero/HeroArmourController.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
+#include "missions/ComboCounter.h"
+#include "missions/Objective.h"
+#include "missions/ScoreCounter.h"
+#include "missions/TutorialManager.h"
+#include "screens/ContinueMenu.h"
+#include "screens/PodiumMenuBackground.h"
+#include "screens/SurvivalProgressTally.h"
+#include "screens/TallyScreen.h"
+#include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIFlowController.h"
+#include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
+#include "ui/menus/UIPopupMananger.h"
 
 namespace zorvik {
 
+GameModeDefinition GameModeController::storyModeDefinition;
+GameModeDefinition GameModeController::survivalModeDefinition;
+engine::Ref<GameModeController> GameModeController::instance;
+engine::Event<> GameModeController::onGameModeChanged;
 GameMode GameModeController::selectedMode = GameMode::Story;
-std::string GameModeController::lastRoute;
-int GameModeController::survivalLevelCount = 0;
+std::vector<std::shared_ptr<StatCounter>> GameModeController::modeSingleRunStats;
+bool GameModeController::selectedLevelCompleted = false;
+std::vector<Scene> GameModeController::survivalLevels;
 int GameModeController::survivalLevelIndex = 0;
+int GameModeController::CurrentBestSurvivalScore = 0;
+int GameModeController::pendingSurvivalPosition = -1;
+int GameModeController::pendingSurvivalVersion = 0;
+engine::Event<> GameModeController::onLeaderboardScoreUpdated;
+engine::DateTime GameModeController::lastSurvivalAttempt;
+engine::DateTime GameModeController::lastSurvivalCompletionPrize;
+bool GameModeController::lastPrizeSet = false;
+bool GameModeController::CompletionPrizeWon = false;
 
 namespace {
+const engine::ClassRegistration<GameModeController> registration{"GameModeController"};
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
+const engine::EnumRegistration<GameMode> modeNames{
+    "GameMode", {{"Story", GameMode::Story}, {"Survival", GameMode::Survival}, {"None", GameMode::None}}};
 
-void StartCurrentLevel(const std::string& adPlacement) {
-    const LevelDefinition* level = LevelController::CurrentLevel();
-    if (level) UIFlowController::StartLevel(level->GetName(), adPlacement);
+using TransitionType = UIMenuManager::TransitionType;
+using Stack = UIMenuManager::StackOptions;
+using Options = UIMenuManager::TransitionOptions;
+
+GameModeDefinition SurvivalValues() {
+    GameModeDefinition survival;
+    survival.gameMode = GameMode::Survival;
+    survival.hostageArmourDropChance = 0.66f;
+    survival.maxHostageArmourPerLevel = 2.0f;
+    survival.runNGunDangerShotTimeScalar = 1.5f;
+    survival.continueTimerDuration = -1;
+    survival.reviveRoboZorvik = false;
+    survival.unlocksLevels = false;
+    survival.tallyOnGameOver = true;
+    survival.rollOverHeroArmour = false;
+    survival.revivesEnabled = false;
+    return survival;
+}
+
+// The component of that class on the named menu of the main manager, or none.
+template <class T>
+T* MenuComponent(const std::string& menuName) {
+    UIMenuManager* manager = UIMenuManager::GetInstance();
+    UIMenu* menu = manager ? manager->GetMenu(menuName) : nullptr;
+    return menu ? menu->GetComponent<T>() : nullptr;
+}
+
+// Clears the main stack to the menu unless it is already on top.
+void ClearStackTo(const std::string& menuName) {
+    UIMenuManager* manager = UIMenuManager::GetInstance();
+    if (manager && !manager->IsCurrentMenu(menuName))
+        manager->TransitionToMenu(menuName, TransitionType::Forward, Stack::Clear, Options::TransitionBoth);
+}
+
+void FillRunStats() {
+    GameModeController::modeSingleRunStats.clear();
+    for (int id = static_cast<int>(StatID::ModeRunStatsStart); id < static_cast<int>(StatID::ModeRunStatsEnd); ++id)
+        GameModeController::modeSingleRunStats.push_back(StatCounter::GetStatCounter(static_cast<StatID>(id)));
 }
 }  // namespace
 
-void GameModeController::SelectNextLevel() {
-    lastRoute = "SelectNextLevel";
-    LevelDefinition* next = LevelController::GetNextLevel(LevelController::CurrentLevel());
-    if (next) LevelController::SetSelectedLevel(next);
-    else UIFlowController::ShowMainMenu();
+void GameModeController::Reset() {
+    storyModeDefinition = GameModeDefinition();
+    survivalModeDefinition = GameModeDefinition();
+    instance.Reset();
+    onGameModeChanged.Clear();
+    selectedMode = GameMode::Story;
+    modeSingleRunStats.clear();
+    selectedLevelCompleted = false;
+    survivalLevels.clear();
+    survivalLevelIndex = 0;
+    lastSurvivalAttempt = engine::DateTime();
+    lastSurvivalCompletionPrize = engine::DateTime();
+    lastPrizeSet = false;
+    CompletionPrizeWon = false;
+    CurrentBestSurvivalScore = 0;
+    pendingSurvivalPosition = -1;
+    pendingSurvivalVersion = 0;
+    onLeaderboardScoreUpdated.Clear();
+}
+
+void GameModeController::Awake() {
+    instance = this;
+    survivalModeDefinition = SurvivalValues();
+    FillRunStats();
+}
+
+void GameModeController::SelectedMode(const GameMode value) {
+    if (value == selectedMode) return;
+    selectedMode = value;
+    onGameModeChanged.Raise();
+}
+
+const GameModeDefinition& GameModeController::GetSelectedGameModeDefinition() {
+    return selectedMode == GameMode::Survival ? survivalModeDefinition : storyModeDefinition;
+}
+
+std::string GameModeController::GetGameModeNameId(const GameMode mode) {
+    switch (mode) {
+        case GameMode::Story: return "ID_Story";
+        case GameMode::Survival: return "ID_Survival";
+        case GameMode::None: break;
+    }
+    return "ID_None";
+}
+
+std::string GameModeController::GetGameModeLocalisedName(const GameMode mode) {
+    return LocalisationManager::GetLocalisedString(GetGameModeNameId(mode));
+}
+
+void GameModeController::ResetRunState() {
+    if (!GetSelectedGameModeDefinition().rollOverHeroArmour)
+        if (Hero* hero = Hero::GetHero())
+            if (HeroArmourController* armour = hero->ArmourController.Get()) armour->ResetArmour();
+    if (modeSingleRunStats.empty()) FillRunStats();
+    for (const std::shared_ptr<StatCounter>& stat : modeSingleRunStats) stat->ResetValue();
+    ScoreCounter::ResetScoreCounter();
+    LevelController::ResetRatingHandOff();
+}
+
+// A selection that names no record (an old save, a cloud copy from another version) loads the
+// highest unlocked level instead; with no level at all nothing loads.
+void GameModeController::StartLevelByName(const std::string& levelName, const std::string& adPlacement) {
+    if (!levelName.empty() && LevelController::GetLevelDefinition(levelName)) {
+        UIFlowController::StartLevel(levelName, adPlacement);
+        return;
+    }
+    LevelDefinition* fallback = LevelController::GetHighestUnlockedLevel();
+    if (!fallback) {
+        engine::Log::Warning("No level to load for \"" + levelName + "\".");
+        return;
+    }
+    engine::Log::Warning("No level named \"" + levelName + "\"; loading " + fallback->levelNameId() + ".");
+    LevelController::SetSelectedLevel(fallback);
+    UIFlowController::StartLevel(fallback->levelNameId(), adPlacement);
 }
 
 void GameModeController::StartStoryRun(const std::string& adPlacement) {
-    lastRoute = "StartStoryRun " + adPlacement;
-    StartCurrentLevel(adPlacement);
+    ResetRunState();
+    SelectedMode(GameMode::Story);
+    TransitionToCurrentLevel(adPlacement);
+}
+
+void GameModeController::TransitionToCurrentLevel(const std::string& adPlacement) {
+    const LevelDefinition* level = LevelController::CurrentLevel();
+    StartLevelByName(level ? level->levelNameId() : std::string(), adPlacement);
 }
 
 void GameModeController::RestartRun(const std::string& adPlacement) {
-    lastRoute = "RestartRun " + adPlacement;
-    StartCurrentLevel(adPlacement);
+    LevelController::RestartLevel();
+    if (selectedMode == GameMode::Survival) StartSurvivalRun(adPlacement);
+    else if (selectedMode == GameMode::Story) StartStoryRun(adPlacement);
+}
+
+void GameModeController::SelectNextLevel() {
+    const engine::Scene* active = engine::SceneManager::GetActiveScene();
+    const int next = (active ? active->GetBuildIndex() : -1) + 1;
+    if (next < 0 || next >= engine::SceneManager::SceneCountInBuildSettings()) {
+        UIFlowController::ShowMainMenu();
+        return;
+    }
+    const std::string name = engine::SceneManager::GetSceneNameByBuildIndex(next);
+    if (LevelController::GetLevelDefinition(name)) {
+        LevelController::SetSelectedLevelByName(name);
+        return;
+    }
+    engine::Log::Warning("No level named \"" + name + "\"; selecting the highest unlocked level.");
+    LevelController::SetSelectedLevel(LevelController::GetHighestUnlockedLevel());
+}
+
+void GameModeController::TransitionEndOfLevelPodiumState() {
+    if (selectedMode == GameMode::Survival && survivalLevelIndex + 1 == GetSurvivalLevelCount())
+        PodiumMenuBackground::TransitionsToSurvivalLevelsState(PodiumMenuStates::Victory);
+    else
+        PodiumMenuBackground::TransitionToTallyState(PodiumMenuStates::Victory);
+}
+
+bool GameModeController::RepeatsLevelForSoak() {
+    if (!DebugSoakTest::IsEnabled() || !DebugSoakTest::repeatLevelSoak) return false;
+    if (const LevelDefinition* level = LevelController::CurrentLevel())
+        UIFlowController::StartLevel(level->levelNameId(), std::string());
+    return true;
 }
 
 void GameModeController::CompleteLevel() {
-    lastRoute = "CompleteLevel";
-    LevelController::SelectedLevelCompleted(true);
+    if (RepeatsLevelForSoak()) return;
+    if (!UnlockablesManager::IsUnlocked(Constants::TutorialFlags::TUTORIAL_LEVEL))
+        TutorialManager::MarkTutorialComplete(Constants::TutorialFlags::TUTORIAL_LEVEL);
+    ComboCounter::FinalComboTally();
+    ScoreCounter::FinalScoreTally();
+    LevelController::CompleteLevel();
+
+    if (selectedMode == GameMode::Survival) {
+        if (survivalLevelIndex + 1 < GetSurvivalLevelCount()) TransitionToNextSurvivalLevel();
+        else StartTallySequence();
+        return;
+    }
+
+    const LevelDefinition* level = LevelController::CurrentLevel();
+    if (!level) {
+        engine::Log::Warning("Level completed without a selected level.");
+        UIFlowController::ShowMainMenu();
+        return;
+    }
+    if (!level->IsComplete()) level->MarkAsComplete();
+    switch (level->levelType) {
+        case LevelType::Mission:
+            StartTallySequence();
+            break;
+        case LevelType::Tutorial:
+            LoadSaveManager::Save();
+            if (UIMenuManager* manager = UIMenuManager::GetInstance())
+                manager->TransitionToMenu(Constants::Menus::MainMenu, TransitionType::Forward, Stack::Clear,
+                                          Options::TransitionBoth);
+            break;
+        case LevelType::FinalCutScene:
+            if (DebugSoakTest::IsEnabled()) LevelController::SetSelectedLevelByScene(Scene::Beach01);
+            UIFlowController::ShowMainMenu();
+            break;
+        case LevelType::Briefing:
+            LevelController::UnlockNextLevel(level);
+            SelectNextLevel();
+            LoadSaveManager::Save();
+            TransitionToCurrentLevel(std::string());
+            break;
+    }
 }
 
-void GameModeController::Reset() {
-    selectedMode = GameMode::Story;
-    lastRoute.clear();
-    survivalLevelCount = 0;
-    survivalLevelIndex = 0;
+void GameModeController::StartTallySequence() {
+    GameModeController* controller = instance.Get();
+    if (!controller) {
+        engine::Log::Warning("No GameModeController to run the tally.");
+        return;
+    }
+    controller->StopAllTasks();
+    controller->StartTask(controller->TallySequence());
 }
+
+engine::Task GameModeController::TallySequence() {
+    const bool failed = LevelController::FailedMission;
+    const PodiumMenuStates podiumState = failed ? PodiumMenuStates::Fail : PodiumMenuStates::Victory;
+
+    if (selectedMode == GameMode::Survival) {
+        lastSurvivalAttempt = UnbiasedTime::UtcNow();
+        if (failed) {
+            PodiumMenuBackground::SetSurvivalLevelsState(podiumState);
+            if (Hero* hero = Hero::GetHero()) hero->WeaponHidden(true);
+        } else {
+            PodiumMenuBackground::TransitionsToSurvivalLevelsState(podiumState);
+            Objective::TriggerObjectiveEvent("SurvivalRunComplete", 1.0f);
+        }
+        ClearStackTo(Constants::Menus::SurvivalProgressTally);
+        if (SurvivalProgressTally* progress = MenuComponent<SurvivalProgressTally>(Constants::Menus::SurvivalProgressTally))
+            co_await engine::WaitForTask{progress->StartTask(progress->DisplayLevels())};
+        // Up to a second to look at it; a touch moves on at once.
+        const double until = engine::Time::RealTime() + 1.0;
+        co_await engine::WaitUntil{[until] {
+            return !InputManager::inputData().empty() || engine::Time::RealTime() + 1e-9 >= until;
+        }};
+    }
+
+    ClearStackTo(Constants::Menus::TallyMenu);
+    PodiumMenuBackground::TransitionToTallyState(podiumState);
+    // The tally runs as part of this task: the menu's own object may be hidden under it.
+    if (TallyScreen* tally = MenuComponent<TallyScreen>(Constants::Menus::TallyMenu))
+        co_await tally->Tally();
+    else
+        engine::Log::Warning("No TallyScreen on the TallyMenu.");
+
+    AudioMixerController::RestoreMusicMixerVolumeStatic(1.0f);
+
+    if (selectedMode == GameMode::Story && LevelController::SelectedLevelCompleted()) {
+        const LevelDefinition* level = LevelController::CurrentLevel();
+        if (level && level->isFinalBoss) {
+            LevelController::UnlockNextLevel(level);
+            SelectNextLevel();
+            TransitionToCurrentLevel(std::string());
+            co_return;
+        }
+    }
+
+    RateGamePopup::TryShowRateAppPopup();
+    co_await engine::WaitUntil{[] { return !UIPopupMananger::IsShowingPopup(); }};
+    DynamicOfferManager::OnLevelEnd(false);
+    co_await engine::WaitUntil{[] { return !UIPopupMananger::IsShowingPopup(); }};
+
+    if (selectedMode == GameMode::Survival) {
+        if (!failed && !IsCompletionPrizeAwarded()) CompletionPrizeWon = true;
+        UIFlowController::ShowSurvivalMenu(TransitionType::Forward, nullptr, true, false);
+    } else {
+        UIFlowController::ShowArmoury(TransitionType::ForwardAlternative, nullptr, false, false);
+    }
+}
+
+void GameModeController::SetHighScore(const int score) {
+    if (selectedMode != GameMode::Story) return;
+    if (const LevelDefinition* level = LevelController::CurrentLevel(); level && score > level->GetHighScore())
+        level->SetHighScore(score);
+}
+
+void GameModeController::GameOver() {
+    if (GetSelectedGameModeDefinition().continueTimerDuration < 1) {
+        OnDidNotContinue();
+        return;
+    }
+    UIMenuManager* manager = UIMenuManager::GetInstance();
+    if (manager)
+        manager->TransitionToMenu(Constants::Menus::ContinueMenu, TransitionType::Forward, Stack::Pop,
+                                  Options::TransitionBoth);
+    ContinueMenu* continueMenu = MenuComponent<ContinueMenu>(Constants::Menus::ContinueMenu);
+    if (!continueMenu) {
+        // Nothing can revive the hero, so the run ends as if the player declined.
+        engine::Log::Warning("No ContinueMenu to count down; the level fails.");
+        OnDidNotContinue();
+        return;
+    }
+    continueMenu->StartCountDown();
+}
+
+void GameModeController::OnDidNotContinue() {
+    Objective::TriggerObjectiveEvent("MissionFailed", 1.0f);
+    ComboCounter::FinalComboTally();
+    ScoreCounter::FinalScoreTally();
+    LevelController::LevelFailed();
+    if (RepeatsLevelForSoak()) return;
+    if (GetSelectedGameModeDefinition().tallyOnGameOver) {
+        if (GameModeController* controller = instance.Get(); controller && controller->deathTransitionSound)
+            UIMenuManager::PlayUISound(controller->deathTransitionSound.Get());
+        AudioMixerController::SetMusicMixerVolumeStatic(-7.0f, 1.0f);
+        UIFlowController::FlashToWhiteTransition(1.0f, 1.0f, [] { StartTallySequence(); });
+    } else {
+        UIFlowController::ShowArmoury(TransitionType::Forward, nullptr, true, true);
+    }
+}
+
+void GameModeController::StartSurvivalRun(const std::string& adPlacement) {
+    SelectedMode(GameMode::Survival);
+    ResetRunState();
+    survivalLevelIndex = 0;
+    if (!survivalLevels.empty()) LevelController::SetSelectedLevelByScene(survivalLevels.front());
+    TransitionToCurrentLevel(adPlacement);
+}
+
+void GameModeController::TransitionToNextSurvivalLevel() {
+    GameModeController* controller = instance.Get();
+    if (!controller) {
+        engine::Log::Warning("No GameModeController to run the survival transition.");
+        return;
+    }
+    controller->StartTask(controller->SurvivalLevelTransition());
+}
+
+engine::Task GameModeController::SurvivalLevelTransition() {
+    ++survivalLevelIndex;
+    if (survivalLevelIndex < GetSurvivalLevelCount())
+        LevelController::SetSelectedLevelByScene(survivalLevels[static_cast<size_t>(survivalLevelIndex)]);
+    TransitionToCurrentLevel(std::string());
+    co_return;
+}
+
+bool GameModeController::IsCompletionPrizeAwarded() {
+    return lastSurvivalCompletionPrize.Date() == UnbiasedTime::UtcNow().Date();
+}
+
+engine::TimeSpan GameModeController::GetSurvivalTimeLeft() {
+    const engine::DateTime now = UnbiasedTime::UtcNow();
+    return now.Date().AddDays(1.0) - now;
+}
+
+bool GameModeController::HasMadeSurvivalAttempt() { return lastSurvivalAttempt.Date() == UnbiasedTime::UtcNow().Date(); }
+
+void GameModeController::SetSurvivalCompletionPrizeEarned(const engine::DateTime& date) { lastSurvivalCompletionPrize = date; }
+
+void GameModeController::SetPendingSurvivalPosition(const int position, const int version) {
+    pendingSurvivalPosition = position;
+    pendingSurvivalVersion = version;
+}
+
+// The leaderboard's pending prizes are paid by the survival leaderboard, which is not built yet.
+void GameModeController::UpdatePendingPrizes() {}
 
 }  // namespace zorvik

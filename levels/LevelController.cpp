@@ -8,15 +8,23 @@
 #include "core/save/MergeMethod.h"
 #include "core/save/PrivateSaveData.h"
 #include "core/save/SaveStatsManager.h"
+#include "core/save/StatCounter.h"
 #include "core/save/StatHelper.h"
 #include "core/save/StatIdHelper.h"
+#include "core/startup/InitialisationController.h"
 #include "core/startup/SceneHelper.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "hero/Hero.h"
+#include "levels/HeroMovementStateTrigger.h"
 #include "levels/LevelDefinition.h"
+#include "missions/HeroRatingManager.h"
 
 namespace zorvik {
 
@@ -28,10 +36,13 @@ engine::Event<> LevelController::onLevelComplete;
 engine::Event<> LevelController::onLevelFailed;
 engine::Event<> LevelController::onLevelAbort;
 bool LevelController::ShowLevelTitle = true;
+bool LevelController::FailedMission = false;
 std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
 engine::Ref<LevelDefinition> LevelController::currentLevel;
 bool LevelController::selectedLevelCompleted = false;
+engine::Ref<HeroMovementStateTrigger> LevelController::startLocation;
+int LevelController::handedOffRunScore = 0;
 
 struct LevelControllerStatics {
     static void Reset() {
@@ -43,10 +54,13 @@ struct LevelControllerStatics {
         LevelController::onLevelFailed.Clear();
         LevelController::onLevelAbort.Clear();
         LevelController::ShowLevelTitle = true;
+        LevelController::FailedMission = false;
         LevelController::levelDefinitions.clear();
         LevelController::levelDefinitionNameIds.clear();
         LevelController::currentLevel.Reset();
         LevelController::selectedLevelCompleted = false;
+        LevelController::startLocation.Reset();
+        LevelController::handedOffRunScore = 0;
     }
 };
 
@@ -76,11 +90,93 @@ void LevelController::Awake() {
     Initialise();
     LoadSaveManager::onPostLoad.Add(this, &LevelController::OnPostLoad);
     LoadSaveManager::onCustomMerge.Add(this, &LevelController::OnCustomMerge);
+    onLevelStart.Add(this, &LevelController::OnLevelStart);
+    resetLevelStats.clear();
+    for (int id = static_cast<int>(StatID::None); id < static_cast<int>(StatID::LevelStatsEnd); ++id)
+        resetLevelStats.push_back(StatCounter::GetStatCounter(static_cast<StatID>(id)));
+    // Last: a controller made after start-up places the hero and starts the level inside this
+    // call, and its own level-start handler must hear that start.
+    InitialisationController::RegisterPostLoadMessageObject2(this, &LevelController::PostLoad);
 }
 
 void LevelController::OnDestroy() {
+    InitialisationController::UnregisterPostLoadMessageObject2(this, &LevelController::PostLoad);
     LoadSaveManager::onPostLoad.Remove(this, &LevelController::OnPostLoad);
     LoadSaveManager::onCustomMerge.Remove(this, &LevelController::OnCustomMerge);
+    onLevelStart.Remove(this, &LevelController::OnLevelStart);
+}
+
+// The development start that runs a level scene straight from the editor never happens here: the
+// game never runs inside an editor.
+void LevelController::PostLoad() {
+    hero = Hero::GetHero();
+    Hero* player = hero.Get();
+    if (!player) return;
+    if (HeroMovementStateTrigger* start = startLocation.Get()) {
+        PlaceHeroAtStart(*player, *start);
+        StartMission();
+    }
+    firstLoad = false;
+    player->Spawn();
+}
+
+void LevelController::PlaceHeroAtStart(Hero& player, HeroMovementStateTrigger& start) {
+    start.ignoreHeroIsTriggerableState = true;
+    engine::Transform* heroTransform = player.GetTransform();
+    const engine::Transform* startTransform = start.GetTransform();
+    heroTransform->SetPosition(startTransform->GetPosition());
+    heroTransform->SetForward(startTransform->Right());
+    start.Trigger(&player);
+    heroTransform->Translate(engine::Vector3::Zero(), engine::Space::World);
+    // The hero's controller stays off until he spawns; only a live one can be settled.
+    if (engine::CharacterController* controller = player.controller.Get(); controller && controller->IsLive())
+        controller->Move(engine::Vector3::Zero());
+    engine::Physics::SyncTransforms();
+}
+
+void LevelController::OnLevelStart() {
+    selectedLevelCompleted = false;
+    for (const std::shared_ptr<StatCounter>& stat : resetLevelStats) stat->ResetValue();
+}
+
+HeroMovementStateTrigger* LevelController::StartLocation() { return startLocation.Get(); }
+
+void LevelController::StartLocation(HeroMovementStateTrigger* value) { startLocation = value; }
+
+void LevelController::HandRunScoreToRating() {
+    const int score = StatCounter::GetStatCounter(StatID::ModeRunScore)->IntValue();
+    // A score below the last hand-off belongs to a new run.
+    if (score < handedOffRunScore) handedOffRunScore = 0;
+    const int gained = score - handedOffRunScore;
+    handedOffRunScore = score;
+    HeroRatingManager::AddPendingZorvikRating(gained);
+}
+
+void LevelController::StartMission() {
+    FailedMission = false;
+    onLevelStart.Raise();
+    onLevelStart2.Raise();
+}
+
+void LevelController::CompleteLevel() {
+    FailedMission = false;
+    selectedLevelCompleted = true;
+    HandRunScoreToRating();
+    onLevelComplete.Raise();
+    onLevelReset.Raise();
+}
+
+void LevelController::LevelFailed() {
+    FailedMission = true;
+    HandRunScoreToRating();
+    onLevelFailed.Raise();
+    onLevelReset.Raise();
+}
+
+void LevelController::RestartLevel() {
+    HandRunScoreToRating();
+    onLevelRestart.Raise();
+    onLevelReset.Raise();
 }
 
 void LevelController::Initialise() {
@@ -218,6 +314,7 @@ void LevelController::UpdateMissionsCompletedStat() {
 }
 
 void LevelController::AbortLevel() {
+    HandRunScoreToRating();
     onLevelAbort.Raise();
     onLevelReset.Raise();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,18 @@
 
 namespace zorvik {
 
+class Hero;
+class HeroMovementStateTrigger;
 class LevelDefinition;
+class StatCounter;
 struct PrivateSaveData;
 
 // The current level. Its static side is the registry of every level record in scene order, the
 // selected level and the level queries; an instance builds the registry when it is created and
-// keeps the selection and the high scores right across save loads and cloud merges.
+// keeps the selection and the high scores right across save loads and cloud merges. Once the
+// scene's managers exist it places the hero at the start location, raises the level start and
+// spawns him; the static end operations hand the run score to the hero rating and raise the
+// level's closing events.
 class LevelController : public engine::Behaviour {
 public:
     static constexpr const char* CURRENT_SELECTED_LEVEL = "CURRENT_SELECTED_LEVEL";
@@ -45,12 +52,19 @@ public:
     static int GetMedalTotal();
     static int GetMedalEarnedCount();
 
+    static void StartMission();
+    static void CompleteLevel();
+    static void LevelFailed();
+    static void RestartLevel();
     // Leaves the running level: raises onLevelAbort, then onLevelReset.
     static void AbortLevel();
+    static HeroMovementStateTrigger* StartLocation();
+    static void StartLocation(HeroMovementStateTrigger* value);
+    // A new run: the next hand-off to the hero rating counts the run score from 0.
+    static void ResetRatingHandOff() { handedOffRunScore = 0; }
 
-    // Raised when a level starts.
+    // Raised when a level starts, and right after it.
     static engine::Event<> onLevelStart;
-    // Raised right after onLevelStart when a mission starts.
     static engine::Event<> onLevelStart2;
     // Raised when the current level is reset.
     static engine::Event<> onLevelReset;
@@ -63,8 +77,22 @@ public:
     static engine::Event<> onLevelAbort;
 
     static bool ShowLevelTitle;
+    // The last level ended in failure.
+    static bool FailedMission;
+
+    engine::Ref<Hero> hero;
+    std::vector<std::shared_ptr<StatCounter>> resetLevelStats;
+    bool firstLoad = true;
+    // Scene setting for development runs.
+    bool testStartLocation = false;
 
 private:
+    // Once the scene's start-up has finished: placement, level start, spawn.
+    void PostLoad();
+    void OnLevelStart();
+    static void PlaceHeroAtStart(Hero& hero, HeroMovementStateTrigger& start);
+    // Only the run score gained since the last hand-off goes to the hero rating.
+    static void HandRunScoreToRating();
     void OnPostLoad();
     void OnCustomMerge(PrivateSaveData& primary, PrivateSaveData& merged);
     static void UpdateMissionsCompletedStat();
@@ -74,6 +102,8 @@ private:
     static std::vector<std::string> levelDefinitionNameIds;
     static engine::Ref<LevelDefinition> currentLevel;
     static bool selectedLevelCompleted;
+    static engine::Ref<HeroMovementStateTrigger> startLocation;
+    static int handedOffRunScore;
 };
 
 }  // namespace zorvik

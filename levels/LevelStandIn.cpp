@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/time/Time.h"
+#include "hero/Hero.h"
 #include "missions/TutorialManager.h"
 #include "ui/menus/UIFlowController.h"
 
@@ -11,6 +12,10 @@ namespace zorvik {
 namespace {
 const engine::ClassRegistration<LevelStandIn> registration{"LevelStandIn"};
 }  // namespace
+
+void LevelStandIn::Start() {
+    if (Hero* hero = Hero::GetHero()) hero->Spawn();
+}
 
 void LevelStandIn::Update() {
     if (finished) return;

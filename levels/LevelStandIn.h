@@ -8,9 +8,10 @@ namespace zorvik {
 
 // Stands in for the play of a level whose content is not authored yet: after playSeconds of game
 // time it completes the level (the tutorial's flag, when one is set) and returns to the main menu,
-// the way a finished level does.
+// the way a finished level does. It also places the scene's hero when the level starts.
 class LevelStandIn : public engine::Behaviour {
 public:
+    void Start() override;
     void Update() override;
 
     float playSeconds = 5.0f;

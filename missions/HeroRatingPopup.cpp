@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/RichText.h"
 #include "items/CaseMenuItemSimple.h"
+#include "combat/Weapon.h"
+#include "items/WeaponUIMount.h"
 #include "items/CrateRewardPopup.h"
 #include "items/RewardCase.h"
 #include "items/RewardContainer.h"
@@ -138,7 +140,9 @@ engine::Task HeroRatingPopup::RankUpSequence() {
 
     tallying = false;
     RewardCase* prize = reward.Get();
-    engine::GameObject* caseObject = rankReward && rankReward->caseSet ? rankReward->caseSet->GetGameObject() : nullptr;
+    engine::GameObject* caseObject = nullptr;
+    if (rankReward && rankReward->uiMount) caseObject = rankReward->uiMount->GetIcon();
+    if (!caseObject && rankReward && rankReward->caseSet) caseObject = rankReward->caseSet->GetGameObject();
     CrateRewardPopup::Show(caseObject, prize ? prize->rewards.Get() : nullptr);
     if (bar) {
         bar->bounds.extents.x = 0.0f;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "core/save/StatID.h"
+#include "economy/VirtualCurrencyManager.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -9,51 +12,84 @@ namespace zorvik {
 
 enum class AdType;
 enum class AdEvents;
+class ApplicationVariables;
+class InAppPurchase;
 class InventoryItem;
+class SpecialOffer;
+class StatCounter;
 
-// The analytics event sink. For now what the save and the remote settings read (the build date and
-// the player's test group) and the start-up events.
+// Turns what happens in the game into analytics events: standard kinds with their arguments in the
+// parameters, and the game's own named events. Every logger sends nothing during a soak run, except
+// the new user's first interaction and the user's gender.
+//
+// Standard arguments travel as parameters: "name" (a level's or an event's name), "type" ("premium"
+// or "soft"), "context", "amount", "item_id", "balance", "item_type" and "level" (the item events),
+// "rewarded" and "placement" (adverts), "authorization_network", "tutorial_id", "step_index",
+// "message_id", "event" (the first interaction's action).
 class AnalyticsManager : public engine::Behaviour {
 public:
-    // The build's date as the digits yyyymmddhh; scene data, set when the application is built.
-    int buildDateInt = 0;
+    using SourceType = VirtualCurrencyManager::VirutalCurrencySourceType;
 
-    // The build date of the first manager; 0 when there is none.
-    static int AppBuildDate();
-    // The test group kept in the save, "None" when none was drawn yet.
-    static std::string GetTestGroup();
+    // Scene data: where the build date comes from.
+    engine::Ref<ApplicationVariables> appVariables;
+
+    static float levelStartTime;
+    static std::shared_ptr<StatCounter> levelScoreCounter;
+    static std::shared_ptr<StatCounter> levelHeroDeathsCounter;
 
     static AnalyticsManager* Instance();
 
-    // "Start Application" with the test group and the build date; nothing during a soak run.
-    static void LogAppStartEvent();
-    // Draws a test group when none was drawn, logs "new_user" and asks for fresh remote settings.
+    // The build's date as the digits yyyymmddhh: the local hour inside the editor, else the
+    // manager's asset; 0 without a manager.
+    static int AppBuildDate();
+    // The test group kept in the save, "None" when none was drawn yet.
+    static std::string GetTestGroup();
+    static std::string RandomTestGroup();
     static void LogNewUser();
-    // The level-fail event "Frame Rate Low" with the smoothed frame delta and the current level's
-    // index (-1 without one); nothing during a soak run.
+    static std::string CurrentLevelName();
+    static void OnFacebookProfileDataChanged();
+
+    // Play.
+    static void OnLevelStart();
+    void OnLevelComplete();
+    static void OnLevelAbort();
+    static void OnLevelRestart();
+    static void LevelAbort(bool wasRestarted);
+    static void OnLevelFailed();
     static void LogLowFrameRate();
-    // "Server Time Verified" with the build date; nothing during a soak run.
-    static void LogServerTimeVerified();
-    // "Server Time Verification Failed" with the reason and the build date; nothing during a soak run.
-    static void LogServerTimeVerificationFailed(const std::string& error);
-    // "FacebookLoginError" with the social network's error text; nothing during a soak run.
+    static void OnSurvivalRunStart();
+    static void OnSurvivalRunComplete();
+    static void OnSurvivalRunFailed();
+    static void LogTutorialStart(const std::string& tutorialId);
+    static void LogTutorialStep(const std::string& tutorialId, int stepIndex);
+    static void LogTutorialComplete(const std::string& tutorialId);
+    static void LogTutorialSkip(const std::string& tutorialId);
+    static void LogFacebookConnectedEvent();
+    static void LogFacebookDiconnectedEvent();
     static void LogFacebookLoginErrorEvent(const std::string& error);
-    // "Start Session" with the test group, the build date and the session count; nothing during a soak run.
-    static void LogSessionStartEvent(int sessions);
-    // "Push Notification Error" with the platform's text.
-    static void LogPushNotificationError(const std::string& error);
-    static void LogPushNotificationScheduled();
-    // The standard push-click event for the daily gift reminder.
-    static void LogPushNotificationsRecieved(int count);
-    // An advertisement step: the standard ad events and "Ad Failed"; nothing during a soak run.
-    // The standard store-opened event.
+
+    // Economy, adverts and services.
+    static void OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement, const std::string& error);
+    static void OnVirtualCurrencySource(StatID currency, int value, SourceType sourceType);
+    static void OnVirtualCurrencySkin(StatID currency, int value, const std::string& itemId);
+    static void LogInventoryItemUpgraded(const InventoryItem& item);
     static void OnPresentedStore(const std::string& placement, const std::string& storeType, const std::string& itemId,
                                  bool hasAdViewOption);
-    // "Item Upgraded" with the item's id, tier name and new level; nothing during a soak run.
-    static void LogInventoryItemUpgraded(const InventoryItem& item);
-    static void OnAdEvent(AdType adType, AdEvents adEvent, const std::string& placement, const std::string& error);
-    // The groups a new player is drawn into.
-    static constexpr const char* testGroups[] = {"A", "B"};
+    static void OnPresentedProduct(const InAppPurchase& product, const std::string& placement,
+                                   const std::string& storeType);
+    static void LogSpecialOfferShown(const SpecialOffer& offer, const std::string& placement);
+    static void LogFreeOfferShown(const SpecialOffer& offer, const std::string& placement);
+    static void LogSpecialOfferSuccess(const SpecialOffer& offer, const std::string& placement);
+    static void LogFreeOfferSuccess(const SpecialOffer& offer, const std::string& placement);
+    static void LogOfferEvent(const std::string& eventName, const SpecialOffer& offer, const std::string& placement);
+    static void LogPushNotificationsEnabled();
+    static void LogPushNotificationsRecieved(int count);
+    static void LogPushNotificationScheduled();
+    static void LogPushNotificationError(const std::string& error);
+    static void LogAppStartEvent();
+    static void LogSessionStartEvent(int sessions);
+    static void LogServerTimeVerified();
+    static void LogServerTimeVerificationFailed(const std::string& error);
 
     void Awake() override;
 

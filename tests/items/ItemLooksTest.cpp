@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 #include "hero/Hero.h"
 #include "items/HeroAvatar.h"
 #include "items/RaritySettings.h"
@@ -42,26 +44,29 @@ TEST_F(ItemLooksTest, ATierPastTheListTakesTheLastLookAndAnEmptyListNone) {
     EXPECT_EQ(looks[1]->LocalisedName(), "Heroic");
 }
 
-TEST_F(ItemLooksTest, ALookGivesTheHeroItsAnimationsAndKeepsTheCompanionWhenItHasNone) {
+TEST_F(ItemLooksTest, ALookGivesTheHeroItsModelAndAnimationsAndKeepsTheCompanionWhenItHasNone) {
     auto* heroObject = engine::GameObject::Create("hero");
-    auto* hero = heroObject->AddComponent<zorvik::Hero>();
     auto* model = engine::GameObject::Create("model");
     model->GetTransform()->SetParent(heroObject->GetTransform());
-    auto* animator = model->AddComponent<engine::Animator>();
+    model->AddComponent<engine::Animator>();
+    auto* hero = heroObject->AddComponent<zorvik::Hero>();
     auto* companion = engine::GameObject::Create("companion")->AddComponent<zorvik::Companion>();
 
     auto* look = engine::GameObject::Create("robo")->AddComponent<zorvik::HeroAvatar>();
+    look->avatar = engine::Templates::Build("RoboModel", [](engine::GameObject& root) { root.AddComponent<engine::Animator>(); });
     look->animationController = engine::AnimatorController::Create("Robo");
     look->companion = companion;
     look->SetAvatar();
     EXPECT_EQ(hero->CurrentAvatar(), look);
+    const auto* animator = heroObject->GetComponentInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->GetController(), look->animationController.Get());
     EXPECT_EQ(zorvik::Companion::GetCurrentCompanion(), companion);
 
+    // A look without a model changes nothing on the hero; the companion stays too.
     auto* plain = engine::GameObject::Create("plain")->AddComponent<zorvik::HeroAvatar>();
     plain->SetAvatar();
-    EXPECT_EQ(hero->CurrentAvatar(), plain);
-    EXPECT_EQ(animator->GetController(), look->animationController.Get());
+    EXPECT_EQ(hero->CurrentAvatar(), look);
     EXPECT_EQ(zorvik::Companion::GetCurrentCompanion(), companion);
 }
 

@@ -1,5 +1,6 @@
 #include "levels/LevelController.h"
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -9,6 +10,15 @@
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
 #include "core/save/UnlockablesManager.h"
+#include "core/startup/InitialisationController.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/Transform.h"
+#include "hero/Hero.h"
+#include "hero/HeroArmourController.h"
+#include "levels/HeroMovementStateTrigger.h"
+#include "levels/StartLocation.h"
 #include "engine/io/JsonValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -267,6 +277,135 @@ TEST_F(LevelControllerTest, TheStartNotificationShowsTheSelectedLevelsTitle) {
     LevelDefinition::ShowLevelStartNotification();
     EXPECT_EQ(zorvik::ActionCallout::displayedText, Level("Ocean03")->GetLocalisedLevelName());
     EXPECT_EQ(callout->subtitleText->GetText(), Level("Ocean03")->GetLocalisedSubText());
+}
+
+}  // namespace
+
+namespace {
+
+using zorvik::Hero;
+using zorvik::HeroMovementStateTrigger;
+
+class LevelLifecycleTest : public LevelControllerTest {
+protected:
+    void SetUp() override {
+        LevelControllerTest::SetUp();
+        zorvik::InitialisationController::postLoadingCalled = true;
+    }
+    static Hero* MakeHero() {
+        engine::GameObject* go = engine::GameObject::Create("Hero");
+        go->SetActive(false);
+        go->GetTransform()->SetPosition({0.0f, 5.0f, 0.0f});
+        auto* armour = go->AddComponent<zorvik::HeroArmourController>();
+        auto* controller = go->AddComponent<engine::CharacterController>();
+        controller->SetEnabled(false);
+        auto* hero = go->AddComponent<Hero>();
+        hero->ArmourController = armour;
+        hero->controller = controller;
+        go->SetActive(true);
+        return hero;
+    }
+    static HeroMovementStateTrigger* MakeStart() {
+        engine::GameObject* go = engine::GameObject::Create("Start");
+        go->SetActive(false);
+        go->GetTransform()->SetPosition({7.0f, 0.0f, 2.0f});
+        go->GetTransform()->SetRotation(engine::Quaternion::AngleAxis(30.0f, engine::Vector3::Up()));
+        go->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+        auto* trigger = go->AddComponent<HeroMovementStateTrigger>();
+        trigger->triggerState = zorvik::HeroAnimationStates::Run;
+        go->AddComponent<zorvik::StartLocation>();
+        go->SetActive(true);
+        return trigger;
+    }
+    static float Stat(zorvik::StatID id) { return zorvik::StatCounter::GetStatCounter(id)->FloatValue(); }
+    static void SetStat(zorvik::StatID id, float value) { zorvik::StatCounter::GetStatCounter(id)->ChangeValue(value); }
+};
+
+TEST_F(LevelLifecycleTest, ALevelLoadPlacesTheHeroAtTheStartRaisesTheStartAndThenSpawnsHim) {
+    Hero* hero = MakeHero();
+    HeroMovementStateTrigger* start = MakeStart();
+    SetStat(zorvik::StatID::LevelScore, 500.0f);
+    SetStat(zorvik::StatID::LevelBonusHenchmenKilled, 2.0f);
+    SetStat(zorvik::StatID::ModeRunScore, 300.0f);
+    std::string order;
+    engine::Vector3 positionAtStart;
+    engine::Vector3 forwardAtStart;
+    bool spawnedAtStart = true;
+    LevelController::onLevelStart.Add(nullptr, [&] {
+        order += "start ";
+        positionAtStart = hero->GetTransform()->GetPosition();
+        forwardAtStart = hero->GetTransform()->Forward();
+        spawnedAtStart = hero->controller->IsEnabled();
+    });
+    LevelController::onLevelStart2.Add(nullptr, [&] { order += "start2"; });
+
+    CreateController();
+    EXPECT_EQ(order, "start start2");
+    EXPECT_LT(engine::Vector3::Distance(positionAtStart, {7.0f, 0.0f, 2.0f}), 1e-3f);
+    EXPECT_LT(engine::Vector3::Distance(forwardAtStart, start->GetTransform()->Right()), 1e-3f) << "faces the right axis";
+    EXPECT_FALSE(spawnedAtStart) << "the hero spawns after the start";
+    EXPECT_TRUE(hero->controller->IsEnabled());
+    EXPECT_EQ(HeroMovementStateTrigger::Checkpoint(), start);
+    EXPECT_TRUE(start->ignoreHeroIsTriggerableState);
+    EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::Run);
+    for (int id = 0; id < static_cast<int>(zorvik::StatID::LevelStatsEnd); ++id)
+        EXPECT_EQ(Stat(static_cast<zorvik::StatID>(id)), 0.0f) << id;
+    EXPECT_EQ(Stat(zorvik::StatID::ModeRunScore), 300.0f) << "run stats are the run's";
+    EXPECT_FALSE(LevelController::FailedMission);
+}
+
+TEST_F(LevelLifecycleTest, WithoutAStartLocationOrAHeroNoLevelStarts) {
+    int starts = 0;
+    LevelController::onLevelStart.Add(nullptr, [&starts] { ++starts; });
+    CreateController();
+    EXPECT_EQ(starts, 0) << "a menu scene has no hero";
+
+    Hero* hero = MakeHero();
+    CreateController();
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(hero->controller->IsEnabled()) << "without a start location the hero still spawns";
+}
+
+TEST_F(LevelLifecycleTest, EachEndRaisesItsEventThenTheResetAndKeepsTheOutcome) {
+    struct Case {
+        const char* name;
+        void (*end)();
+        bool failedBefore;
+        bool failedAfter;
+    };
+    const Case cases[] = {
+        {"complete", &LevelController::CompleteLevel, true, false},
+        {"fail", &LevelController::LevelFailed, false, true},
+        {"restart keeps a failure", &LevelController::RestartLevel, true, true},
+        {"abort keeps a success", &LevelController::AbortLevel, false, false},
+    };
+    std::string heard;
+    bool completedSeen = false;
+    bool failedSeen = true;
+    LevelController::onLevelComplete.Add(nullptr, [&] {
+        heard += "complete ";
+        completedSeen = LevelController::SelectedLevelCompleted();
+        failedSeen = LevelController::FailedMission;
+    });
+    LevelController::onLevelFailed.Add(nullptr, [&] { heard += "failed "; });
+    LevelController::onLevelRestart.Add(nullptr, [&] { heard += "restart "; });
+    LevelController::onLevelAbort.Add(nullptr, [&] { heard += "abort "; });
+    LevelController::onLevelReset.Add(nullptr, [&] { heard += "reset"; });
+    const char* expected[] = {"complete reset", "failed reset", "restart reset", "abort reset"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        if (c.failedBefore) LevelController::LevelFailed();
+        else LevelController::StartMission();
+        heard.clear();
+        c.end();
+        EXPECT_EQ(heard, expected[i]) << c.name;
+        EXPECT_EQ(LevelController::FailedMission, c.failedAfter) << c.name;
+    }
+    EXPECT_TRUE(completedSeen) << "a completion listener sees the level completed";
+    EXPECT_FALSE(failedSeen);
+    LevelController::LevelFailed();
+    LevelController::StartMission();
+    EXPECT_FALSE(LevelController::FailedMission) << "until the next level start";
 }
 
 }  // namespace

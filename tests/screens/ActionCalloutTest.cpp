@@ -151,7 +151,7 @@ TEST_F(ActionCalloutTest, HideHidesAtOnceAndTheSameTextThenShowsAgain) {
 TEST_F(ActionCalloutTest, TheSurvivalTitleCountsTheRunsLevelsAndIgnoresOtherDismissals) {
     zorvik::GameModeController::SelectedMode(zorvik::GameMode::Survival);
     zorvik::GameModeController::survivalLevelIndex = 2;
-    zorvik::GameModeController::survivalLevelCount = 8;
+    zorvik::GameModeController::survivalLevels.assign(8, zorvik::Scene::Ocean01);
     zorvik::LevelController::onLevelStart2.Raise();
     EXPECT_EQ(ActionCallout::displayedText, "Mission 3/8");
     EXPECT_EQ(callout->subtitleText->GetText(), "Survival Challenge");

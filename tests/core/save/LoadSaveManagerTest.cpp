@@ -14,6 +14,7 @@
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
 #include "core/save/UnlockablesManager.h"
+#include "core/startup/ApplicationVariables.h"
 #include "online/AnalyticsManager.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"
@@ -24,12 +25,20 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/time/DateTime.h"
 #include "support/EngineTest.h"
 #include "engine/services/Services.h"
 #include "tests/core/save/FakeRemoteSettings.h"
 
 namespace {
+
+// An analytics manager whose build asset carries the date.
+void MakeAnalytics(const char* name, int buildDate) {
+    auto* variables = engine::World::CreateAsset<zorvik::ApplicationVariables>("ApplicationVariables");
+    variables->buildDateInt = buildDate;
+    engine::GameObject::Create(name)->AddComponent<zorvik::AnalyticsManager>()->appVariables = variables;
+}
 
 using zorvik::GlobalDataManager;
 using zorvik::LoadSaveManager;
@@ -342,13 +351,12 @@ TEST_F(LoadSaveManagerTest, AFailedWriteKeepsTheSaveDirtySoTheNextCheckRetries) 
 }
 
 TEST_F(LoadSaveManagerTest, TheFirstBuildNumberStaysThatOfTheBuildThatStartedTheSave) {
-    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>();
-    analytics->buildDateInt = 2024030514;
+    MakeAnalytics("Analytics", 2024030514);
     LoadSaveManager::NewGame();
     LoadSaveManager::SaveToDisk();
 
     Restart();
-    engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>()->buildDateInt = 2025010100;
+    MakeAnalytics("Analytics", 2025010100);
     LoadSaveManager::Load(false);
     LoadSaveManager::SaveToDisk();
     zorvik::DiskSaveData disk;
@@ -558,10 +566,8 @@ namespace {
 
 TEST_F(LoadSaveManagerTest, RecordsCarryTheBuildDateOfTheFirstAnalyticsManager) {
     EXPECT_EQ(LoadSaveManager::GetPrivateSaveData().buildNumber, 0);
-    auto* first = engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>();
-    first->buildDateInt = 2024030514;
-    auto* second = engine::GameObject::Create("Analytics 2")->AddComponent<zorvik::AnalyticsManager>();
-    second->buildDateInt = 1;
+    MakeAnalytics("Analytics", 2024030514);
+    MakeAnalytics("Analytics 2", 1);
     EXPECT_TRUE(Logged("Multiple analytics managers", engine::LogLevel::Error));
 
     const zorvik::PrivateSaveData record = LoadSaveManager::GetPrivateSaveData();

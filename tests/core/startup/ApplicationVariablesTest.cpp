@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "online/AnalyticsManager.h"
 #include "support/EngineTest.h"
 
@@ -37,7 +38,9 @@ TEST_F(ApplicationVariablesTest, CompareVersionsByPartWithTrailingZerosAndLeadin
 
 TEST_F(ApplicationVariablesTest, LongVersionCarriesTheBuildDateOfTheAnalyticsManager) {
     EXPECT_EQ(ApplicationVariables::LongVersion(), "v1.140.0");
-    engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>()->buildDateInt = 2024061512;
+    auto* variables = engine::World::CreateAsset<ApplicationVariables>("ApplicationVariables");
+    variables->buildDateInt = 2024061512;
+    engine::GameObject::Create("Analytics")->AddComponent<zorvik::AnalyticsManager>()->appVariables = variables;
     EXPECT_EQ(ApplicationVariables::LongVersion(), "v1.140.2024061512");
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "hero/Hero.h"
 #include "levels/GameModeController.h"
+#include "levels/LevelController.h"
 #include "online/PlayFabManager.h"
 #include "screens/PodiumMenuBackground.h"
 #include "support/EngineTest.h"
@@ -31,21 +32,24 @@ protected:
 };
 
 TEST_F(DebugActionsTest, SkippingWithoutAnEndPodiumCompletesTheLevel) {
-    zorvik::GameModeController::lastRoute.clear();
+    int completed = 0;
+    zorvik::LevelController::onLevelComplete.Add(nullptr, [&completed] { ++completed; });
     DebugTarloZorvik::SkipLevel();
-    EXPECT_EQ(zorvik::GameModeController::lastRoute, "CompleteLevel");
+    EXPECT_EQ(completed, 1);
 
     engine::GameObject::Create("Debug")->AddComponent<DebugTarloZorvik>();
     RunFrame();
-    zorvik::GameModeController::lastRoute.clear();
     DebugTarloZorvik::SkipLevel();
-    EXPECT_EQ(zorvik::GameModeController::lastRoute, "CompleteLevel");
+    EXPECT_EQ(completed, 2);
 }
 
 TEST_F(DebugActionsTest, SkippingOntoAPodiumPutsTheHerosFeetOnItsAttachNode) {
     engine::GameObject* hero = engine::GameObject::Create("Hero");
     int respawns = 0;
-    hero->AddComponent<zorvik::Hero>()->onRespawn.Add(nullptr, [&respawns] { ++respawns; });
+    auto* standing = hero->AddComponent<zorvik::Hero>();
+    standing->onRespawn.Add(nullptr, [&respawns] { ++respawns; });
+    standing->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
+    standing->IsKinematic(true);  // held in place: no run, no fall
     hero->GetTransform()->SetPosition({10.0f, 2.0f, 0.0f});
     engine::GameObject* podiumTemplate = engine::GameObject::Create("EndPodium");
     podiumTemplate->SetActive(false);

@@ -98,7 +98,9 @@ TEST_F(LoadingControllerTest, DirtySaveIsWrittenOnceAndPoolsReturnInTheSameFrame
     EXPECT_EQ(TopMenu(), "LoadingMenu") << "the loading menu stays until the caller's action replaces it";
     EXPECT_NE(zorvik::UIMenuManager::GetInstance(), nullptr) << "the managers outlive the single load";
 
-    // A clean save writes nothing.
+    // A clean save writes nothing. (The level's start may have changed the save since: write that first.)
+    zorvik::LoadSaveManager::SaveIfNeeded();
+    engine::Files::Delete(SaveFile());
     ActionRecord second;
     LoadingController::LoadScene("Ocean02", Type::Forward, Record(second));
     RunFrames(120);

@@ -350,4 +350,59 @@ TEST_F(AnimatorTest, OverrideControllerSwapsClipsByName) {
     EXPECT_FLOAT_EQ(big->GetCurrentAnimatorStateInfo(0).length, 1.0f);
 }
 
+// Counts its own entries; copyable, so each animator runs a copy of the asset's instance.
+class EntryCounter : public engine::StateMachineBehaviour {
+public:
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+        ++entries;
+        last = &animator;
+    }
+    int entries = 0;
+    engine::Animator* last = nullptr;
+};
+
+// Not copyable: one instance serves every animator.
+class SharedCounter : public engine::StateMachineBehaviour {
+public:
+    SharedCounter() = default;
+    SharedCounter(const SharedCounter&) = delete;
+    void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) override { ++entries; }
+    int entries = 0;
+};
+
+TEST_F(AnimatorTest, EachAnimatorRunsItsOwnCopyOfACopyableStateBehaviour) {
+    engine::AnimatorState* idle = State("Idle", 1.0f, true);
+    auto* asset = idle->AddStateMachineBehaviour<EntryCounter>();
+    auto* shared = idle->AddStateMachineBehaviour<SharedCounter>();
+    asset->entries = 10;  // set on the asset before binding: every copy starts from it
+    engine::Animator* other = engine::GameObject::Create("Other")->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    other->SetController(controller);
+    animator->Update(0.0f);
+    other->Update(0.0f);
+
+    auto counterOf = [](engine::Animator& a) {
+        for (engine::StateMachineBehaviour* b : a.GetStateBehaviours(0, engine::AnimatorHash("Idle")))
+            if (auto* counter = dynamic_cast<EntryCounter*>(b)) return counter;
+        return static_cast<EntryCounter*>(nullptr);
+    };
+    EntryCounter* mine = counterOf(*animator);
+    EntryCounter* theirs = counterOf(*other);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_NE(mine, theirs);
+    EXPECT_NE(mine, asset);
+    EXPECT_EQ(mine->entries, 11);
+    EXPECT_EQ(mine->last, animator);
+    EXPECT_EQ(theirs->last, other);
+    EXPECT_EQ(asset->entries, 10) << "the asset's instance is never run";
+    EXPECT_EQ(shared->entries, 2);
+
+    // A rebind keeps the copies, so what a behaviour learnt survives it.
+    animator->Rebind();
+    animator->Update(0.0f);
+    EXPECT_EQ(counterOf(*animator), mine);
+    EXPECT_EQ(mine->entries, 12);
+}
+
 }  // namespace
