@@ -1,8 +1,8 @@
-// The build list of every scene, and the level scenes whose content is not authored yet: a camera
-// and a root named after the scene, so that loads succeed. The tutorial's stand-in completes the
-// tutorial after a short play and returns to the main menu, as the finished level does. Each holds
-// the test range: a flat ground strip along +x with two target dummies on it, which show impact
-// effects when hit.
+// The build list of every scene, and the level scenes: the rig every level shares (hero, camera,
+// music, callouts, start location, difficulty, controller) and the test range, with what the level's
+// data file under data/Levels/ holds, read by the level loader (its ground, target dummies and a
+// mission). The tutorial's stand-in completes the tutorial after a short play and returns to the
+// main menu, as the finished level does.
 #include <limits>
 #include <string>
 #include <vector>
@@ -31,7 +31,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/spline/Spline.h"
-#include "enemies/Enemy.h"
 #include "hero/Hero.h"
 #include "engine/scene/Instantiate.h"
 #include "hero/HeroArmourController.h"
@@ -41,9 +40,8 @@
 #include "levels/LevelController.h"
 #include "hero/HeroCamera.h"
 #include "hero/HeroCameraSettings.h"
-#include "levels/LevelSequence.h"
+#include "levels/LevelLoader.h"
 #include "levels/LevelStandIn.h"
-#include "levels/SequencedEnemy.h"
 #include "levels/StartLocation.h"
 
 namespace content {
@@ -61,42 +59,36 @@ zorvik::EffectDefinition* Effect(const char* name) {
     return effect ? effect->GetComponent<zorvik::EffectDefinition>() : nullptr;
 }
 
-// A shootable box with 30 hit points and counted visibility, standing on the ground.
-void BuildTargetDummy(const std::string& name, float x) {
-    engine::GameObject* dummy = engine::GameObject::Create(name);
-    dummy->SetActive(false);
-    dummy->GetTransform()->SetPosition({x, 1.0f, 0.0f});
-    auto* box = dummy->AddComponent<engine::BoxCollider>();
+// A shootable box with 30 hit points and counted visibility: the "TargetDummy" the level files
+// place on the range.
+void BuildTargetDummy(engine::GameObject& dummy) {
+    auto* box = dummy.AddComponent<engine::BoxCollider>();
     box->SetSize({1.0f, 2.0f, 1.0f});
-    auto* renderer = dummy->AddComponent<engine::MeshRenderer>();
-    auto* health = dummy->AddComponent<zorvik::Health>();
+    auto* renderer = dummy.AddComponent<engine::MeshRenderer>();
+    auto* health = dummy.AddComponent<zorvik::Health>();
     health->maxHealth = 30.0f;
-    auto* model = dummy->AddComponent<zorvik::RendererExtra>();
+    auto* model = dummy.AddComponent<zorvik::RendererExtra>();
     model->mainRenderer = renderer;
-    auto* shootable = dummy->AddComponent<zorvik::Shootable>();
+    auto* shootable = dummy.AddComponent<zorvik::Shootable>();
     shootable->Collider = box;
     shootable->Health = health;
     // Bullets spark, explosions burst; every other kind shows the bullet impact.
-    auto* effects = dummy->AddComponent<zorvik::ShootableImpactEffects>();
+    auto* effects = dummy.AddComponent<zorvik::ShootableImpactEffects>();
     effects->genericImpact = Effect("BulletImpactEffect");
     effects->bulletImpact = Effect("BulletImpactEffect");
     effects->explosionImpact = Effect("ExplosionEffect");
     shootable->impactEffects = effects;
-    dummy->SetActive(true);
 }
 
+// The range's path, ledge and ladder; its ground, dummies and mission are the level's data file.
 void BuildTestRange() {
-    engine::GameObject* ground = engine::GameObject::Create("Ground");
-    ground->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Ground));
-    ground->GetTransform()->SetPosition({100.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 10.0f});
     // The hero's path runs along the strip in front of the dummies, past a ledge and a ladder.
     engine::GameObject* path = engine::GameObject::Create("HeroPath");
     auto* spline = path->AddComponent<engine::Spline>();
     spline->AddNode({0.0f, 0.0f, -3.0f});
     spline->AddNode({60.0f, 0.0f, -3.0f});
     engine::GameObject* ledge = engine::GameObject::Create("Ledge");
-    ledge->SetLayer(ground->GetLayer());
+    ledge->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Ground));
     ledge->GetTransform()->SetPosition({40.0f, 2.5f, -1.5f});
     ledge->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 0.2f, 1.0f});
     engine::GameObject* hang = engine::GameObject::Create("Hang");
@@ -108,8 +100,6 @@ void BuildTestRange() {
     engine::GameObject* rungs = engine::GameObject::Create("LadderAttach");
     rungs->GetTransform()->SetParent(ladder->GetTransform(), false);
     rungs->GetTransform()->SetLocalPosition({0.0f, 0.0f, -1.0f});
-    BuildTargetDummy("TargetDummy1", 8.0f);
-    BuildTargetDummy("TargetDummy2", 12.0f);
 }
 
 engine::AudioClip* MusicClip(const char* name) {
@@ -134,11 +124,10 @@ void AddLevelTheme(engine::GameObject& root) {
     theme->autoPlay = true;
 }
 
-// A henchman on the range: a root sequence that starts itself and one enemy step at x = 16, whose
-// enemy enters, attacks and is removed after its third attack unless it is shot first. Sequences
-// wait only while a hero lives, so the range places the hero at its start when the scene has none;
-// enemies speak and leave by what the main camera sees, so the level camera is it when none is.
-void BuildTestRangeEnemy() {
+// Sequences wait only while a hero lives, so the range places the hero at its start when the scene
+// has none; enemies speak and leave by what the main camera sees, so the level camera is it when
+// none is.
+void AddTestRangeHero() {
     if (!engine::Camera::Main())
         if (engine::GameObject* view = engine::GameObject::Find("LevelCamera")) view->SetTag("MainCamera");
     if (!engine::GameObject::FindObjectOfType<zorvik::Hero>())
@@ -146,19 +135,6 @@ void BuildTestRangeEnemy() {
             engine::GameObject* hero = engine::Instantiate(heroTemplate, engine::Vector3::Zero(), engine::Quaternion::Identity());
             hero->SetName("Hero");
         }
-    engine::GameObject* sequence = engine::GameObject::Create("TestRangeSequence");
-    sequence->SetActive(false);
-    auto* root = sequence->AddComponent<zorvik::LevelSequence>();
-    root->startSelf = true;
-    engine::GameObject* spot = engine::GameObject::Create("TestRangeEnemy");
-    spot->GetTransform()->SetParent(sequence->GetTransform(), false);
-    spot->GetTransform()->SetPosition({16.0f, 0.0f, 0.0f});
-    spot->GetTransform()->SetRotation(engine::Quaternion::AngleAxis(-90.0f, engine::Vector3::Up()));
-    auto* step = spot->AddComponent<zorvik::SequencedEnemy>();
-    const engine::GameObject* henchman = engine::Templates::Get("Henchman");
-    step->enemyParameters.enemyTemplate = henchman ? henchman->GetComponent<zorvik::Enemy>() : nullptr;
-    step->enemyParameters.attackLimit = 3;
-    sequence->SetActive(true);
 }
 
 // Where the hero starts, facing +x: a volume that puts him in his standing state and becomes the
@@ -213,7 +189,8 @@ void BuildPlaceholderLevel(const std::string& name) {
     BuildTestRange();
     AddLevelTheme(*root);
     content::AddCalloutManager(*root);
-    BuildTestRangeEnemy();
+    AddTestRangeHero();
+    zorvik::LevelLoader::Load(name);
     BuildHeroCamera();
     content::AddMetalFloorZone({6.0f, 0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
     // Only the tutorial's stand-in ends its level; every stand-in places the hero.
@@ -238,6 +215,7 @@ const engine::Statics::Registration content{"Content.LevelScenes", [] {
     int count = 0;
     const std::string* names = SceneHelper::BuildNames(count);
     engine::SceneManager::SetBuildList(std::vector<std::string>(names, names + count));
+    engine::Templates::Register("TargetDummy", BuildTargetDummy);
     for (int index = SceneHelper::Index(Scene::Beach01); index < count; ++index) {
         const std::string name = names[index];
         if (engine::SceneManager::IsRegistered(name)) continue;

@@ -1,11 +1,24 @@
 #include "levels/EnemySpawnParameters.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/reflect/EnumDB.h"
 #include "engine/spline/Spline.h"
 #include "engine/scene/Transform.h"
 #include "enemies/Enemy.h"
 
 namespace zorvik {
+
+namespace {
+const engine::EnumRegistration<EnemyTrackHeroType> trackingNames{
+    "EnemyTrackHeroType",
+    {{"Default", EnemyTrackHeroType::Default},
+     {"Track", EnemyTrackHeroType::Track},
+     {"TrackFlat", EnemyTrackHeroType::TrackFlat},
+     {"Face", EnemyTrackHeroType::Face},
+     {"FaceFlat", EnemyTrackHeroType::FaceFlat},
+     {"None", EnemyTrackHeroType::None},
+     {"TrackFlatLocalSpace", EnemyTrackHeroType::TrackFlatLocalSpace}}};
+}  // namespace
 
 void EnemySpawnParameters::CopyNonAnimationParametersFrom(const EnemySpawnParameters& other) {
     enemyTemplate = other.enemyTemplate;

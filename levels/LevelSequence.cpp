@@ -19,7 +19,21 @@ namespace zorvik {
 engine::Event<> LevelSequence::forceEndDebugEvent;
 
 namespace {
-const engine::ClassRegistration<LevelSequence> registration{"LevelSequence"};
+const engine::ClassRegistration<LevelSequence> registration{"LevelSequence", [](auto& c) {
+    c.Field("subSequenceOrdering", &LevelSequence::subSequenceOrdering)
+        .Field("subSequenceExecution", &LevelSequence::subSequenceExecution)
+        .Field("startSelf", &LevelSequence::startSelf)
+        .Field("endSelf", &LevelSequence::endSelf)
+        .Field("repeat", &LevelSequence::repeat)
+        .Field("disabledOnFirstPlay", &LevelSequence::disabledOnFirstPlay)
+        .Field("limitSubSequences", &LevelSequence::limitSubSequences)
+        .Field("subSequenceLimit", &LevelSequence::subSequenceLimit)
+        .Field("staggerSimultaneousLimit", &LevelSequence::staggerSimultaneousLimit)
+        .Field("limitSimultaneousSubSequences", &LevelSequence::limitSimultaneousSubSequences)
+        .Field("subSequenceSimultaneousLimit", &LevelSequence::subSequenceSimultaneousLimit)
+        .Field("startDelay", &LevelSequence::startDelay)
+        .Field("endDelay", &LevelSequence::endDelay);
+}};
 const engine::Statics::Registration reset{"LevelSequence", [] { LevelSequence::forceEndDebugEvent.Clear(); }};
 const engine::EnumRegistration<SubSequenceOrdering> orderingNames{
     "LevelSequence.SubSequenceOrdering",

@@ -5,6 +5,7 @@
 #include "core/util/Matrix4x4Utility.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyHat.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/io/Application.h"
 #include "engine/io/Log.h"
 #include "engine/math/Matrix4x4.h"
@@ -19,7 +20,43 @@ namespace zorvik {
 
 namespace {
 const engine::ClassRegistration<SequencedEnemy> registration{"SequencedEnemy", [](auto& c) {
-    c.Method("ForceKill", &SequencedEnemy::ForceKill).Method("OnPrepareShot", &SequencedEnemy::OnPrepareShot);
+    using P = EnemySpawnParameters;
+    constexpr auto request = &SequencedEnemy::enemyParameters;
+    c.Method("ForceKill", &SequencedEnemy::ForceKill)
+        .Method("OnPrepareShot", &SequencedEnemy::OnPrepareShot)
+        .Field("sequenceProgressionEvent", &SequencedEnemy::sequenceProgressionEvent)
+        .Field("spawnEnemyEvent", &SequencedEnemy::spawnEnemyEvent)
+        .Field("despawnEnemyEvent", &SequencedEnemy::despawnEnemyEvent)
+        .Field("killIfAliveAtDespawn", &SequencedEnemy::killIfAliveAtDespawn)
+        .Field("parentObject", &SequencedEnemy::parentObject)
+        .Field("parentOffsetPosition", &SequencedEnemy::parentOffsetPosition)
+        .Field("parentOffsetRotation", &SequencedEnemy::parentOffsetRotation)
+        .Field("enemyParameters.enemyTemplate", request, &P::enemyTemplate)
+        .Field("enemyParameters.spawnAnimation", request, &P::spawnAnimation)
+        .Field("enemyParameters.spawnSpline", request, &P::spawnSpline)
+        .Field("enemyParameters.attackAnimation", request, &P::attackAnimation)
+        .Field("enemyParameters.idleLoopAnimation", request, &P::idleLoopAnimation)
+        .Field("enemyParameters.despawnAniation", request, &P::despawnAniation)
+        .Field("enemyParameters.deathAnimation", request, &P::deathAnimation)
+        .Field("enemyParameters.heroTracking", request, &P::heroTracking)
+        .Field("enemyParameters.hasHat", request, &P::hasHat)
+        .Field("enemyParameters.isHarmless", request, &P::isHarmless)
+        .Field("enemyParameters.isNonLeathal", request, &P::isNonLeathal)
+        .Field("enemyParameters.disableAfterSpawn", request, &P::disableAfterSpawn)
+        .Field("enemyParameters.attackLimit", request, &P::attackLimit)
+        .Field("enemyParameters.firstAttackDelay", request, &P::firstAttackDelay)
+        .Field("enemyParameters.delayBeginUntilOnScreen", request, &P::delayBeginUntilOnScreen)
+        .Field("enemyParameters.invincible", request, &P::invincible)
+        .Field("enemyParameters.invincibleUntilBegin", request, &P::invincibleUntilBegin)
+        .Field("enemyParameters.invincibleUntilEndOfSpawn", request, &P::invincibleUntilEndOfSpawn)
+        .Field("enemyParameters.detachOnDeath", request, &P::detachOnDeath)
+        .Field("enemyParameters.ignoreRapidKill", request, &P::ignoreRapidKill)
+        .Field("enemyParameters.testLineOfSight", request, &P::testLineOfSight)
+        .Field("enemyParameters.parentOffsetPosition", request, &P::parentOffsetPosition)
+        .Field("enemyParameters.parentOffsetRotation", request, &P::parentOffsetRotation)
+        .Field("enemyParameters.shootAnimation", request, &P::shootAnimation)
+        .Field("enemyParameters.shootIdleAnimation", request, &P::shootIdleAnimation)
+        .Field("enemyParameters.defaultPosition", request, &P::defaultPosition);
 }};
 const engine::ClassRegistration<SequencedEnemyParentChange> parentChangeRegistration{"SequencedEnemyParentChange"};
 const engine::EnumRegistration<SequencedEnemy::ProgressionEvent> progressionNames{

@@ -50,7 +50,11 @@ void BoxCollider::DescribeShape(ColliderShape& shape) const {
 }
 
 namespace {
-const ClassRegistration<BoxCollider> registration{"BoxCollider", [](auto&) {}};
+const ClassRegistration<BoxCollider> registration{"BoxCollider", [](auto& c) {
+    c.Property("center", &BoxCollider::GetCenter, &BoxCollider::SetCenter)
+        .Property("size", &BoxCollider::GetSize, &BoxCollider::SetSize)
+        .Property("isTrigger", &BoxCollider::IsTrigger, &BoxCollider::SetIsTrigger);
+}};
 }
 
 }  // namespace engine

@@ -21,12 +21,14 @@ struct MethodInfo {
     std::function<bool(Component&, std::span<const Value>)> call;
 };
 
-// A plain field that clips may drive by name.
+// A field that clips may drive and authored data may set by name. `set` is false when the value does
+// not convert to the field's type; a reference field also says what a named object stands for in it.
 struct FieldInfo {
     std::string name;
     std::type_index type = typeid(void);
-    std::function<void(Component&, const Value&)> set;
+    std::function<bool(Component&, const Value&)> set;
     std::function<Value(const Component&)> get;
+    Object* (*referredPart)(GameObject&) = nullptr;
 };
 
 // What the engine knows of one component class: its name, execution order and the methods and

@@ -3,14 +3,65 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/reflect/ClassDB.h"
 #include "engine/reflect/EnumDB.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 namespace detail {
+
+// The object class a reference field holds (X of Ref<X>, X* or a list of them); void for the rest.
+template <class F>
+struct ReferenceTarget {
+    using type = void;
+};
+template <class X>
+struct ReferenceTarget<Ref<X>> {
+    using type = X;
+};
+template <class X>
+    requires std::is_base_of_v<Object, X>
+struct ReferenceTarget<X*> {
+    using type = X;
+};
+template <class E>
+struct ReferenceTarget<std::vector<E>> {
+    using type = typename ReferenceTarget<E>::type;
+};
+
+// What a named game object stands for in a reference field of class X.
+template <class X>
+Object* ReferredPart(GameObject& go) {
+    if constexpr (std::is_same_v<X, GameObject> || std::is_same_v<X, Object>)
+        return &go;
+    else if constexpr (std::is_same_v<X, Transform>)
+        return go.GetTransform();
+    else if constexpr (std::is_base_of_v<Component, X>)
+        return go.GetComponent<X>();
+    else
+        return nullptr;
+}
+
+template <class F>
+constexpr Object* (*ReferenceResolver())(GameObject&) {
+    using X = typename ReferenceTarget<F>::type;
+    if constexpr (std::is_void_v<X>)
+        return nullptr;
+    else
+        return &ReferredPart<X>;
+}
+
+template <class P>
+struct IsVector : std::false_type {};
+template <class E>
+struct IsVector<std::vector<E>> : std::true_type {};
+
 template <class P>
 bool ConvertArgument(const Value& v, P& out) {
     using K = Value::Kind;
@@ -51,11 +102,62 @@ bool ConvertArgument(const Value& v, P& out) {
         if (v.GetKind() != K::ObjectRef) return false;
         out = dynamic_cast<P>(v.AsObject());
         return out != nullptr || v.AsObject() == nullptr;
-    } else {
-        const P* held = v.As<P>();
-        if (!held) return false;
-        out = *held;
+    } else if constexpr (!std::is_void_v<typename ReferenceTarget<P>::type> && !IsVector<P>::value) {
+        using X = typename ReferenceTarget<P>::type;
+        if (v.GetKind() == K::None) {
+            out = nullptr;
+            return true;
+        }
+        if (v.GetKind() != K::ObjectRef) return false;
+        X* object = dynamic_cast<X*>(v.AsObject());
+        if (!object && v.AsObject()) return false;
+        out = object;
         return true;
+    } else if constexpr (std::is_same_v<P, Quaternion>) {
+        // Authored rotations are Euler angles in degrees, or the four components.
+        if (const Vector3* euler = v.As<Vector3>()) {
+            out = Quaternion::Euler(*euler);
+            return true;
+        }
+        if (const Vector4* q = v.As<Vector4>()) {
+            out = Quaternion(q->x, q->y, q->z, q->w);
+            return true;
+        }
+        if (const Quaternion* held = v.As<Quaternion>()) {
+            out = *held;
+            return true;
+        }
+        return false;
+    } else if constexpr (IsVector<P>::value) {
+        // A list arrives as a list of values, each converted as the element type.
+        if (const P* held = v.As<P>()) {
+            out = *held;
+            return true;
+        }
+        const std::vector<Value>* items = v.As<std::vector<Value>>();
+        if (!items) return false;
+        P converted;
+        converted.reserve(items->size());
+        for (const Value& item : *items) {
+            typename P::value_type element{};
+            if (!ConvertArgument(item, element)) return false;
+            converted.push_back(std::move(element));
+        }
+        out = std::move(converted);
+        return true;
+    } else {
+        if (const P* held = v.As<P>()) {
+            out = *held;
+            return true;
+        }
+        // A record of two numbers (a range) reads from [a, b].
+        if constexpr (std::is_constructible_v<P, float, float>) {
+            if (const Vector2* pair = v.As<Vector2>()) {
+                out = P(pair->x, pair->y);
+                return true;
+            }
+        }
+        return false;
     }
 }
 
@@ -96,18 +198,58 @@ public:
         info.fields.push_back({std::move(name), typeid(F),
                                [member](Component& c, const Value& v) {
                                    F value{};
-                                   if (detail::ConvertArgument(v, value)) static_cast<T&>(c).*member = value;
+                                   if (!detail::ConvertArgument(v, value)) return false;
+                                   static_cast<T&>(c).*member = std::move(value);
+                                   return true;
                                },
-                               [member](const Component& c) {
-                                   if constexpr (std::is_arithmetic_v<F> || std::is_same_v<F, std::string>)
-                                       return Value(static_cast<const T&>(c).*member);
-                                   else
-                                       return Value::Of(static_cast<const T&>(c).*member);
-                               }});
+                               [member](const Component& c) { return FieldValue(static_cast<const T&>(c).*member); },
+                               detail::ReferenceResolver<F>()});
+        return *this;
+    }
+
+    // A field of a record the class holds, named "record.field".
+    template <class R, class F>
+    ClassBuilder& Field(std::string name, R T::*record, F R::*member) {
+        info.fields.push_back({std::move(name), typeid(F),
+                               [record, member](Component& c, const Value& v) {
+                                   F value{};
+                                   if (!detail::ConvertArgument(v, value)) return false;
+                                   (static_cast<T&>(c).*record).*member = std::move(value);
+                                   return true;
+                               },
+                               [record, member](const Component& c) {
+                                   return FieldValue((static_cast<const T&>(c).*record).*member);
+                               },
+                               detail::ReferenceResolver<F>()});
+        return *this;
+    }
+
+    // A value the class keeps behind a setter (a collider's size), authored like a field.
+    template <class G, class GC, class P, class SC>
+        requires std::is_base_of_v<GC, T> && std::is_base_of_v<SC, T>
+    ClassBuilder& Property(std::string name, G (GC::*getter)() const, void (SC::*setter)(P)) {
+        using F = std::decay_t<P>;
+        info.fields.push_back({std::move(name), typeid(F),
+                               [setter](Component& c, const Value& v) {
+                                   F value{};
+                                   if (!detail::ConvertArgument(v, value)) return false;
+                                   (static_cast<T&>(c).*setter)(std::move(value));
+                                   return true;
+                               },
+                               [getter](const Component& c) { return FieldValue(F((static_cast<const T&>(c).*getter)())); },
+                               detail::ReferenceResolver<F>()});
         return *this;
     }
 
 private:
+    template <class F>
+    static Value FieldValue(const F& value) {
+        if constexpr (std::is_arithmetic_v<F> || std::is_same_v<F, std::string>)
+            return Value(value);
+        else
+            return Value::Of(value);
+    }
+
     ClassInfo& info;
 };
 

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(BootTestRangeEnemyTest, TheRangeHenchmanSpawnsAttacksAndDiesToThreeShots) {
     ASSERT_TRUE(BootIntoTheFirstLevel());
-    engine::GameObject* spot = engine::GameObject::Find("TestRangeEnemy");
+    engine::GameObject* spot = engine::GameObject::Find("MissionEnemy1");
     ASSERT_NE(spot, nullptr);
     auto* step = spot->GetComponent<zorvik::SequencedEnemy>();
     ASSERT_NE(step, nullptr);

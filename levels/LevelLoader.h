@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class JsonValue;
+}
+
+namespace zorvik {
+
+// Builds a level scene from its data file, data/Levels/<scene>.json:
+//   {"objects": [...], "mission": {...}}
+// "objects" are authored objects (see engine::ObjectTreeReader); "mission" adds a small generated
+// mission: a root sequence that starts itself and a row of enemy steps along the hero's path, read
+// from a few parameters ("enemies", "start", "spacing", "enemyTemplate", "attackLimit"). Faults are
+// logged with the file name and the JSON path of the bad value; what is sound still loads.
+class LevelLoader {
+public:
+    // The faults found; a missing or unreadable file is one.
+    static std::vector<std::string> Load(std::string_view sceneName);
+    // The same from a file's text, named `source` in reports.
+    static std::vector<std::string> LoadText(std::string_view source, std::string_view text);
+    // The objects a "mission" entry stands for.
+    static engine::JsonValue MissionObjects(const engine::JsonValue& parameters, std::string_view source,
+                                            std::vector<std::string>& faults);
+
+    static constexpr const char* Folder = "Levels";
+};
+
+}  // namespace zorvik

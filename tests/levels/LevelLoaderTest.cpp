@@ -1,0 +1,96 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/startup/Scene.h"
+#include "core/startup/SceneHelper.h"
+#include "engine/io/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "enemies/Enemy.h"
+#include "levels/LevelLoader.h"
+#include "levels/LevelSequence.h"
+#include "levels/SequencedEnemy.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using zorvik::LevelLoader;
+
+class LevelLoaderTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Templates::Register("LoaderGrunt", [](engine::GameObject& root) { root.AddComponent<zorvik::Enemy>(); });
+    }
+};
+
+TEST_F(LevelLoaderTest, AMissionIsARootSequenceWithARowOfEnemySteps) {
+    const auto faults = LevelLoader::LoadText("Ocean01.json", R"({
+      "objects": [{"name": "Ground", "layer": "Ground", "components": [{"class": "BoxCollider", "size": [200, 1, 10]}]}],
+      "mission": {"enemies": 3, "start": 10, "spacing": 5, "enemyTemplate": "LoaderGrunt", "attackLimit": 2}})");
+    EXPECT_TRUE(faults.empty());
+    EXPECT_NE(engine::GameObject::Find("Ground"), nullptr);
+    engine::GameObject* sequence = engine::GameObject::Find("MissionSequence");
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_TRUE(sequence->GetComponent<zorvik::LevelSequence>()->startSelf);
+    const auto steps = sequence->GetComponentsInChildren<zorvik::SequencedEnemy>();
+    ASSERT_EQ(steps.size(), 3u);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_FLOAT_EQ(steps[i]->GetTransform()->GetPosition().x, 10.0f + 5.0f * static_cast<float>(i));
+        EXPECT_EQ(steps[i]->enemyParameters.enemyTemplate.Get(),
+                  engine::Templates::Get("LoaderGrunt")->GetComponent<zorvik::Enemy>());
+        EXPECT_EQ(steps[i]->enemyParameters.attackLimit, 2);
+    }
+}
+
+TEST_F(LevelLoaderTest, BadFilesAreReportedWithTheFileAndPathAndLoadWhatIsSound) {
+    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    struct Case {
+        const char* text;
+        std::vector<std::string> faults;
+        bool sequenceBuilt;
+    };
+    const Case cases[] = {
+        {"{\"objects\": [", {"Bad.json: $: not JSON"}, false},
+        {"[]", {"Bad.json: $: expected an object"}, false},
+        {R"({"objects": {}, "mission": {}})", {"Bad.json: $.objects: expected an array of objects"}, true},
+        {R"({"mission": {"enemies": "many", "colour": 1}})",
+         {"Bad.json: $.mission.colour: unknown mission parameter", "Bad.json: $.mission.enemies: expected a number"}, true},
+        {R"({"mission": {"enemies": -4}})", {"Bad.json: $.mission.enemies: expected 0 to 50"}, true},
+        {R"({"mission": {"enemyTemplate": "Nobody", "enemies": 1}})",
+         {"Bad.json: $[0].children[0].components[0].enemyParameters.enemyTemplate: no template named \"Nobody\""}, true},
+        {R"({"levels": [], "mission": {}})", {"Bad.json: $.levels: unknown key"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto faults = LevelLoader::LoadText("Bad.json", c.text);
+        ASSERT_EQ(faults.size(), c.faults.size());
+        for (size_t i = 0; i < faults.size(); ++i) EXPECT_EQ(faults[i].rfind(c.faults[i], 0), 0u) << faults[i];
+        engine::GameObject* sequence = engine::GameObject::Find("MissionSequence");
+        EXPECT_EQ(sequence != nullptr, c.sequenceBuilt);
+        if (sequence) engine::Object::DestroyImmediate(sequence);
+    }
+    EXPECT_EQ(LevelLoader::Load("NoSuchLevel"), std::vector<std::string>{"Levels/NoSuchLevel.json: $: no level file"});
+}
+
+// Every level scene of the build list has a data file that loads without a fault.
+TEST_F(LevelLoaderTest, EveryShippedLevelFileLoadsCleanly) {
+    int count = 0;
+    const std::string* names = zorvik::SceneHelper::BuildNames(count);
+    int levels = 0;
+    for (int index = zorvik::SceneHelper::Index(zorvik::Scene::Beach01); index < count; ++index, ++levels) {
+        SCOPED_TRACE(names[index]);
+        EXPECT_EQ(LevelLoader::Load(names[index]), std::vector<std::string>{});
+        engine::GameObject* sequence = engine::GameObject::Find("MissionSequence");
+        ASSERT_NE(sequence, nullptr);
+        EXPECT_FALSE(sequence->GetComponentsInChildren<zorvik::SequencedEnemy>().empty());
+        for (engine::GameObject* root : engine::GameObject::LoadedRoots()) engine::Object::DestroyImmediate(root);
+    }
+    EXPECT_EQ(levels, 57);
+}
+
+}  // namespace
