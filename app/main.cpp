@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "core/startup/DebugTarloZorvik.h"
+#include "core/startup/LoadingController.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
 #include "engine/core/Engine.h"
@@ -87,7 +88,9 @@ struct SoakDriver {
         }
     }
     bool LoadingDone() const {
-        return mode == zorvik::CommandLine::Options::Soak::Loading && started && !zorvik::DebugSoakTest::IsEnabled();
+        // Done once the flag is off and the main menu it ends in has loaded.
+        return mode == zorvik::CommandLine::Options::Soak::Loading && started && !zorvik::DebugSoakTest::IsEnabled() &&
+               !zorvik::LoadingController::IsLoading();
     }
 };
 
