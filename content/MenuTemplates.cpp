@@ -546,6 +546,8 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         ActionButton(root, "LanguageButton", {3.0f, -3.2f, 0.0f}, helpers, "DisplayLanguagePopup", "ID_LANGUAGE");
         BuildCurrencyBar(root);
         title->lightningArc = zorvik::MinMaxValue(-30.0f, 30.0f);
+        // The title's buttons take touches through the UI camera's layers.
+        SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
     });
 }, -100};
 
