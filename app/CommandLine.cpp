@@ -29,13 +29,18 @@ bool ParseLevel(std::string_view text, int& level) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: zorvik [--data-dir DIR] [--backend-dir DIR] [--frames N | --seconds S] [--fps F] [--log-level L] [--help] [--version]\n"
+    return "usage: zorvik [--data-dir DIR] [--backend-dir DIR] [--frames N | --seconds S] [--fps F] [--log-level L]\n"
+           "              [--soak [gameplay|loading]] [--help] [--version]\n"
            "  --data-dir DIR   persistent data folder (saves, preferences); created when missing\n"
            "  --backend-dir DIR  folder of the local back end, shared by processes given the same one\n"
            "  --frames N       frames to run, a whole number from 0 (default 600)\n"
            "  --seconds S      run S seconds of game-clock real time instead, a number from 0\n"
            "  --fps F          frame rate of the virtual clock, 1 to 1000 (default 60)\n"
-           "  --log-level L    lowest level printed: info, warning or error (default info)\n";
+           "  --log-level L    lowest level printed: info, warning or error (default info)\n"
+           "  --soak [MODE]    run the soak test with debug tools forced on: gameplay (the default) plays\n"
+           "                   by itself for the --frames or --seconds given; loading walks the menus and\n"
+           "                   every level scene, then stops. A progress line every 60 s of game time and a\n"
+           "                   summary at the end; the exit status is 1 when an error was logged\n";
 }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Options& options, std::string& output,
@@ -45,6 +50,18 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Option
         if (arg == "--help" || arg == "-h") {
             output = Usage();
             return Result::Stop;
+        }
+        if (arg == "--soak") {
+            options.soak = Options::Soak::Gameplay;
+            if (i + 1 < argc && std::string_view(argv[i + 1]).rfind("--", 0) != 0) {
+                const std::string_view mode = argv[++i];
+                if (mode == "loading") options.soak = Options::Soak::Loading;
+                else if (mode != "gameplay") {
+                    error = "--soak " + std::string(mode) + ": the soak mode is gameplay or loading";
+                    return Result::UsageError;
+                }
+            }
+            continue;
         }
         if (arg == "--version") {
             output = std::string("zorvik ") + ZORVIK_VERSION + "\n";
@@ -75,11 +92,13 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Option
             }
             options.backendDir = value;
         } else if (arg == "--frames") {
+            options.lengthGiven = true;
             if (!ParseWhole(value, options.frames) || options.frames < 0) {
                 error = shown + ": --frames takes a whole number from 0";
                 return Result::UsageError;
             }
         } else if (arg == "--seconds") {
+            options.lengthGiven = true;
             if (!ParseFinite(value, options.seconds) || options.seconds < 0) {
                 error = shown + ": --seconds takes a finite number from 0";
                 return Result::UsageError;

@@ -14,6 +14,10 @@ public:
         double seconds = -1.0;  // below 0: run `frames` frames instead
         double fps = 60.0;
         int logLevel = 0;
+        // Soak test to run: none, gameplay or loading.
+        enum class Soak { None, Gameplay, Loading } soak = Soak::None;
+        // True when --frames or --seconds was given.
+        bool lengthGiven = false;
     };
 
     enum class Result { Run = 0, Stop = 1, UsageError = 2 };

@@ -6,7 +6,7 @@
 #include "combat/ShootableImpactEffects.h"
 #include "core/runtime/LayerManager.h"
 #include "core/runtime/LayerMaskUtility.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "core/time/TimeController.h"
 #include "core/util/ProxyLayerMask.h"
 #include "enemies/Enemy.h"

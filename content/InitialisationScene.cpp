@@ -24,7 +24,7 @@ constexpr const char* kOrder[] = {
     "AnalyticsManager",      "RewardCaseManager",
     "AudioController",       "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
-    "DebugTarloZorvik",
+    "DebugTarloZorvik",      "DebugSoakTest",
     "CurrencyPacks",
 };
 

@@ -19,6 +19,9 @@
 #include "core/save/LoadSaveManager.h"
 #include "core/startup/AndroidExitGame.h"
 #include "core/startup/DebugTarloZorvik.h"
+#include "debug/DebugChangeWeapon.h"
+#include "debug/DebugSoakTest.h"
+#include "debug/DebugTimeControl.h"
 #include "core/startup/LoadingController.h"
 #include "core/time/SessionManager.h"
 #include "core/time/TimeController.h"
@@ -84,6 +87,17 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
     // The prompt's long-lived state; "RateGamePopup" itself names the popup template.
     RegisterSimple<zorvik::RateGamePopup>("RateGamePrompt");
     RegisterSimple<zorvik::DebugTarloZorvik>("DebugTarloZorvik");
+    // The soak tool with the weapon cycler it drives and the debug time keys; it disables itself
+    // outside debug builds.
+    engine::Templates::Register("DebugSoakTest", [](engine::GameObject& root) {
+        auto* soak = root.AddComponent<zorvik::DebugSoakTest>();
+        soak->targetPriortiy = 1.01f;
+        soak->randomiseWeapons = true;
+        soak->randomiseCostumes = true;
+        soak->randomiseDamage = true;
+        root.AddComponent<zorvik::DebugChangeWeapon>();
+        root.AddComponent<zorvik::DebugTimeControl>();
+    });
     engine::Templates::Register("LocalisationManager", [](engine::GameObject& root) {
         auto* manager = root.AddComponent<zorvik::LocalisationManager>();
         manager->globalStringsAsset = "Languages/Global";

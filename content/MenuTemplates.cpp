@@ -31,6 +31,10 @@
 #include "engine/text/FontAsset.h"
 #include "engine/text/RichText.h"
 #include "economy/EnergyTimerDisplay.h"
+#include "debug/DebugBoostCoins.h"
+#include "debug/DebugEnableSoakMode.h"
+#include "debug/DebugSoakTestButton.h"
+#include "debug/SkipLevel.h"
 #include "ui/input/UIBatterySaverToggle.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElement.h"
@@ -176,6 +180,12 @@ zorvik::UIElement* Button(engine::GameObject& parent, const std::string& name, c
     return element;
 }
 
+// Offers a button to the soak test's taps.
+zorvik::UIElement* SoakTarget(zorvik::UIElement* element) {
+    element->GetGameObject()->AddComponent<zorvik::DebugSoakTestButton>();
+    return element;
+}
+
 // Popups draw and take touches on their own layer, above the menus.
 void SetLayerInChildren(engine::GameObject& root, int layer) {
     root.SetLayer(layer);
@@ -197,10 +207,10 @@ void BuildGenericPopup(engine::GameObject& root) {
     const engine::Vector3 buttonSize{2.6f, 0.9f, 0.2f};
     popup->leftButton = Button(*content, "LeftButton", {-1.5f, -0.6f, 0.0f}, buttonSize, popup, "GenericPopup",
                                "LeftPressed", &popup->leftText);
-    popup->rightButton = Button(*content, "RightButton", {1.5f, -0.6f, 0.0f}, buttonSize, popup, "GenericPopup",
-                                "RightPressed", &popup->rightText);
-    popup->centerButton = Button(*content, "CenterButton", {0.0f, -0.6f, 0.0f}, buttonSize, popup, "GenericPopup",
-                                 "CenterPressed", &popup->centerText);
+    popup->rightButton = SoakTarget(Button(*content, "RightButton", {1.5f, -0.6f, 0.0f}, buttonSize, popup, "GenericPopup",
+                                "RightPressed", &popup->rightText));
+    popup->centerButton = SoakTarget(Button(*content, "CenterButton", {0.0f, -0.6f, 0.0f}, buttonSize, popup, "GenericPopup",
+                                 "CenterPressed", &popup->centerText));
     popup->loadingIcon = Child(*content, "LoadingIcon", {0.0f, -0.6f, 0.0f});
 
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
@@ -411,12 +421,39 @@ void BuildSpeechBubble(engine::GameObject& root) {
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
-// A button bound to one of the scene-bound UI actions, labelled with a localised text.
-void ActionButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at,
-                  zorvik::TZUIHelpers* helpers, const char* method, const char* key) {
+// The debug panel of development builds: level skip, currency boosts and the soak switches. Its
+// components remove the panel outside debug builds.
+void BuildDebugPanel(engine::GameObject& root) {
+    engine::GameObject* panel = Child(root, "DebugPanel", {-5.0f, 2.0f, 0.0f});
+    auto* skip = panel->AddComponent<zorvik::SkipLevel>();
+    auto* boost = panel->AddComponent<zorvik::DebugBoostCoins>();
+    auto* soak = panel->AddComponent<zorvik::DebugEnableSoakMode>();
+    const engine::Vector3 size{1.6f, 0.5f, 0.2f};
     engine::Ref<engine::RichText> label;
-    Button(parent, name, at, {2.6f, 0.9f, 0.2f}, helpers, "TZUIHelpers", method, &label);
+    const auto add = [&](const char* name, float y, engine::Component* target, const char* component, const char* method) {
+        Button(*panel, name, {0.0f, y, 0.0f}, size, target, component, method, &label);
+        label->SetText(name);
+    };
+    add("Skip", 0.0f, skip, "SkipLevel", "Skip");
+    add("UnlockAll", -0.6f, skip, "SkipLevel", "UnlockAllLevels");
+    add("EarnCase", -1.2f, skip, "SkipLevel", "EarnCase");
+    add("Coins", -1.8f, boost, "DebugBoostCoins", "BoostCoins");
+    add("Energy", -2.4f, boost, "DebugBoostCoins", "BoostRevives");
+    add("Gems", -3.0f, boost, "DebugBoostCoins", "BoostEagles");
+    add("Soak", -3.6f, soak, "DebugEnableSoakMode", "StartGameplaySoak");
+    add("LoadSoak", -4.2f, soak, "DebugEnableSoakMode", "StartLoadingSoak");
+    add("StopSoak", -4.8f, soak, "DebugEnableSoakMode", "StopSoak");
+    // Not offered to the soak's own taps.
+    panel->AddComponent<zorvik::DebugDisableInSoakTest>();
+}
+
+// A button bound to one of the scene-bound UI actions, labelled with a localised text.
+zorvik::UIElement* ActionButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at,
+                                zorvik::TZUIHelpers* helpers, const char* method, const char* key) {
+    engine::Ref<engine::RichText> label;
+    zorvik::UIElement* element = Button(parent, name, at, {2.6f, 0.9f, 0.2f}, helpers, "TZUIHelpers", method, &label);
     label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = key;
+    return element;
 }
 
 // The rate prompt: a heading, the question and its three answers.
@@ -456,10 +493,11 @@ void BuildContinueMenu(engine::GameObject& root) {
     // A tap anywhere on the screen ends the current number.
     Button(root, "SpeedUp", {0.0f, 0.0f, 0.1f}, {8.0f, 6.0f, 0.1f}, screen, "ContinueMenu", "SpeedUpCountDown", nullptr);
     engine::Ref<engine::RichText> label;
-    Button(root, "ContinueButton", {0.0f, -2.0f, -0.05f}, {2.6f, 0.9f, 0.2f}, screen, "ContinueMenu", "BuyRevivePressed", &label);
+    SoakTarget(Button(root, "ContinueButton", {0.0f, -2.0f, -0.05f}, {2.6f, 0.9f, 0.2f}, screen, "ContinueMenu",
+                      "BuyRevivePressed", &label));
     screen->buttonText = label;
     engine::Ref<engine::RichText> giveUp;
-    Button(root, "GiveUpButton", {2.4f, -2.0f, -0.05f}, {1.8f, 0.7f, 0.2f}, screen, "ContinueMenu", "GameOver", &giveUp);
+    SoakTarget(Button(root, "GiveUpButton", {2.4f, -2.0f, -0.05f}, {1.8f, 0.7f, 0.2f}, screen, "ContinueMenu", "GameOver", &giveUp));
     giveUp->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_NO_THANKS";
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
@@ -527,6 +565,7 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
                      "ID_RESTART");
         ActionButton(root, "SettingsButton", {0.0f, -1.2f, 0.0f}, helpers, "DisplayInGameSettingsMenu",
                      "ID_IN_GAME_SETTINGS");
+        BuildDebugPanel(root);
     });
     engine::Templates::Register(Constants::Menus::ContinueMenu, BuildContinueMenu);
     engine::Templates::Register(Constants::Popups::RateGamePopup, BuildRateGamePopup);
@@ -560,11 +599,13 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
             engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/LightningStrike");
         title->lightningInterval = zorvik::MinMaxValue(2.0f, 5.0f);
         auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();
-        ActionButton(root, "StartButton", {0.0f, -2.0f, 0.0f}, helpers, "StartGame", "ID_START_GAME");
+        SoakTarget(ActionButton(root, "StartButton", {0.0f, -2.0f, 0.0f}, helpers, "StartGame", "ID_START_GAME"));
         ActionButton(root, "SettingsButton", {-3.0f, -3.2f, 0.0f}, helpers, "DisplaySettingsMenu", "ID_SETTINGS");
         ActionButton(root, "LanguageButton", {3.0f, -3.2f, 0.0f}, helpers, "DisplayLanguagePopup", "ID_LANGUAGE");
         BuildCurrencyBar(root);
         title->lightningArc = zorvik::MinMaxValue(-30.0f, 30.0f);
+        // The title's buttons take touches through the UI camera's layers.
+        SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
     });
 }, -100};
 

@@ -32,6 +32,7 @@
 #include "screens/StatDisplay.h"
 #include "screens/TallyScreen.h"
 #include "screens/TallyStar.h"
+#include "debug/DebugSoakTestButton.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElement.h"
 #include "ui/menus/UIMenu.h"
@@ -217,8 +218,11 @@ void BuildTallyMenu(engine::GameObject& root) {
     screen->coinsPayoffEffect = Effect("NewWeaponEffect");
 
     screen->continueButton = Button(root, "ContinueButton", {0.0f, -2.4f, 0.0f}, screen, "ContinuePressed", "Continue");
+    // The soak test taps its way through the tally.
+    screen->continueButton->GetGameObject()->AddComponent<zorvik::DebugSoakTestButton>();
     screen->doublerButton = Button(root, "DoublerButton", {-1.5f, -2.4f, 0.0f}, screen, "RewardDoublerClicked", "x2");
     screen->noThanksButton = Button(root, "NoThanksButton", {1.5f, -2.4f, 0.0f}, screen, "DoublerNoThanksPressed", "No thanks");
+    screen->noThanksButton->GetGameObject()->AddComponent<zorvik::DebugSoakTestButton>();
 
     engine::GameObject* scoreVoice = Child(root, "ScoreCounterSound");
     engine::GameObject* coinVoice = Child(root, "CoinCounterSound");

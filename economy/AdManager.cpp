@@ -12,7 +12,7 @@
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
 #include "core/save/StatIdHelper.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "core/time/TimeController.h"
 #include "core/util/SceneObjectExtensions.h"

@@ -8,7 +8,7 @@
 #include "core/save/LoadSaveManager.h"
 #include "core/save/StatCounter.h"
 #include "core/save/UnlockablesManager.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "core/startup/SceneHelper.h"
 #include "core/time/UnbiasedTime.h"
 #include "economy/DynamicOfferManager.h"

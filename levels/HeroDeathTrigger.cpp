@@ -1,6 +1,6 @@
 #include "levels/HeroDeathTrigger.h"
 
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/reflect/Registration.h"
 #include "engine/time/Time.h"

@@ -9,7 +9,7 @@
 #include "core/save/StatIdHelper.h"
 #include "core/save/UnlockablesManager.h"
 #include "core/startup/ApplicationVariables.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "economy/AdManager.h"
 #include "economy/InAppPurchase.h"

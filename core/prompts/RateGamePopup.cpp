@@ -5,7 +5,7 @@
 #include "core/prompts/PlayerPrefKeys.h"
 #include "core/save/RemoteSettingsHelper.h"
 #include "core/startup/ApplicationVariables.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "core/startup/SceneHelper.h"
 #include "core/time/SessionManager.h"
 #include "engine/core/Statics.h"

@@ -197,10 +197,8 @@ void InputManager::CaptureStep(float frameDelta) {
         lastFakeMouseTouch = nullptr;
     }
 
-    for (std::unique_ptr<InputData>& fake : ExternalFakeTouches()) {
-        inputDataList.push_back(fake.get());
-        samples.push_back(std::move(fake));
-    }
+    // Copied into pooled samples: a soak hands over several a second for hours.
+    for (const std::unique_ptr<InputData>& fake : ExternalFakeTouches()) inputDataList.push_back(GetNewInputData(*fake));
     ExternalFakeTouches().clear();
 
     if (debugInput) LogFrame();

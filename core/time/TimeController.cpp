@@ -6,7 +6,7 @@
 #include "audiofx/SoundEffectDefinition.h"
 #include "audiofx/SoundEffectManager.h"
 #include "core/runtime/InputManager.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"

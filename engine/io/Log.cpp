@@ -12,6 +12,7 @@ struct LogState {
     std::vector<LogEntry> entries;
     int echoLevel = static_cast<int>(LogLevel::Info);
     size_t capacity = 100000;
+    uint64_t totals[3] = {0, 0, 0};
 };
 
 LogState& State() {
@@ -39,6 +40,7 @@ void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     LogState& s = State();
     if (s.entries.size() >= s.capacity) s.entries.erase(s.entries.begin(), s.entries.begin() + s.capacity / 2);
+    ++s.totals[static_cast<int>(level)];
     s.entries.push_back({level, std::string(text), context ? context->GetInstanceId() : 0});
     if (static_cast<int>(level) >= s.echoLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
@@ -65,6 +67,8 @@ size_t Log::Count(LogLevel level) {
     return n;
 }
 
+uint64_t Log::Total(LogLevel level) { return State().totals[static_cast<int>(level)]; }
+
 void Log::Clear() { State().entries.clear(); }
 void Log::SetEchoLevel(int level) { State().echoLevel = level; }
 void Log::SetCapacity(size_t entries) { State().capacity = entries < 2 ? 2 : entries; }
@@ -73,6 +77,7 @@ void Log::Reset() {
     LogState& s = State();
     s.entries.clear();
     s.capacity = 100000;
+    for (uint64_t& total : s.totals) total = 0;
 }
 
 }  // namespace engine

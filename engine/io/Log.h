@@ -29,6 +29,8 @@ public:
     static bool Contains(std::string_view fragment, LogLevel level);
     static bool Contains(std::string_view fragment);
     static size_t Count(LogLevel level);
+    // Entries written at this level since the last reset, including those the cap dropped.
+    static uint64_t Total(LogLevel level);
     static void Clear();
 
     // Entries at or above this level are echoed; Error + 1 silences the echo.

@@ -53,3 +53,34 @@ TEST(CommandLineTest, ValuesInRangeAreTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, SoakModeDefaultsToGameplayAndRefusesUnknownModes) {
+    using Soak = CommandLine::Options::Soak;
+    const std::vector<std::pair<std::vector<const char*>, Soak>> good = {
+        {{"--soak"}, Soak::Gameplay},
+        {{"--soak", "gameplay"}, Soak::Gameplay},
+        {{"--soak", "loading"}, Soak::Loading},
+        {{"--soak", "--seconds", "5"}, Soak::Gameplay},
+        {{}, Soak::None},
+    };
+    for (const auto& [args, mode] : good) {
+        CommandLine::Options options;
+        std::string error;
+        ASSERT_EQ(Parse(args, options, error), CommandLine::Result::Run) << error;
+        EXPECT_EQ(options.soak, mode);
+    }
+    CommandLine::Options timed;
+    std::string error;
+    ASSERT_EQ(Parse({"--soak", "--seconds", "5"}, timed, error), CommandLine::Result::Run);
+    EXPECT_TRUE(timed.lengthGiven);
+    EXPECT_EQ(timed.seconds, 5.0);
+
+    CommandLine::Options options;
+    EXPECT_EQ(Parse({"--soak", "menus"}, options, error), CommandLine::Result::UsageError);
+    EXPECT_NE(error.find("menus"), std::string::npos) << error;
+    EXPECT_NE(std::string(CommandLine::Usage()).find("--soak"), std::string::npos);
+}
+
+}  // namespace

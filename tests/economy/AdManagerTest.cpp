@@ -9,7 +9,7 @@
 #include "core/save/RemoteSettingsHelper.h"
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "core/startup/InitialisationController.h"
 #include "core/time/TimeController.h"

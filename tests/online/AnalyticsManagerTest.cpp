@@ -8,7 +8,7 @@
 #include "core/save/StatCounter.h"
 #include "core/save/UnlockablesManager.h"
 #include "core/startup/ApplicationVariables.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "economy/AdManager.h"
 #include "economy/SpecialOffer.h"
 #include "economy/VirtualCurrencyManager.h"

@@ -6,7 +6,7 @@
 #include "core/prompts/RateGamePopup.h"
 #include "core/save/StatCounter.h"
 #include "core/startup/ApplicationVariables.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "core/time/TimeController.h"
 #include "economy/NotEnoughCurrencyOptionsPopup.h"
 #include "economy/StoreMenu.h"

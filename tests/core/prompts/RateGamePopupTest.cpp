@@ -6,7 +6,7 @@
 #include "core/prompts/PlayerPrefKeys.h"
 #include "core/save/Constants.h"
 #include "core/save/StatCounter.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
 #include "core/time/SessionManager.h"

@@ -1,3 +1,4 @@
+#include <set>
 #include <vector>
 
 #include "core/runtime/InputManager.h"
@@ -182,6 +183,33 @@ TEST_F(InputManagerTest, SecondManagerRemovesItselfAndListIsEmptyWithoutOne) {
     RunFrame();
     EXPECT_EQ(InputManager::GetInstance(), nullptr);
     EXPECT_TRUE(InputManager::inputData().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class InputManagerFakeTouchTest : public testing_support::EngineTest {};
+
+TEST_F(InputManagerFakeTouchTest, HandedOverTouchesArriveNextFrameAsSoakTouchesInRecycledSamples) {
+    engine::GameObject::Create("Input")->AddComponent<InputManager>();
+    RunFrame();
+    std::set<const InputData*> seen;
+    InputData fake;
+    fake.valid = true;
+    fake.type = InputData::InputDataType::FingerTouch;
+    for (int frame = 0; frame < 300; ++frame) {
+        fake.position = {static_cast<float>(frame), 0.0f, 0.0f};
+        InputManager::AddFakeTouch(&fake);
+        RunFrame();
+        const std::vector<InputData*>& samples = InputManager::inputData();
+        ASSERT_EQ(samples.size(), 1u);
+        EXPECT_EQ(samples[0]->type, InputData::InputDataType::SoakModeTouch);
+        EXPECT_EQ(samples[0]->position.x, static_cast<float>(frame));
+        seen.insert(samples[0]);
+    }
+    // A soak hands over touches for hours: the samples come from the pool, not new memory each time.
+    EXPECT_LT(seen.size(), 10u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/save/PlayerPrefsKeys.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/QualitySettings.h"

@@ -1,4 +1,4 @@
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "engine/io/Application.h"
 #include "engine/scene/GameObject.h"

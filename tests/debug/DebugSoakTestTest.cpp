@@ -1,0 +1,199 @@
+#include "debug/DebugSoakTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "combat/Shootable.h"
+#include "core/runtime/InputManager.h"
+#include "core/startup/DebugTarloZorvik.h"
+#include "core/time/TimeController.h"
+#include "debug/DebugSoakTestButton.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "hero/HeroCamera.h"
+#include "support/EngineTest.h"
+#include "ui/input/UIElement.h"
+
+namespace {
+
+using zorvik::DebugSoakTest;
+using zorvik::DebugSoakTestButton;
+using zorvik::InputData;
+
+class DebugSoakTestTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        zorvik::DebugTarloZorvik::SetForceDebug(true);
+        engine::GameObject::Create("Input")->AddComponent<zorvik::InputManager>();
+        soak = engine::GameObject::Create("Soak")->AddComponent<DebugSoakTest>();
+        RunFrame();
+    }
+
+    // A camera at the origin looking down +Z.
+    static engine::Camera* MakeCamera(const char* name, const char* tag) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetTag(tag);
+        return object->AddComponent<engine::Camera>();
+    }
+
+    zorvik::Shootable* MakeTarget(const engine::Vector3& at, bool priority) {
+        engine::GameObject* object = engine::GameObject::Create("Target");
+        object->GetTransform()->SetPosition(at);
+        auto* target = object->AddComponent<zorvik::Shootable>();
+        target->targetType.target = true;
+        target->targetType.priorityTarget = priority;
+        // Registered by its own enabling; listed once.
+        auto& targets = zorvik::Shootable::Targets();
+        if (std::none_of(targets.begin(), targets.end(), [&](const auto& ref) { return ref.Get() == target; }))
+            targets.emplace_back(target);
+        return target;
+    }
+
+    DebugSoakTestButton* MakeButton(const engine::Vector3& at, float chance) {
+        engine::GameObject* object = engine::GameObject::Create("Button");
+        object->GetTransform()->SetPosition(at);
+        object->AddComponent<zorvik::UIElement>();
+        auto* button = object->AddComponent<DebugSoakTestButton>();
+        button->clickChance = chance;
+        return button;
+    }
+
+    DebugSoakTest* soak = nullptr;
+};
+
+TEST_F(DebugSoakTestTest, WithoutATimeControllerNoTouchStartsAndWithOneEveryDefaultTouchIsATap) {
+    soak->touch.reset();
+    soak->StartNewTouch();
+    EXPECT_FALSE(soak->touch) << "no time controller: the debug factor reads 0";
+    EXPECT_EQ(DebugSoakTest::TouchesStarted(), 0);
+
+    engine::GameObject::Create("Time")->AddComponent<zorvik::TimeController>();
+    RunFrame();
+    for (int i = 0; i < 200; ++i) {
+        soak->StartNewTouch();
+        ASSERT_TRUE(soak->touch);
+        EXPECT_EQ(soak->touch->phase, engine::TouchPhase::Began);
+        EXPECT_EQ(soak->currentTouchPositionStart, soak->currentTouchPositionEnd) << "a tap, never a swipe";
+        EXPECT_LE(soak->currentTouchTimeEnd - soak->currentTouchTimeStart, 1.0f + 1e-4f);
+        EXPECT_GE(soak->currentTouchPositionStart.x, 0.0f);
+        EXPECT_LT(soak->currentTouchPositionStart.x, static_cast<float>(engine::Screen::Width()));
+    }
+
+    soak->targetPriortiy = 0.0f;
+    int swipes = 0;
+    for (int i = 0; i < 50; ++i) {
+        soak->StartNewTouch();
+        swipes += soak->currentTouchPositionStart == soak->currentTouchPositionEnd ? 0 : 1;
+    }
+    EXPECT_GE(swipes, 49) << "a threshold of 0 turns the touches into swipes between random points";
+}
+
+TEST_F(DebugSoakTestTest, CandidatesArePriorityTargetsInTheAimViewThenButtonsByTheirChance) {
+    engine::Camera* aim = MakeCamera("Aim", "Untagged");
+    MakeCamera("Main", "MainCamera");
+    auto* rig = engine::GameObject::Create("Rig")->AddComponent<zorvik::HeroCamera>();
+    rig->aimCamera = aim;
+    zorvik::Shootable* ahead = MakeTarget({0.0f, 0.0f, 10.0f}, true);
+    MakeTarget({0.0f, 0.0f, 10.0f}, false);     // plain target: only when no priority target is seen
+    MakeTarget({500.0f, 0.0f, 10.0f}, true);  // outside the view
+
+    soak->UpdateOnScreenTargets();
+    ASSERT_EQ(soak->onScreenTargets.size(), 1u);
+    const engine::Vector3 expected = aim->WorldToScreenPoint(ahead->TargetingPosition());
+    EXPECT_EQ(soak->onScreenTargets[0], expected);
+
+    // Buttons need the UI camera; a chance of 0 is never offered, 1 always.
+    DebugSoakTestButton* never = MakeButton({0.0f, 0.0f, 10.0f}, 0.0f);
+    DebugSoakTestButton* always = MakeButton({0.0f, 0.0f, 10.0f}, 1.0f);
+    RunFrame();
+    EXPECT_EQ(DebugSoakTestButton::targets.size(), 2u);
+    soak->UpdateOnScreenTargets();
+    EXPECT_EQ(soak->onScreenTargets.size(), 1u) << "no UI camera known: no button";
+    DebugSoakTest::UICamera(aim);
+    for (int i = 0; i < 50; ++i) {
+        soak->UpdateOnScreenTargets();
+        ASSERT_EQ(soak->onScreenTargets.size(), 2u);
+    }
+
+    // A destroyed button still listed is dropped at the next scan; a disabled one leaves the list.
+    never->GetGameObject()->GetComponent<zorvik::UIElement>()->ChangeState(zorvik::UIElement::UIElementState::Disabled, true);
+    EXPECT_EQ(DebugSoakTestButton::targets.size(), 1u);
+    DebugSoakTestButton::targets.emplace_back(never);
+    engine::Object::DestroyImmediate(always->GetGameObject());
+    DebugSoakTestButton::targets.emplace_back(always);
+    engine::Object::DestroyImmediate(never->GetGameObject());
+    soak->UpdateOnScreenTargets();
+    EXPECT_TRUE(DebugSoakTestButton::targets.empty());
+
+    // Without a main camera no target is offered.
+    engine::Object::DestroyImmediate(engine::Camera::Main()->GetGameObject());
+    soak->UpdateOnScreenTargets();
+    EXPECT_TRUE(soak->onScreenTargets.empty());
+}
+
+TEST_F(DebugSoakTestTest, ATouchRunsBeganStationaryEndedAndARealTouchPausesTheSoak) {
+    engine::GameObject::Create("Time")->AddComponent<zorvik::TimeController>();
+    DebugSoakTest::StartGameplaySoak(false);
+    EXPECT_TRUE(DebugSoakTest::IsEnabled());
+    RunSeconds(3.0);
+    EXPECT_GT(DebugSoakTest::TouchesStarted(), 3);
+    // Every sample the soak handed over comes back a frame later, typed as a soak touch.
+    for (const InputData* sample : zorvik::InputManager::inputData())
+        EXPECT_EQ(sample->type, InputData::InputDataType::SoakModeTouch);
+
+    TouchDown(0, {10.0f, 10.0f});
+    RunFrame();
+    TouchUp(0, {10.0f, 10.0f});
+    RunFrame();
+    const long long paused = DebugSoakTest::TouchesStarted();
+    RunSeconds(4.5);
+    EXPECT_EQ(DebugSoakTest::TouchesStarted(), paused) << "5 s of real time after the last human sample";
+    RunSeconds(2.0);
+    EXPECT_GT(DebugSoakTest::TouchesStarted(), paused);
+
+    DebugSoakTest::StopSoak();
+    EXPECT_FALSE(DebugSoakTest::IsEnabled());
+    const long long stopped = DebugSoakTest::TouchesStarted();
+    RunSeconds(2.0);
+    EXPECT_EQ(DebugSoakTest::TouchesStarted(), stopped);
+}
+
+TEST_F(DebugSoakTestTest, ATapEndsAsATapAfterItsStationaryFrames) {
+    engine::GameObject::Create("Time")->AddComponent<zorvik::TimeController>();
+    RunFrame();
+    soak->StartNewTouch();
+    soak->currentTouchTimeEnd = soak->currentTouchTimeStart + 0.1f;
+    RunFrame();
+    soak->UpdateTouch();
+    ASSERT_TRUE(soak->touch);
+    EXPECT_EQ(soak->touch->phase, engine::TouchPhase::Stationary);
+    EXPECT_EQ(soak->touch->type, InputData::InputDataType::SoakModeTouch);
+    RunFrames(10);
+    soak->UpdateTouch();
+    ASSERT_TRUE(soak->touch);
+    EXPECT_EQ(soak->touch->phase, engine::TouchPhase::Ended);
+    EXPECT_TRUE(soak->touch->wasTap);
+    soak->UpdateTouch();
+    EXPECT_FALSE(soak->touch);
+}
+
+TEST_F(DebugSoakTestTest, OutsideDebugBuildsTheToolSwitchesItselfOff) {
+    zorvik::DebugTarloZorvik::SetForceDebug(false);
+    engine::Object::DestroyImmediate(soak->GetGameObject());
+    RunFrame();
+    auto* off = engine::GameObject::Create("Soak")->AddComponent<DebugSoakTest>();
+    RunFrame();
+    if (zorvik::DebugTarloZorvik::IsDebugBuild()) GTEST_SKIP() << "a development build";
+    EXPECT_FALSE(off->IsEnabled());
+    EXPECT_EQ(DebugSoakTest::Instance(), nullptr);
+    DebugSoakTest::StartGameplaySoak(false);
+    EXPECT_FALSE(DebugSoakTest::IsEnabled());
+}
+
+}  // namespace
