@@ -6,14 +6,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/input/UIElement.h"
 
 namespace engine {
 class Camera;
 }  // namespace engine
 
 namespace zorvik {
-
-class UIElement;
 
 // Marks a UI element as a soak touch target. The button is in `targets` exactly while its object is
 // active, the component enabled and the element not Disabled.
