@@ -14,6 +14,10 @@
 #include "items/LoadoutManager.h"
 #include "items/WeaponItem.h"
 
+namespace content {
+zorvik::ArmourPiece* BuildHeroPiece(engine::GameObject& root, const std::string& slot);
+}
+
 namespace {
 
 using zorvik::ItemRarity;
@@ -45,7 +49,10 @@ zorvik::WeaponItem* AddWeaponItem(engine::GameObject& root, const char* id, Item
     return item;
 }
 
-zorvik::ArmourPiece* Piece(engine::GameObject& root, const char* name) { return Child(root, name)->AddComponent<zorvik::ArmourPiece>(); }
+// Named apart from the bones, which the hero finds by name among everything it carries.
+zorvik::ArmourPiece* Piece(engine::GameObject& root, const char* slot) {
+    return content::BuildHeroPiece(*Child(root, std::string(slot) + "Piece"), slot);
+}
 
 template <class T>
 T* AddArmour(engine::GameObject& root, const char* id, ItemRarity tier, int uiPriority) {
@@ -118,13 +125,16 @@ const engine::Statics::Registration content{"Content.ArmouryItems", [] {
         item->pants = Piece(root, "Pants");
         item->kevlar = Piece(root, "Kevlar");
         item->fullWig = Piece(root, "FullWig");
+        item->hatWig = Piece(root, "HatWig");
+        item->helmetWig = Piece(root, "HelmetWig");
+        item->hatWigAlt = Piece(root, "HatWigAlt");
     });
     Item("KevlarRobo", [](engine::GameObject& root) {
         auto* item = AddArmour<zorvik::KevlarItem>(root, "kevlar_robo", ItemRarity::Heroic, 1);
         item->canBePurchased = true;
         item->price = 500;
         item->kevlar = Piece(root, "Kevlar");
-        item->robo = Piece(root, "Robo");
+        item->robo = Piece(root, "RoboZorvik");
     });
     Item("HelmetDefault", [](engine::GameObject& root) {
         auto* item = AddArmour<zorvik::HelmetItem>(root, "helmet_default", ItemRarity::Standard, 0);

@@ -28,6 +28,8 @@ struct Award {
     int score = 0;
     int damage = 0;
     int multiplier = 0;
+    bool cancelCombo = false;
+    const char* subtitle = nullptr;
 };
 
 // Lists run from the smallest count up, as the award logic indexes them.
@@ -52,6 +54,9 @@ const std::vector<Award>& Awards() {
         {"Callout.ChickenBarrelKill", "ID_CALLOUT_BARRELKILL", 2, 150, 0, 1},
         {"Callout.FlameChicken", "ID_CALLOUT_FLAMECHICKEN", 2, 150, 0, 1},
         {"Callout.CriticalHit", "ID_CALLOUT_CRITICALHIT1", 1, 50, 0, 0},
+        // Shown where the hero is hit during a combo; the hit ends the combo.
+        {"Callout.ComboLost", "ID_CALLOUT_COMBOLOST1", 1, 0, 0, 0, true, "ID_CALLOUT_COMBOLOST2"},
+        {"Callout.CloseShave", "ID_CALLOUT_CLOSESHAVE", 1, 100, 0, 0},
         // A bomb shot down in the air.
         {"Callout.Intercepted", "ID_CALLOUT_BONUS", 1, 50, 0, 0},
     };
@@ -69,6 +74,12 @@ void BuildCallout(engine::GameObject& root, const Award& award) {
     engine::GameObject* title = Child(*label, "Title");
     title->AddComponent<engine::RichText>();
     title->AddComponent<zorvik::LocalisedRichText>()->stringID = award.title;
+    if (award.subtitle) {
+        engine::GameObject* subtitle = Child(*label, "Subtitle");
+        subtitle->GetTransform()->SetLocalPosition({0.0f, -1.5f, 0.0f});
+        subtitle->AddComponent<engine::RichText>();
+        subtitle->AddComponent<zorvik::LocalisedRichText>()->stringID = award.subtitle;
+    }
     engine::GameObject* counter = Child(*label, "Counter");
     counter->GetTransform()->SetLocalPosition({0.0f, -1.5f, 0.0f});
 
@@ -77,6 +88,7 @@ void BuildCallout(engine::GameObject& root, const Award& award) {
     callout->scoreAddition = award.score;
     callout->damageAddition = award.damage;
     callout->multiplierAddition = award.multiplier;
+    callout->cancelCombo = award.cancelCombo;
     callout->distanceScaleTransforms.emplace_back(label->GetTransform());
     callout->counterText = counter->AddComponent<engine::RichText>();
 

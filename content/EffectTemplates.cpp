@@ -70,11 +70,22 @@ void RegisterEffects() {
         effect.particleEffects.push_back(Burst("Debris", 15.0f, 20.0f, {-0.5f, 0.2f, 0.0f}, {-30.0f, 0.0f, 0.0f}));
         effect.particleEffects.push_back(Burst("Debris", 15.0f, 20.0f, {0.5f, 0.2f, 0.0f}, {30.0f, 0.0f, 0.0f}));
         effect.particleEffects.push_back(Burst("Dust", 12.0f, 16.0f));
-        effect.cameraShake = root.AddComponent<zorvik::CameraShakeEffect>();
+        auto* shake = root.AddComponent<zorvik::CameraShakeEffect>();
+        shake->amplitude = 0.4f;
+        shake->frequency = 12.0f;
+        shake->duration = 0.6f;
+        shake->shakeOnStart = false;  // the definition shakes where the effect spawns
+        effect.cameraShake = shake;
         effect.screenFlash = true;
     });
     RegisterEffect("HurtEffect", [](EffectDefinition& effect, engine::GameObject&) {
         effect.particleEffects.push_back(Burst("Blood", 8.0f, 12.0f));
+        effect.damageScreen = true;
+    });
+    // A hit that the worn armour takes: sparks off the plate instead of blood.
+    RegisterEffect("ArmourImpactEffect", [](EffectDefinition& effect, engine::GameObject&) {
+        effect.soundEffects.emplace_back(Sound("ArmourHit"));
+        effect.particleEffects.push_back(Burst("Sparks", 8.0f, 12.0f));
         effect.damageScreen = true;
     });
     RegisterEffect("NewWeaponEffect", [](EffectDefinition& effect, engine::GameObject&) {

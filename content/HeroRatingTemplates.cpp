@@ -33,6 +33,7 @@
 #include "missions/HeroRatingDisplay.h"
 #include "missions/HeroRatingManager.h"
 #include "missions/HeroRatingPopup.h"
+#include "screens/LevelMapMenu.h"
 #include "screens/ZorvikMeterDisplay.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElement.h"
@@ -242,12 +243,18 @@ const engine::Statics::Registration registration{"Content.HeroRatingTemplates", 
     done = true;
     engine::Templates::Register("HeroRatingManager", BuildHeroRatingManager);
     engine::Templates::Register(Constants::Popups::HeroRatingPopup, BuildHeroRatingPopup);
-    for (const char* name : {Constants::Menus::ArmouryMenu, Constants::Menus::LevelMapMenu})
-        engine::Templates::Register(name, [](engine::GameObject& root) {
-            AddMenu(root, 0.25f);
-            AddHeroRatingDisplay(root, {0.0f, 3.2f, 0.0f});
-            AddZorvikMeterDisplay(root, {0.0f, 2.4f, 0.0f});
-        });
+    engine::Templates::Register(Constants::Menus::ArmouryMenu, [](engine::GameObject& root) {
+        AddMenu(root, 0.25f);
+        AddHeroRatingDisplay(root, {0.0f, 3.2f, 0.0f});
+        AddZorvikMeterDisplay(root, {0.0f, 2.4f, 0.0f});
+    });
+    engine::Templates::Register(Constants::Menus::LevelMapMenu, [](engine::GameObject& root) {
+        AddMenu(root, 0.25f);
+        AddHeroRatingDisplay(root, {0.0f, 3.2f, 0.0f});
+        AddZorvikMeterDisplay(root, {0.0f, 2.4f, 0.0f});
+        // The map itself is in the menu scene; this menu shows it and counts the medals.
+        root.AddComponent<zorvik::LevelMapMenu>()->levelMedalCounter = Label(root, "LevelMedalCounter", {3.0f, 3.2f, 0.0f});
+    });
 }, -100};
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "audiofx/RendererExtra.h"
 #include "combat/Shootable.h"
+#include "combat/Weapon.h"
 #include "core/save/Constants.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Statics.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -22,12 +24,19 @@
 #include "engine/scene/World.h"
 #include "hero/Hero.h"
 #include "hero/HeroAnimationHelper.h"
+#include "hero/HeroActiveJump.h"
+#include "hero/HeroActiveRoll.h"
 #include "hero/HeroAnimator.h"
-#include "hero/HeroArmourController.h"
-#include "hero/HeroAudioController.h"
+#include "hero/HeroCamera.h"
 #include "hero/HeroCollider.h"
 #include "hero/HeroMovementStateParameters.h"
 #include "items/HeroAvatar.h"
+#include "screens/Callout.h"
+#include "ui/widgets/SpeechBubble.h"
+
+namespace content {
+void DressHero(engine::GameObject& root, zorvik::Hero& hero, zorvik::Shootable& shootable);
+}
 
 namespace {
 
@@ -312,6 +321,30 @@ void BuildAvatar(engine::GameObject& root, const char* modelTemplate, float weap
     avatar->helmetOffset = {0.0f, 0.1f, 0.0f};
 }
 
+// The grenade held in the throwing hand: thrown on release.
+void BuildGrenade(engine::GameObject& root) {
+    auto* grenade = root.AddComponent<zorvik::Weapon>();
+    grenade->triggerType = zorvik::TriggerType::TriggerReleased;
+    grenade->heroWeaponAnimationType = zorvik::HeroWeaponAnimationType::Throw;
+    grenade->primaryAttachment = root.GetTransform();
+    grenade->ammoMax = 1;
+    grenade->lookAtTarget = false;
+}
+
+// Until the hero camera rig is built: a view camera and an aim camera riding behind the hero.
+void BuildCameraRig(engine::GameObject& hero) {
+    engine::GameObject* rigObject = engine::GameObject::Create("HeroCameraRig");
+    rigObject->GetTransform()->SetParent(hero.GetTransform(), false);
+    auto* rig = rigObject->AddComponent<zorvik::HeroCamera>();
+    for (const char* name : {"ViewCamera", "AimCamera"}) {
+        engine::GameObject* cameraObject = engine::GameObject::Create(name);
+        cameraObject->GetTransform()->SetParent(rigObject->GetTransform(), false);
+        cameraObject->GetTransform()->SetLocalPosition({0.0f, 2.0f, -12.0f});
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        (name[0] == 'V' ? rig->cameraNode : rig->aimCamera) = camera;
+    }
+}
+
 void BuildHero(engine::GameObject& root) {
     const int heroLayer = engine::Layers::NameToLayer(zorvik::Constants::Layers::Hero);
     root.SetLayer(heroLayer);
@@ -319,8 +352,8 @@ void BuildHero(engine::GameObject& root) {
     controller->SetCenter({0.0f, 1.0f, 0.0f});
     controller->SetRadius(0.4f);
     controller->SetHeight(2.0f);
-    root.AddComponent<zorvik::HeroArmourController>();
-    root.AddComponent<zorvik::HeroAudioController>();
+    root.AddComponent<zorvik::HeroActiveJump>();
+    root.AddComponent<zorvik::HeroActiveRoll>();
 
     engine::GameObject* model = engine::GameObject::Create("Model");
     model->SetLayer(heroLayer);
@@ -354,9 +387,17 @@ void BuildHero(engine::GameObject& root) {
     hero->aimOrigin = model->GetTransform()->Find("Hip/Chest");
     shootable->transformOverride = hero->aimOrigin;
     hero->rootNode = model->GetTransform()->Find("Hip");
+    hero->grenadeTemplate = engine::Templates::Get("HeroGrenade")->GetComponent<zorvik::Weapon>();
+    hero->newWeaponEffect = engine::Templates::Get("NewWeaponEffect");
+    if (const engine::GameObject* callout = engine::Templates::Get("Callout.CloseShave"))
+        hero->closeShaveCallout = callout->GetComponent<zorvik::Callout>();
+    if (const engine::GameObject* bubble = engine::Templates::Get("SpeechBubble"))
+        hero->tutorialPopup = bubble->GetComponent<zorvik::SpeechBubble>();
+    BuildCameraRig(root);
     const engine::GameObject* look = engine::Templates::Get("HeroAvatarDefault");
     hero->defaultHeroAvatar = look ? look->GetComponent<zorvik::HeroAvatar>() : nullptr;
     if (const zorvik::HeroAvatar* avatar = hero->defaultHeroAvatar.Get()) animator->SetController(avatar->animationController.Get());
+    content::DressHero(root, *hero, *shootable);
 }
 
 // Registered at the first reset, once every static table of the game exists; the template table
@@ -372,6 +413,7 @@ const engine::Statics::Registration content{"Content.HeroTemplates", [] {
                                 [](engine::GameObject& root) { BuildAvatar(root, "HeroModelDefault", 1.0f); });
     engine::Templates::Register("HeroAvatarAlternate",
                                 [](engine::GameObject& root) { BuildAvatar(root, "HeroModelAlternate", 1.25f); });
+    engine::Templates::Register("HeroGrenade", BuildGrenade);
     engine::Templates::Register("Hero", BuildHero);
 }, -100};
 

@@ -7,6 +7,7 @@
 #include "core/runtime/Invoker.h"
 #include "core/save/StatID.h"
 #include "core/util/ProxyCurve.h"
+#include "enemies/CoinTweenTarget.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -73,8 +74,8 @@ void SetLayerInChildren(engine::GameObject& root, int layer) {
 
 // A run counter in the top corner: the number blends, pulses and ticks as it climbs, and its icon
 // stays beside the number.
-void AddRunCounter(engine::GameObject& root, const char* name, zorvik::StatID stat, const engine::Vector3& at,
-                   engine::Ref<zorvik::ProxyCurve> pulse) {
+zorvik::StatDisplay* AddRunCounter(engine::GameObject& root, const char* name, zorvik::StatID stat,
+                                   const engine::Vector3& at, engine::Ref<zorvik::ProxyCurve> pulse) {
     engine::GameObject* counter = Child(root, name, at);
     counter->SetActive(false);
     auto* display = counter->AddComponent<zorvik::StatDisplay>();
@@ -98,6 +99,7 @@ void AddRunCounter(engine::GameObject& root, const char* name, zorvik::StatID st
     companion->statCounter = display;
     companion->anchoredObject = anchor;
     counter->SetActive(true);
+    return display;
 }
 
 void AddActionCallout(engine::GameObject& root, zorvik::UIMenu* hud) {
@@ -195,7 +197,11 @@ void AddHudWidgets(engine::GameObject& root) {
     engine::GameObject* widgets = Child(root, "HudWidgets");
     auto* pulse = widgets->AddComponent<zorvik::ProxyCurve>();
     pulse->curve = engine::AnimationCurve::Linear(0.0f, 0.25f, 0.15f, 0.0f);
-    AddRunCounter(*widgets, "RunCoins", zorvik::StatID::ModeRunCoins, {-5.0f, 4.0f, 0.0f}, pulse);
+    zorvik::StatDisplay* coins = AddRunCounter(*widgets, "RunCoins", zorvik::StatID::ModeRunCoins, {-5.0f, 4.0f, 0.0f}, pulse);
+    // The coins of a level fly here, and pay on arrival.
+    auto* coinTarget = coins->GetGameObject()->AddComponent<zorvik::CoinTweenTarget>();
+    coinTarget->target = zorvik::CoinTweenTarget::TweenTarget::HudCoins;
+    coinTarget->counter = coins;
     AddRunCounter(*widgets, "RunGems", zorvik::StatID::ModeRunGems, {-5.0f, 3.2f, 0.0f}, pulse);
     AddActionCallout(*widgets, root.GetComponent<zorvik::UIMenu>());
     AddActionButton(*widgets);

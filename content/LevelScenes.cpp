@@ -30,13 +30,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/spline/Spline.h"
 #include "enemies/Enemy.h"
 #include "hero/Hero.h"
+#include "engine/scene/Instantiate.h"
 #include "hero/HeroArmourController.h"
 #include "engine/math/AnimationCurve.h"
 #include "levels/DifficultyManager.h"
 #include "levels/HeroMovementStateTrigger.h"
 #include "levels/LevelController.h"
+#include "hero/HeroCamera.h"
+#include "hero/HeroCameraSettings.h"
 #include "levels/LevelSequence.h"
 #include "levels/LevelStandIn.h"
 #include "levels/SequencedEnemy.h"
@@ -44,6 +48,7 @@
 
 namespace content {
 void AddCalloutManager(engine::GameObject& root);
+void AddMetalFloorZone(const engine::Vector3& position, const engine::Vector3& size);
 }
 
 namespace {
@@ -85,6 +90,24 @@ void BuildTestRange() {
     ground->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Ground));
     ground->GetTransform()->SetPosition({100.0f, -0.5f, 0.0f});
     ground->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 10.0f});
+    // The hero's path runs along the strip in front of the dummies, past a ledge and a ladder.
+    engine::GameObject* path = engine::GameObject::Create("HeroPath");
+    auto* spline = path->AddComponent<engine::Spline>();
+    spline->AddNode({0.0f, 0.0f, -3.0f});
+    spline->AddNode({60.0f, 0.0f, -3.0f});
+    engine::GameObject* ledge = engine::GameObject::Create("Ledge");
+    ledge->SetLayer(ground->GetLayer());
+    ledge->GetTransform()->SetPosition({40.0f, 2.5f, -1.5f});
+    ledge->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 0.2f, 1.0f});
+    engine::GameObject* hang = engine::GameObject::Create("Hang");
+    hang->GetTransform()->SetParent(ledge->GetTransform(), false);
+    hang->GetTransform()->SetLocalPosition({0.0f, -2.0f, -1.5f});
+    engine::GameObject* ladder = engine::GameObject::Create("Ladder");
+    ladder->GetTransform()->SetPosition({50.0f, 0.0f, -2.0f});
+    ladder->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 6.0f, 0.2f});
+    engine::GameObject* rungs = engine::GameObject::Create("LadderAttach");
+    rungs->GetTransform()->SetParent(ladder->GetTransform(), false);
+    rungs->GetTransform()->SetLocalPosition({0.0f, 0.0f, -1.0f});
     BuildTargetDummy("TargetDummy1", 8.0f);
     BuildTargetDummy("TargetDummy2", 12.0f);
 }
@@ -95,7 +118,7 @@ engine::AudioClip* MusicClip(const char* name) {
 
 // The level's camera hears the level over the UI camera's listener while the level is loaded.
 void AddLevelListener(engine::GameObject& cameraObject, engine::Camera* camera) {
-    cameraObject.AddComponent<engine::AudioListener>();
+    if (!cameraObject.GetComponent<engine::AudioListener>()) cameraObject.AddComponent<engine::AudioListener>();
     auto* stack = cameraObject.AddComponent<zorvik::AudioListenerStack>();
     stack->stackPriority = 10;
     stack->disableCameras.emplace_back(camera);
@@ -160,15 +183,39 @@ void AddDifficulty(engine::GameObject& root) {
     difficulty->EnemyDangerShotChanceScalarPerDifficultyLevel = engine::AnimationCurve::Linear(0.0f, 1.0f, 3.0f, 1.6f);
 }
 
+// Until the level's camera triggers hand framings over, the rig cuts to this one once the scene is
+// in: far enough back to see the whole range ahead of the hero.
+void CutToLevelStartFraming(engine::Scene*, engine::LoadSceneMode) {
+    zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
+    const engine::GameObject* framing = engine::GameObject::Find("LevelStartFraming");
+    auto* settings = framing ? framing->GetComponent<zorvik::HeroCameraSettings>() : nullptr;
+    if (rig && settings) rig->Cut(settings->settings);
+}
+
+void BuildHeroCamera() {
+    engine::GameObject* rig = engine::Instantiate(engine::Templates::Get("HeroCamera"));
+    if (!rig) return;
+    rig->SetName("HeroCamera");
+    const auto* camera = rig->GetComponent<zorvik::HeroCamera>();
+    engine::Camera* view = camera->cameraNode.Get();
+    view->GetGameObject()->SetName("LevelCamera");
+    AddLevelListener(*view->GetGameObject(), view);
+    engine::GameObject* framing = engine::GameObject::Create("LevelStartFraming");
+    auto* settings = framing->AddComponent<zorvik::HeroCameraSettings>();
+    settings->settings.pan = {7.0f, 2.5f, -26.0f};
+    settings->settings.crossfadeDuration = 0.0f;
+    engine::SceneManager::sceneLoaded.Remove(&CutToLevelStartFraming);
+    engine::SceneManager::sceneLoaded.Add(&CutToLevelStartFraming);
+}
+
 void BuildPlaceholderLevel(const std::string& name) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("LevelCamera");
-    cameraObject->GetTransform()->SetPosition({0.0f, 2.0f, -15.0f});
-    AddLevelListener(*cameraObject, cameraObject->AddComponent<engine::Camera>());
     engine::GameObject* root = engine::GameObject::Create(name);
     BuildTestRange();
     AddLevelTheme(*root);
     content::AddCalloutManager(*root);
     BuildTestRangeEnemy();
+    BuildHeroCamera();
+    content::AddMetalFloorZone({6.0f, 0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
     // Only the tutorial's stand-in ends its level; every stand-in places the hero.
     auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
     standIn->playSeconds = std::numeric_limits<float>::infinity();

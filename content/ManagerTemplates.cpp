@@ -136,7 +136,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
                                  Constants::Menus::HUDSimpleMenu, Constants::Menus::HUDMenu,
                                  Constants::Menus::PauseMenu, Constants::Menus::ArmouryMenu,
                                  Constants::Menus::LevelMapMenu, Constants::Menus::TallyMenu,
-                                 Constants::Menus::ContinueMenu})
+                                 Constants::Menus::ContinueMenu, Constants::Menus::SurvivalMenu,
+                                 Constants::Menus::SurvivalLoadingMenu, Constants::Menus::SurvivalProgressTally})
             main->menusTemplates.emplace_back(engine::Templates::Get(name));
         router->uiMenuManager = main;
         // Touches go to the popups and the menus through the UI camera, a popup first.
@@ -155,7 +156,8 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         for (const char* name :
              {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup,
               Constants::Popups::RateGamePopup, Constants::Popups::NotEnoughCurrencyOptionsPopup,
-              Constants::Popups::NotEnoughCurrencyPopup, Constants::Popups::HeroRatingPopup})
+              Constants::Popups::NotEnoughCurrencyPopup, Constants::Popups::HeroRatingPopup,
+              Constants::Popups::StartLevelPopup, Constants::Popups::LevelLockedPopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         popups->AddComponent<zorvik::UIPopupMananger>();
 

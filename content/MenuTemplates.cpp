@@ -14,6 +14,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/render/Material.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/ClassDB.h"
@@ -40,6 +42,8 @@
 #include "ui/input/UIMusicMuteToggle.h"
 #include "ui/input/UISoundMuteToggle.h"
 #include "screens/ContinueMenu.h"
+#include "missions/SkipBriefing.h"
+#include "missions/SkipTutorial.h"
 #include "ui/menus/GenericPopup.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/NotEnoughCurrencyOptionsPopup.h"
@@ -55,6 +59,10 @@
 
 namespace content {
 void AddHudScoreAndCombo(engine::GameObject& root);
+zorvik::UIMenu* AddMenu(engine::GameObject& root, float onSeconds, float offSeconds);
+engine::RichText* MenuLabel(engine::GameObject& parent, const std::string& name, float size, const engine::Vector3& at);
+void MenuButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at, engine::Component* target,
+                const std::string& componentName, const std::string& method, const char* key);
 void AddHudWidgets(engine::GameObject& root);
 }
 
@@ -472,11 +480,35 @@ void BuildContinueMenu(engine::GameObject& root) {
     AddMenu(root, 0.25f, 0.25f);
     auto* screen = root.AddComponent<zorvik::ContinueMenu>();
     screen->reviveSound = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/UIBlip");
+    screen->heartBeatSound = engine::Resources::Load<engine::AudioClip>("SoundClips/UIBlip");
+    screen->gameOverSound = engine::Resources::Load<engine::AudioClip>("SoundClips/ExplosionTail");
+    screen->bubbleTemplate = engine::Templates::Get("SpeechBubble")->GetComponent<zorvik::SpeechBubble>();
     LocalisedLabel(root, "Heading", kHeadingSize, {0.0f, 1.6f, -0.02f}, "ID_CONTINUE_TITLE");
+    // The count swells across each number and turns red on the last.
+    screen->counter = Label(root, "Counter", kHeadingSize * 2.0f, {0.0f, 0.5f, -0.02f});
+    screen->timerLowMaterial = engine::World::CreateAsset<engine::Material>("ContinueTimerLow");
+    screen->timerLowMaterial->SetColor(engine::Color(1.0f, 0.2f, 0.2f, 1.0f));
+    screen->scaleCurve = engine::AnimationCurve({{0.0f, 1.3f}, {0.3f, 1.0f}, {1.0f, 1.0f}});
+    screen->proTipText = Label(root, "ProTip", kInfoSize, {0.0f, -0.6f, -0.02f});
+    // A tap anywhere on the screen ends the current number.
+    Button(root, "SpeedUp", {0.0f, 0.0f, 0.1f}, {8.0f, 6.0f, 0.1f}, screen, "ContinueMenu", "SpeedUpCountDown", nullptr);
     engine::Ref<engine::RichText> label;
-    SoakTarget(Button(root, "ContinueButton", {0.0f, -2.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, screen, "ContinueMenu", "Continue", &label));
-    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_CONTINUE";
+    SoakTarget(Button(root, "ContinueButton", {0.0f, -2.0f, -0.05f}, {2.6f, 0.9f, 0.2f}, screen, "ContinueMenu", "BuyRevivePressed", &label));
+    screen->buttonText = label;
+    engine::Ref<engine::RichText> giveUp;
+    Button(root, "GiveUpButton", {2.4f, -2.0f, -0.05f}, {1.8f, 0.7f, 0.2f}, screen, "ContinueMenu", "GameOver", &giveUp);
+    giveUp->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_NO_THANKS";
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
+}
+
+// A skip button in the HUD's top corner; its component shows or hides the holder per level.
+template <class T>
+void SkipButton(engine::GameObject& hud, const char* name, const char* componentName, const engine::Vector3& at) {
+    engine::GameObject* holder = Child(hud, name, at);
+    auto* skip = holder->AddComponent<T>();
+    engine::Ref<engine::RichText> label;
+    Button(*holder, "Button", {}, {1.6f, 0.6f, 0.2f}, skip, componentName, "Skip", &label);
+    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_SKIP";
 }
 
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
@@ -484,6 +516,29 @@ void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
         AddMenu(root, onSeconds, offSeconds);
     });
 }
+
+}  // namespace
+
+// A menu with its on and off transition clips, its labels and buttons, for the other menu families.
+zorvik::UIMenu* content::AddMenu(engine::GameObject& root, const float onSeconds, const float offSeconds) {
+    return ::AddMenu(root, onSeconds, offSeconds);
+}
+
+engine::RichText* content::MenuLabel(engine::GameObject& parent, const std::string& name, const float size,
+                                     const engine::Vector3& at) {
+    return ::Label(parent, name, size, at);
+}
+
+// A button calling a component's method by name, labelled with a localised text.
+void content::MenuButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at,
+                         engine::Component* target, const std::string& componentName, const std::string& method,
+                         const char* key) {
+    engine::Ref<engine::RichText> label;
+    ::Button(parent, name, at, {2.6f, 0.9f, 0.2f}, target, componentName, method, &label);
+    label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = key;
+}
+
+namespace {
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
 // tables keep what is registered then across later resets.
@@ -497,6 +552,8 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         AddMenu(root, 0.25f, 0.25f);
         content::AddHudScoreAndCombo(root);
         content::AddHudWidgets(root);
+        SkipButton<zorvik::SkipTutorial>(root, "SkipTutorial", "SkipTutorial", {3.2f, 2.6f, 0.0f});
+        SkipButton<zorvik::SkipBriefing>(root, "SkipBriefing", "SkipBriefing", {3.2f, 1.8f, 0.0f});
     });
     engine::Templates::Register(Constants::Menus::PauseMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.2f, 0.2f);

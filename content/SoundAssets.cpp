@@ -38,6 +38,17 @@ constexpr ClipEntry kClips[] = {
     {"BarFill", 1.50f},          {"MeterCharge", 2.00f},
     {"PackPurchased", 0.90f},
     {"TimeBombBeep", 0.20f},     {"TimeBombTally", 0.60f},
+    // The hero's voice lines and foley.
+    {"HeroRest", 1.20f},         {"HeroJump", 0.45f},         {"HeroJumpFoley", 0.30f},
+    {"HeroRoll", 0.55f},         {"HeroRollFoley", 0.40f},    {"HeroHangFoley", 0.35f},
+    {"HeroCatchItem", 0.25f},    {"HeroGrenade", 1.00f},      {"HeroIncoming", 0.90f},
+    {"HeroThrown", 0.30f},       {"HeroNewItem", 1.10f},      {"HeroSurprise", 0.70f},
+    {"HeroHurt", 0.65f},         {"HeroDeath", 1.40f},        {"HeroDeathFall", 1.80f},
+    {"HeroDeathExplode", 1.50f}, {"HeroLanding", 0.30f},      {"HeroLandingHang", 0.60f},
+    {"HeroClimb", 0.70f},        {"HeroReload", 0.90f},       {"HeroChickens", 1.30f},
+    {"HeroClothRustle", 0.15f},  {"RoboHurt", 0.60f},         {"RoboDeath", 1.20f},
+    {"FootstepMetal1", 0.20f},   {"FootstepMetal2", 0.21f},   {"LandingMetal", 0.35f},
+    {"ArmourHit", 0.30f},        {"HeroHurtMuffled", 0.65f},
 };
 
 engine::AudioMixerGroup* Group(const char* name) {
@@ -74,13 +85,15 @@ void Spatial(SoundEffectDefinition& d) {
 void RegisterMixer() {
     engine::Resources::Register("Audio", "MainMixer", []() -> std::unique_ptr<engine::Object> {
         auto mixer = std::make_unique<engine::AudioMixer>("MainMixer");
-        for (const char* group : {"SFX", "LevelSFX", "Music", "UI"}) mixer->AddGroup(group);
+        for (const char* group : {"SFX", "LevelSFX", "Music", "UI", "FlagFlames"}) mixer->AddGroup(group);
         mixer->ExposeParameter("LevelSFXVolume", 0.0f);
         mixer->ExposeParameter("MusicVolume", 0.0f);
         mixer->ExposeParameter("LowPassFrequency", 22000.0f);
         mixer->ExposeParameter("SFXVolume", 0.0f);
         mixer->ExposeParameter("TimeScale", 1.0f);
         mixer->ExposeParameter("HeroTimeScale", 1.0f);
+        // The podium's flames, which the case opening silences.
+        mixer->ExposeParameter("FlagFlamesVolume", 0.0f);
         return mixer;
     });
 }
@@ -106,6 +119,11 @@ void RegisterDefinitions() {
         d.priority = 64;
     });
     // A trigger pulled on an empty clip clicks once, never over itself.
+    // The flags burning by the menu podium: a quiet loop whose volume the backdrop sets per menu.
+    RegisterDefinition("PodiumFlames", "FlagFlames", {"FireLoop"}, [](SoundEffectDefinition& d) {
+        d.loop = true;
+        d.voiceLimit = 1;
+    });
     RegisterDefinition("DryFire", "SFX", {"DryFire"}, [](SoundEffectDefinition& d) {
         d.voiceLimit = 1;
         d.steal = Steal::DoNotPlay;
@@ -130,6 +148,21 @@ void RegisterDefinitions() {
                            d.volumeRange.SetMinMax(0.4f, 0.55f);
                            d.voiceLimit = 2;
                        });
+
+    // The hero's own rustle under every step, and the ring of a metal floor in place of the ground.
+    RegisterDefinition("FootstepsCloth", "SFX", {"HeroClothRustle"}, [](SoundEffectDefinition& d) {
+        d.volumeRange.SetMinMax(0.2f, 0.3f);
+        d.voiceLimit = 1;
+    });
+    RegisterDefinition("FootstepsMetal", "SFX", {"FootstepMetal1", "FootstepMetal2"}, [](SoundEffectDefinition& d) {
+        d.clipSelectionMethod = Selection::Sequential;
+        d.volumeRange.SetMinMax(0.5f, 0.6f);
+        d.voiceLimit = 2;
+    });
+    RegisterDefinition("ArmourHit", "SFX", {"ArmourHit"}, [](SoundEffectDefinition& d) {
+        d.pitchRange.SetMinMax(0.9f, 1.1f);
+        d.voiceLimit = 2;
+    });
 
     // The layers of a large explosion start with the boom on a five-source voice.
     const std::vector<const char*> layers = {"ExplosionDebris", "ExplosionRumble", "ExplosionCrackle", "ExplosionEcho",

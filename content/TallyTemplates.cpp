@@ -28,6 +28,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/text/RichText.h"
+#include "core/save/StatID.h"
+#include "screens/StatDisplay.h"
 #include "screens/TallyScreen.h"
 #include "screens/TallyStar.h"
 #include "debug/DebugSoakTestButton.h"
@@ -55,6 +57,17 @@ engine::RichText* Label(engine::GameObject& parent, const std::string& name, con
     auto* text = Child(parent, name, at)->AddComponent<engine::RichText>();
     text->SetAlignment(engine::TextAlignment::Center);
     return text;
+}
+
+// A number bound to a stat counter; the tally moves the counters itself, so the numbers follow at once.
+void Stat(engine::GameObject& parent, const std::string& name, zorvik::StatID stat, const engine::Vector3& at) {
+    engine::GameObject* go = Child(parent, name, at);
+    go->SetActive(false);
+    auto* display = go->AddComponent<zorvik::StatDisplay>();
+    display->displayStat = stat;
+    display->blendTime = 0.0f;
+    display->textMesh.emplace_back(Label(*go, name + "Text", {}));
+    go->SetActive(true);
 }
 
 SoundEffectDefinition* Sound(const char* name) {
@@ -155,8 +168,9 @@ void BuildTallyMenu(engine::GameObject& root) {
     engine::GameObject* scores = Child(root, "ScoresPanel", {0.0f, 1.0f, 0.0f});
     screen->scoresPanel = scores;
     screen->highScoreHeading = Label(*scores, "HighScoreHeading", {0.0f, 1.6f, -0.01f});
-    Label(*scores, "TargetScore", {0.0f, 1.1f, -0.01f});
-    Label(*scores, "EarnedScore", {0.0f, 0.3f, -0.01f});
+    Stat(*scores, "TargetScore", zorvik::StatID::TallyScreenHighscore, {0.0f, 1.1f, -0.01f});
+    Stat(*scores, "EarnedScore", zorvik::StatID::TallyScreenEarnedScore, {0.0f, 0.3f, -0.01f});
+    Stat(*scores, "RunScore", zorvik::StatID::ModeRunScore, {0.0f, -1.3f, -0.01f});
     screen->medal1 = Star(*scores, 1, {-1.5f, -0.6f, -0.01f}, screen, "TargetScore1StarPressed");
     screen->medal2 = Star(*scores, 2, {0.0f, -0.6f, -0.01f}, screen, "TargetScore2StarPressed");
     screen->medal3 = Star(*scores, 3, {1.5f, -0.6f, -0.01f}, screen, "TargetScore3StarPressed");
@@ -168,9 +182,11 @@ void BuildTallyMenu(engine::GameObject& root) {
 
     engine::GameObject* rewards = Child(root, "RewardsPanel", {0.0f, 0.5f, 0.0f});
     screen->rewardsPanel = rewards;
-    Label(*rewards, "EarnedCoins", {-2.0f, 0.8f, -0.01f});
-    Label(*rewards, "EarnedGems", {0.0f, 0.8f, -0.01f});
-    Label(*rewards, "EarnedZorvik", {2.0f, 0.8f, -0.01f});
+    Stat(*rewards, "EarnedCoins", zorvik::StatID::TallyScreenEarnedCoins, {-2.0f, 0.8f, -0.01f});
+    Stat(*rewards, "EarnedGems", zorvik::StatID::TallyScreenEarnedGems, {0.0f, 0.8f, -0.01f});
+    Stat(*rewards, "EarnedZorvik", zorvik::StatID::TallyScreenEarnedZorvik, {2.0f, 0.8f, -0.01f});
+    Stat(*rewards, "RunCoins", zorvik::StatID::ModeRunCoins, {-2.0f, 1.2f, -0.01f});
+    Stat(*rewards, "RunGems", zorvik::StatID::ModeRunGems, {0.0f, 1.2f, -0.01f});
     engine::GameObject* doubled = Child(*rewards, "RewardsDoubled", {0.0f, 1.5f, -0.02f});
     Label(*doubled, "Banner", {})->SetText("x2");
     screen->rewardsDoubledObject = doubled;
@@ -191,6 +207,7 @@ void BuildTallyMenu(engine::GameObject& root) {
     screen->zorvikCoinsObject = coinsMeter;
     screen->zorvikCoinsFill = BarFill(*coinsMeter, screen->zorvikCoinsBarRenderer, barMaterial);
     screen->zorvikCoinsText = Label(*coinsMeter, "ZorvikCoinsText", {0.0f, 0.0f, -0.02f});
+    Stat(*coinsMeter, "CoinsMeterValue", zorvik::StatID::TallyCoinsZorvikMeter, {0.0f, 0.5f, -0.02f});
     screen->zorvikCoinsParticles = Emitter(*coinsMeter, "CoinsMeterParticles", "Sparks", {2.0f, 0.0f, -0.03f});
 
     engine::GameObject* coin = Child(root, "FlyingCoin");

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/input/UIElement.h"
 
 namespace engine {
 class Camera;
@@ -13,7 +14,6 @@ class Camera;
 
 namespace zorvik {
 
-class UIElement;
 
 // Marks a UI element as a soak touch target. The button is in `targets` exactly while its object is
 // active, the component enabled and the element not Disabled.

@@ -37,7 +37,9 @@ float Hero::ActiveInputDirectionThreshold = 0.9f;
 engine::Event<HeroActionState> Hero::onActionStateChanged;
 
 namespace {
-const engine::ClassRegistration<Hero> registration{"Hero"};
+const engine::ClassRegistration<Hero> registration{"Hero", [](auto& c) {
+    c.Method("RestoreTimeScale", &Hero::RestoreTimeScale);
+}};
 const engine::Statics::Registration reset{"Hero", [] {
                                               Hero::heroInstance.Reset();
                                               Hero::heroObject.Reset();

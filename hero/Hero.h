@@ -27,6 +27,7 @@ class Renderer;
 class Rigidbody;
 class SkinnedMeshRenderer;
 class Spline;
+class Task;
 class Texture;
 class Transform;
 struct ControllerColliderHit;
@@ -431,8 +432,13 @@ private:
     void DetachWeaponsToHero();
     void ReseatWeaponsAfterSwap();
     void SetHeldWeaponMirror();
+    engine::Task ExcitementAfter(float seconds);
 
     WeaponId activeWeaponId = WeaponId::None;
+    // The hero's dry-fire relays on the held weapon.
+    std::vector<uint64_t> dryFireTokens;
+    // A follow spline too short to follow is reported once.
+    bool loggedShortSpline = false;
 };
 
 }  // namespace zorvik

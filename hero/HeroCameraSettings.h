@@ -5,7 +5,7 @@
 
 namespace zorvik {
 
-// A camera settings record kept on a scene object, shared by the volumes that name it.
+// One shared framing that several camera triggers can point at.
 class HeroCameraSettings : public engine::Behaviour {
 public:
     HeroCameraSettingsData settings;

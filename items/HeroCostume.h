@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "hero/ArmourPiece.h"
+#include "hero/ArmourPieceId.h"
 
 namespace zorvik {
 
@@ -16,9 +17,6 @@ class KevlarItem;
 // without equipping it.
 class HeroCostume : public engine::Behaviour {
 public:
-    enum class ArmourPieceId : int { Naked = 0, Pants = 1, Kevlar = 2, Helmet = 3, RoboZorvik = 4 };
-    enum class WigId : int { FullWig = 0, HatWig = 1, HelmetWig = 2, HatWigAlt = 3 };
-
     engine::Ref<ArmourPiece> fullWig;
     engine::Ref<ArmourPiece> hatWig;
     engine::Ref<ArmourPiece> helmetWig;

@@ -48,6 +48,10 @@ std::vector<std::shared_ptr<StatCounter>> GameModeController::modeSingleRunStats
 bool GameModeController::selectedLevelCompleted = false;
 std::vector<Scene> GameModeController::survivalLevels;
 int GameModeController::survivalLevelIndex = 0;
+int GameModeController::CurrentBestSurvivalScore = 0;
+int GameModeController::pendingSurvivalPosition = -1;
+int GameModeController::pendingSurvivalVersion = 0;
+engine::Event<> GameModeController::onLeaderboardScoreUpdated;
 engine::DateTime GameModeController::lastSurvivalAttempt;
 engine::DateTime GameModeController::lastSurvivalCompletionPrize;
 bool GameModeController::lastPrizeSet = false;
@@ -114,6 +118,10 @@ void GameModeController::Reset() {
     lastSurvivalCompletionPrize = engine::DateTime();
     lastPrizeSet = false;
     CompletionPrizeWon = false;
+    CurrentBestSurvivalScore = 0;
+    pendingSurvivalPosition = -1;
+    pendingSurvivalVersion = 0;
+    onLeaderboardScoreUpdated.Clear();
 }
 
 void GameModeController::Awake() {
@@ -398,5 +406,22 @@ engine::Task GameModeController::SurvivalLevelTransition() {
 bool GameModeController::IsCompletionPrizeAwarded() {
     return lastSurvivalCompletionPrize.Date() == UnbiasedTime::UtcNow().Date();
 }
+
+engine::TimeSpan GameModeController::GetSurvivalTimeLeft() {
+    const engine::DateTime now = UnbiasedTime::UtcNow();
+    return now.Date().AddDays(1.0) - now;
+}
+
+bool GameModeController::HasMadeSurvivalAttempt() { return lastSurvivalAttempt.Date() == UnbiasedTime::UtcNow().Date(); }
+
+void GameModeController::SetSurvivalCompletionPrizeEarned(const engine::DateTime& date) { lastSurvivalCompletionPrize = date; }
+
+void GameModeController::SetPendingSurvivalPosition(const int position, const int version) {
+    pendingSurvivalPosition = position;
+    pendingSurvivalVersion = version;
+}
+
+// The leaderboard's pending prizes are paid by the survival leaderboard, which is not built yet.
+void GameModeController::UpdatePendingPrizes() {}
 
 }  // namespace zorvik

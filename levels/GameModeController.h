@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 #include "levels/GameMode.h"
 #include "levels/GameModeDefinition.h"
 
@@ -47,6 +48,13 @@ public:
     static int GetSurvivalLevelCount() { return static_cast<int>(survivalLevels.size()); }
     static void TransitionToNextSurvivalLevel();
     static bool IsCompletionPrizeAwarded();
+    // From now (UTC, server-corrected) to the next UTC midnight.
+    static engine::TimeSpan GetSurvivalTimeLeft();
+    // A survival run of today has reached its results.
+    static bool HasMadeSurvivalAttempt();
+    static void SetSurvivalCompletionPrizeEarned(const engine::DateTime& date);
+    static void SetPendingSurvivalPosition(int position, int version);
+    static void UpdatePendingPrizes();
 
     static GameModeController* Instance() { return instance.Get(); }
     static bool SelectedLevelCompleted() { return selectedLevelCompleted; }
@@ -67,6 +75,10 @@ public:
     static bool selectedLevelCompleted;
 
     static std::vector<Scene> survivalLevels;
+    static int CurrentBestSurvivalScore;
+    static int pendingSurvivalPosition;
+    static int pendingSurvivalVersion;
+    static engine::Event<> onLeaderboardScoreUpdated;
     static int survivalLevelIndex;
     static engine::DateTime lastSurvivalAttempt;
     static engine::DateTime lastSurvivalCompletionPrize;

@@ -30,8 +30,8 @@ void HeroCameraAnimationTrigger::Awake() {
     Initialise();
 }
 
-const HeroCameraSettingsData& HeroCameraAnimationTrigger::Setting() const {
-    const HeroCameraSettings* proxy = proxySettings.Get();
+HeroCameraSettingsData& HeroCameraAnimationTrigger::Setting() {
+    HeroCameraSettings* proxy = proxySettings.Get();
     return proxy ? proxy->settings : cameraSettings;
 }
 

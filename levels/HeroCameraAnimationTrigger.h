@@ -20,7 +20,7 @@ public:
 
     void Trigger(Hero* hero);
     // The proxy's settings when one is set, else the volume's own.
-    const HeroCameraSettingsData& Setting() const;
+    HeroCameraSettingsData& Setting();
 
     bool canBeExhusted = false;
     engine::Ref<HeroCameraSettings> proxySettings;

@@ -267,6 +267,31 @@ void PlayFabManager::GetAccountInfo() {
         });
 }
 
+void PlayFabManager::GetLeaderboardEntry(const std::string& statistic, LeaderboardEntryCallback callback,
+                                         const std::optional<int> version) {
+    if (!callback) return;
+    if (!IsLoggedIn()) {
+        callback(nullptr, 0);
+        return;
+    }
+    std::optional<uint32_t> asked;
+    if (version && *version >= 0) asked = static_cast<uint32_t>(*version);
+    Backend().GetLeaderboardAroundPlayer(
+        statistic, 1, asked,
+        [callback](const engine::LeaderboardResult& result) {
+            for (const engine::LeaderboardEntry& entry : result.entries)
+                if (entry.playerId == PlayFabId()) {
+                    callback(&entry, static_cast<int>(result.version));
+                    return;
+                }
+            callback(nullptr, 0);
+        },
+        [callback](const engine::BackendError& error) {
+            engine::Log::Error("PlayFab: leaderboard entry request failed: " + error.Text());
+            callback(nullptr, 0);
+        });
+}
+
 std::string PlayFabManager::GetDisplayName() {
     auto has = [](const std::optional<std::string>& text) { return text && !text->empty(); };
     std::string name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <map>
 #include <string>
 
@@ -55,6 +56,12 @@ public:
     static void LoadAccountInfo(const engine::AccountInfo* info);
     static void GetAccountInfo();
     static std::string GetDisplayName();
+    // The player's own entry of a statistic (one result around the player; the current version when
+    // none is given). The callback gets the entry and the result's version, or (none, 0) when logged
+    // out, when the request fails (logged as an error) or when the player has no entry.
+    using LeaderboardEntryCallback = std::function<void(const engine::LeaderboardEntry*, int version)>;
+    static void GetLeaderboardEntry(const std::string& statistic, LeaderboardEntryCallback callback,
+                                    std::optional<int> version = std::nullopt);
     static void SetDisplayName(const std::string& bestDisplayName);
     // The picture address for a social id, or empty when the endpoint is not https.
     static std::string PictureAddress(const std::string& endpoint, const std::string& socialId);

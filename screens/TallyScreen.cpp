@@ -682,7 +682,7 @@ engine::Task TallyScreen::FillCoinsMeter(int& remaining, const int coinsStart, c
             ++paid;
             if (coinsPayoffEffect) coinsPayoffEffect->SpawnEffect(burstAt, engine::Quaternion::Identity(), nullptr);
             if (coinTemplate)
-                lastCoin = coinTemplate->SpawnCoins(CoinTweenTarget::ArmouryCoinTweenTarget.Get(), burstAt, coinsFlownPerStep,
+                lastCoin = coinTemplate->SpawnCoins(CoinTweenTarget::ArmouryCoinTweenTarget(), burstAt, coinsFlownPerStep,
                                                     0.05f, true, UIMenuManager::UICamera(), true);
             if (chargeSource && chargeSource->AudioSource()) chargeSource->AudioSource()->Pause();
             co_await engine::WaitSeconds{1.0f};
@@ -704,7 +704,7 @@ engine::Task TallyScreen::FillCoinsMeter(int& remaining, const int coinsStart, c
         const engine::Vector3 payoutAt = coinsTransform ? coinsTransform->GetPosition() : burstAt;
         if (coinsPayoffEffect) coinsPayoffEffect->SpawnEffect(payoutAt, engine::Quaternion::Identity(), nullptr);
         if (coinTemplate)
-            lastCoin = coinTemplate->SpawnCoins(CoinTweenTarget::ArmouryCoinTweenTarget.Get(), payoutAt, coinsFlownForBonus,
+            lastCoin = coinTemplate->SpawnCoins(CoinTweenTarget::ArmouryCoinTweenTarget(), payoutAt, coinsFlownForBonus,
                                                 0.05f, true, UIMenuManager::UICamera(), true);
         SetShown(coinPile, false);
         co_await engine::WaitSeconds{0.5f};

@@ -18,7 +18,9 @@
 #include "engine/time/Time.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
+#include "screens/LevelMapController.h"
 #include "support/EngineTest.h"
+#include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -114,6 +116,26 @@ TEST_F(BootTest, ManagersSurviveSceneLoadsAndAreMadeOnce) {
     ASSERT_GT(BootUntil(Constants::Menus::HUDSimpleMenu), 0);
     EXPECT_EQ(zorvik::UIMenuManager::GetInstance(), manager);
     EXPECT_FALSE(Logged("Multiple analytics managers"));
+}
+
+}  // namespace
+
+namespace {
+
+class BootMapTest : public BootTest {};
+
+TEST_F(BootMapTest, TheMenuSceneHoldsALevelMapThatOpensOnTheSelectedLevel) {
+    ASSERT_GT(BootUntil(Constants::Menus::HUDSimpleMenu), 0);
+    ASSERT_GT(RunUntilShown(Constants::Menus::MainMenu), 0);
+    zorvik::UIFlowController::ShowLevelMap(zorvik::UIMenuManager::TransitionType::Forward, nullptr, false, false);
+    ASSERT_GT(RunUntilShown(Constants::Menus::LevelMapMenu), 0);
+    const zorvik::LevelMapController* map = zorvik::LevelMapController::instance.Get();
+    ASSERT_NE(map, nullptr) << "showing the map's menu shows the map";
+    EXPECT_EQ(map->mapLevelSelectors.size(), zorvik::LevelController::LevelDefinitions().size());
+    RunFrames(600);
+    EXPECT_FALSE(zorvik::LevelMapController::ShowingProgrssionSequence);
+    EXPECT_TRUE(zorvik::LevelMapController::IsMapInteractable());
+    EXPECT_FALSE(Logged("", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -18,7 +18,12 @@
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/physics/CharacterController.h"
+#include "combat/Weapon.h"
 #include "hero/Hero.h"
+#include "hero/HeroCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/input/Screen.h"
+#include "engine/spline/Spline.h"
 #include "items/HeroAvatar.h"
 #include "screens/CalloutManager.h"
 #include "support/EngineTest.h"
@@ -122,6 +127,55 @@ TEST_F(BootTestRangeTest, TheHeroStandsInTheRangeAndChangesItsLook) {
     EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::Run);
     EXPECT_EQ(hero->GamePlayState(), zorvik::HeroGamePlayState::RunNGun);
     EXPECT_FALSE(Logged("", engine::LogLevel::Error));
+}
+
+TEST_F(BootTestRangeTest, ATapOnADummyAimsTheHerosWeaponAtIt) {
+    ASSERT_TRUE(BootIntoTheFirstLevel());
+    zorvik::Hero* hero = zorvik::Hero::GetHero();
+    ASSERT_NE(hero, nullptr);
+    hero->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.0f);
+    RunFrame();
+    zorvik::Weapon* weapon = hero->Weapon();
+    ASSERT_NE(weapon, nullptr) << "the loadout's weapon is in the hero's hands";
+    const engine::GameObject* dummy = engine::GameObject::Find("TargetDummy1");
+    ASSERT_NE(dummy, nullptr);
+    const zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
+    ASSERT_NE(rig, nullptr);
+    const engine::Vector3 screen = rig->cameraNode->WorldToScreenPoint(dummy->GetTransform()->GetPosition());
+    const zorvik::Shootable* aimedAt = nullptr;
+    weapon->onTriggerPressed.Add(nullptr, [&aimedAt](const engine::Ray&, const zorvik::TargetingInfo& info) {
+        aimedAt = info.targetedShootable.Get();
+    });
+    Tap({screen.x, screen.y});
+    EXPECT_EQ(aimedAt, dummy->GetComponent<zorvik::Shootable>());
+}
+
+TEST_F(BootTestRangeTest, TheHeroRunsTheRangePathAndJumpsAtASwipe) {
+    ASSERT_TRUE(BootIntoTheFirstLevel());
+    zorvik::Hero* hero = zorvik::Hero::GetHero();
+    ASSERT_NE(hero, nullptr);
+    const engine::GameObject* path = engine::GameObject::Find("HeroPath");
+    ASSERT_NE(path, nullptr);
+    hero->SetFollowSpline(path->GetComponent<engine::Spline>());
+    hero->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.2f);
+    const float x = hero->GetTransform()->GetPosition().x;
+    RunSeconds(1.0);
+    EXPECT_GT(hero->GetTransform()->GetPosition().x, x + 3.0f) << "running along the path";
+    EXPECT_NEAR(hero->GetTransform()->GetPosition().z, -3.0f, 0.5f);
+
+    int jumps = 0;
+    hero->onJump.Add(nullptr, [&jumps] { ++jumps; });
+    const float dpi = engine::Screen::Dpi() > 0.0f ? engine::Screen::Dpi() : 160.0f;
+    const engine::Vector2 start{200.0f, 200.0f};
+    TouchDown(0, start);
+    RunFrame();
+    for (int i = 1; i <= 4; ++i) {
+        TouchMove(0, {start.x, start.y + dpi * 0.1f * static_cast<float>(i)}, {0.0f, dpi * 0.1f});
+        RunFrame();
+    }
+    TouchUp(0, {start.x, start.y + dpi * 0.4f});
+    RunFrames(3);
+    EXPECT_EQ(jumps, 1);
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 // The HUD's counters, callout, markers and time-bomb panel as the game's menu template builds them.
+#include "core/runtime/ObjectPoolManager.h"
 #include "core/save/Constants.h"
 #include "core/save/StatCounter.h"
 #include "core/time/TimeController.h"
+#include "enemies/CoinTweenTarget.h"
+#include "enemies/Pickup.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/RichText.h"
+#include "hero/Hero.h"
+#include "hero/HeroArmourController.h"
 #include "screens/ActionButton.h"
 #include "screens/ActionCallout.h"
 #include "screens/Crosshair.h"
@@ -16,7 +23,9 @@
 #include "screens/TimeBombTimer.h"
 #include "screens/VulnerableIndicator.h"
 #include "support/EngineTest.h"
+#include "ui/input/UIElementInputData.h"
 #include "ui/localisation/LocalisationManager.h"
+#include "ui/menus/UIMenuManager.h"
 
 namespace {
 
@@ -76,6 +85,33 @@ TEST_F(HudWidgetsContentTest, TheCalloutMarkersAndTimerAreInPlaceAndIdle) {
     RunSeconds(1.0);
     EXPECT_TRUE(zorvik::TimeBombTimer::IsActive());
     EXPECT_EQ(zorvik::TimeBombTimer::instance->text->GetText().substr(0, 3), "39:");
+}
+
+TEST_F(HudWidgetsContentTest, ACoinPickupBurstsTokensIntoTheHudCoinCounterWhichPays) {
+    engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+    engine::GameObject* camera = engine::GameObject::Create("Main");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    engine::GameObject* ui = engine::GameObject::Create("UICamera");
+    engine::GameObject::Create("Menus")->AddComponent<zorvik::UIMenuManager>()->mainUICamera =
+        ui->AddComponent<engine::Camera>();
+    engine::GameObject* heroObject = engine::GameObject::Create("Hero");
+    heroObject->AddComponent<zorvik::HeroArmourController>();
+    heroObject->AddComponent<zorvik::Hero>();
+    ASSERT_NE(zorvik::CoinTweenTarget::HudCoinTweenTarget(), nullptr);
+    EXPECT_EQ(zorvik::CoinTweenTarget::HudCoinTweenTarget()->counter, Counter("RunCoins"));
+
+    auto* pickup = zorvik::ObjectPoolManager::InstantiatePooled(
+        engine::Templates::Get("CoinsPickup")->GetComponent<zorvik::Pickup>(), {0.0f, 0.0f, 30.0f},
+        engine::Quaternion::Identity());
+    ASSERT_NE(pickup, nullptr);
+    zorvik::UIElementInputData touch;
+    pickup->OnInputDown(&touch);
+    pickup->OnInputUp(&touch);
+    RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(zorvik::StatCounter::GetStatCounter(StatID::ModeRunCoins)->FloatValue(), 10.0f);
+    RunSeconds(1.0);
+    EXPECT_EQ(Counter("RunCoins")->textMesh.front()->GetText(), "10");
 }
 
 }  // namespace

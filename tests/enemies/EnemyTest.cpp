@@ -169,12 +169,13 @@ TEST_F(EnemyLifeTest, PreparedShotsAreHarmlessByTheRequestOrForANonLethalRequest
         bool harmless, nonLethal, heroArmour, expected;
     } cases[] = {{false, false, false, false}, {true, false, true, true}, {false, true, true, false}, {false, true, false, true}};
     Enemy* enemyTemplate = Template();
+    auto* kevlar = engine::GameObject::Create("Kevlar")->AddComponent<zorvik::ArmourPiece>();
     std::vector<std::pair<int, bool>> shots;
     for (const Case& c : cases) {
         zorvik::EnemySpawnParameters request = Request(enemyTemplate);
         request.isHarmless = c.harmless;
         request.isNonLeathal = c.nonLethal;
-        armour->HasArmour(c.heroArmour);
+        armour->armourPieces[static_cast<size_t>(zorvik::ArmourPieceId::Kevlar)] = c.heroArmour ? kevlar : nullptr;
         Enemy* enemy = Enemy::Spawn(request);
         ASSERT_NE(enemy, nullptr);
         shots.clear();

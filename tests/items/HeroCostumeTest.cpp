@@ -20,7 +20,7 @@ protected:
         item->ItemId = id;
         return item;
     }
-    static ArmourPiece* Slot(const HeroCostume& costume, HeroCostume::ArmourPieceId id) {
+    static ArmourPiece* Slot(const HeroCostume& costume, zorvik::ArmourPieceId id) {
         return costume.ArmourPieces[static_cast<size_t>(id)].Get();
     }
 };
@@ -38,8 +38,8 @@ TEST_F(HeroCostumeTest, AKevlarWithoutRoboKeepsTheEarlierRoboPieceAndHasNoWigs) 
     EXPECT_EQ(costume->Wigs[0].Get(), robo->fullWig.Get());
 
     plain->Equip(false, false);
-    EXPECT_EQ(Slot(*costume, HeroCostume::ArmourPieceId::RoboZorvik), robo->robo.Get());
-    EXPECT_EQ(Slot(*costume, HeroCostume::ArmourPieceId::Kevlar), plain->kevlar.Get());
+    EXPECT_EQ(Slot(*costume, zorvik::ArmourPieceId::RoboZorvik), robo->robo.Get());
+    EXPECT_EQ(Slot(*costume, zorvik::ArmourPieceId::Kevlar), plain->kevlar.Get());
     for (const auto& wig : costume->Wigs) EXPECT_EQ(wig.Get(), nullptr);
     EXPECT_EQ(costume->fullWig.Get(), robo->fullWig.Get());  // the field keeps the last wig applied
 
@@ -55,7 +55,7 @@ TEST_F(HeroCostumeTest, PreviewingAHelmetWithoutAPieceChangesNothingButNotifies)
     int changes = 0;
     costume->onCostumeChanged.Add(nullptr, [&] { ++changes; });
     costume->PreviewHelmetItem(*helmet);
-    EXPECT_EQ(Slot(*costume, HeroCostume::ArmourPieceId::Helmet), nullptr);
+    EXPECT_EQ(Slot(*costume, zorvik::ArmourPieceId::Helmet), nullptr);
     EXPECT_EQ(changes, 1);
 }
 

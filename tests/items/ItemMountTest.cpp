@@ -73,6 +73,7 @@ protected:
         engine::GameObject* templateObject = Model("RifleTemplate", {1.0f, 0.5f, 4.0f});
         templateObject->SetActive(false);
         auto* weapon = templateObject->AddComponent<Weapon>();
+        weapon->primaryAttachment = templateObject->GetTransform();  // a one-piece model
         weapon->baseDamage = 10.0f;
         auto* item = engine::GameObject::Create("Rifle")->AddComponent<WeaponItem>();
         item->ItemId = "rifle";

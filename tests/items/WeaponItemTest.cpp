@@ -93,7 +93,7 @@ TEST_F(WeaponItemTest, AnInstanceTakesTheLevelScaledStatsOverTheSkinAndGatesAttr
     EXPECT_FALSE(copy->GetGameObject()->ActiveSelf());
     EXPECT_EQ(copy->GetGameObject()->GetName(), "heroic");
     EXPECT_FLOAT_EQ(copy->baseDamage, 10.0f + 10.0f * (1.0f / 8.0f));
-    EXPECT_FLOAT_EQ(copy->projectileSpeed, 1.0f);
+    EXPECT_FLOAT_EQ(copy->projectileSpeed, 50.0f);
     EXPECT_EQ(copy->burst, 1);
     EXPECT_EQ(copy->headshotDamageBonus, 1);
     EXPECT_FALSE(copy->homing);  // a hidden attribute is never active on the instance

@@ -19,6 +19,7 @@
 #include "missions/HeroRatingManager.h"
 #include "missions/Objective.h"
 #include "screens/ContinueMenu.h"
+#include "core/save/UnlockablesManager.h"
 #include "screens/TallyScreen.h"
 #include "support/EngineTest.h"
 #include "support/MenuWaits.h"
@@ -79,9 +80,11 @@ protected:
         return false;
     }
     static void SetRunScore(float score) { zorvik::StatCounter::GetStatCounter(zorvik::StatID::ModeRunScore)->ChangeValue(score); }
+    // Past the revive tutorial, so that the continue screen counts down.
     static void KillHero() {
+        zorvik::UnlockablesManager::Unlock("TUTORIAL_REVIVE");
         zorvik::HeroArmourController* armour = zorvik::Hero::GetHero()->ArmourController.Get();
-        armour->HasArmour(false);
+        armour->SetArmourLevel(1);  // no kevlar: the next hit kills
         armour->Damage();
     }
 };

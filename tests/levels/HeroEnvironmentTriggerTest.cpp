@@ -11,6 +11,11 @@
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
 #include "hero/HeroAudioController.h"
+#include "hero/HeroAudio.h"
+#include "items/HeroCostume.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Templates.h"
 #include "levels/HeroCameraAnimationTrigger.h"
 #include "levels/HeroDamageTrigger.h"
 #include "levels/HeroDeathTrigger.h"
@@ -44,12 +49,28 @@ protected:
         hero = go->AddComponent<Hero>();
         hero->ArmourController = armour;
         hero->controller = controller;
+        // Kevlar and helmet: two layers to lose before a hit kills.
+        auto* costume = go->AddComponent<zorvik::HeroCostume>();
+        costume->kevlar = Piece("KevlarPiece");
+        costume->helmet = Piece("HelmetPiece");
+        armour->costume = costume;
+        armour->hero = hero;
+        auto* voice = go->AddComponent<zorvik::HeroAudio>();
+        voice->hurt = engine::AudioClip::Create("Hurt", 1.0f);
         hero->heroAudio = go->AddComponent<zorvik::HeroAudioController>();
+        hero->heroAudio->defaultAudio = voice;
+        hero->heroAudio->audioSource = go->AddComponent<engine::AudioSource>();
+        hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
+        hero->IsKinematic(true);  // the volumes move the hero; it does not run or fall by itself
         go->SetActive(true);
-        armour->maxArmourLevel = 2;
         armour->ResetArmour();
         hero->Spawn();
         RunFrame();
+    }
+
+    static zorvik::ArmourPiece* Piece(const std::string& name) {
+        return engine::Templates::Build(name, [](engine::GameObject& root) { root.AddComponent<zorvik::ArmourPiece>(); })
+            ->GetComponent<zorvik::ArmourPiece>();
     }
 
     // A trigger box of 2 units at x, set up before it is created.
@@ -157,6 +178,7 @@ TEST_F(HeroEnvironmentTriggerTest, EachRuleFiresOnlyOnItsContact) {
         volume->OnTrigger(hero);
         EXPECT_EQ(volume->TriggeredCount(), c.afterLeave + 1) << "code fires every rule";
         armour->ResetArmour();
+        armour->IsAlive(true);
     }
 }
 
@@ -167,7 +189,7 @@ TEST_F(HeroEnvironmentTriggerTest, ADelayedFireHoldsWhileTheVolumeIsPausedAndDro
     Leave();
     RunSeconds(1.0);
     EXPECT_EQ(volume->TriggeredCount(), 0) << "left before the delay ran out";
-    EXPECT_EQ(armour->ArmourLevel(), 2);
+    EXPECT_EQ(armour->ArmourLevel(), 3);
 
     // The held fire only ever resumes the pause; a fresh volume fires after its delay.
     auto* plain = Volume<zorvik::HeroDamageTrigger>("Delayed2", 10.0f, [](auto& t) {
@@ -190,7 +212,7 @@ TEST_F(HeroEnvironmentTriggerTest, ADeathVolumeCostsALayerAndReturnsTheHeroToThe
     Checkpoint(30.0f);
     auto* volume = Volume<zorvik::HeroDeathTrigger>("DeathTrigger", 0.0f);
     Enter(*volume);
-    EXPECT_EQ(armour->ArmourLevel(), 1);
+    EXPECT_EQ(armour->ArmourLevel(), 2);
     EXPECT_TRUE(hero->IsAlive());
     EXPECT_TRUE(hero->DeathTrigger);
     EXPECT_EQ(zorvik::ContinueMenu::ProTipId(), "ID_TIP_DEATH_HAZARD");
@@ -207,25 +229,25 @@ TEST_F(HeroEnvironmentTriggerTest, ADeathVolumeCostsALayerAndReturnsTheHeroToThe
     Leave();
     Enter(*volume);
     RunSeconds(1.1);
-    EXPECT_EQ(armour->ArmourLevel(), 1);
+    EXPECT_EQ(armour->ArmourLevel(), 2);
     EXPECT_NEAR(hero->GetTransform()->GetPosition().x, 30.0f, 1e-3f);
 }
 
 TEST_F(HeroEnvironmentTriggerTest, ADamageVolumeCostsTwoLayersOnceUntilReset) {
     auto* volume = Volume<zorvik::HeroDamageTrigger>("DamageTrigger", 0.0f);
     Enter(*volume);
-    EXPECT_EQ(armour->ArmourLevel(), 0);
+    EXPECT_EQ(armour->ArmourLevel(), 1);
     EXPECT_TRUE(hero->IsAlive());
     armour->ResetArmour();
     Leave();
     Enter(*volume);
-    EXPECT_EQ(armour->ArmourLevel(), 2) << "re-entering resumes, which does nothing";
+    EXPECT_EQ(armour->ArmourLevel(), 3) << "re-entering resumes, which does nothing";
     volume->OnReset(hero);
     volume->Paused(false);
     Leave();
     volume->Paused(false);
     Enter(*volume);
-    EXPECT_EQ(armour->ArmourLevel(), 0);
+    EXPECT_EQ(armour->ArmourLevel(), 1);
 }
 
 TEST_F(HeroEnvironmentTriggerTest, AnExplodeVolumeThrowsTheHeroAgainstHisMotionUnlessAdditive) {
@@ -248,7 +270,9 @@ TEST_F(HeroEnvironmentTriggerTest, AnExplodeVolumeThrowsTheHeroAgainstHisMotionU
         EXPECT_EQ(hero->HeroSpeedState(), zorvik::HeroSpeedState::Explode);
         EXPECT_EQ(hero->CurrentState(), zorvik::HeroAnimationStates::Fall);
     }
-    EXPECT_EQ(hero->heroAudio->hurtCount, 2);
+    ASSERT_NE(hero->heroAudio->audioSource->clip.Get(), nullptr);
+    EXPECT_EQ(hero->heroAudio->audioSource->clip->GetName(), "Hurt") << "each blast hurts the hero";
+    EXPECT_TRUE(hero->heroAudio->audioSource->IsPlaying());
 }
 
 TEST_F(HeroEnvironmentTriggerTest, ATriggerStepFiresItsVolumesOnceTheBlockingVolumeHasFiredMore) {

@@ -53,7 +53,6 @@ protected:
     }
 
     void Die() {
-        armour->HasArmour(false);
         armour->IsAlive(false);
     }
     float HeroX() const { return hero->GetTransform()->GetPosition().x; }

@@ -32,6 +32,8 @@ protected:
     static zorvik::Hero* MakeHero() {
         engine::GameObject* go = engine::GameObject::Create("Hero");
         auto* armour = go->AddComponent<zorvik::HeroArmourController>();
+        armour->armourPieces[static_cast<size_t>(zorvik::ArmourPieceId::Kevlar)] =
+            engine::GameObject::Create("Kevlar")->AddComponent<zorvik::ArmourPiece>();
         auto* hero = go->AddComponent<zorvik::Hero>();
         hero->ArmourController = armour;
         return hero;
@@ -114,7 +116,7 @@ TEST_F(ObjectiveTrackerTest, RequirementsDropEventsInOrder) {
     EXPECT_FALSE(counted()) << "no hero";
     hero = MakeHero();
     EXPECT_FALSE(counted()) << "kevlar still on";
-    hero->ArmourController->HasArmour(false);
+    hero->ArmourController->armourPieces[static_cast<size_t>(zorvik::ArmourPieceId::Kevlar)].Reset();
     EXPECT_TRUE(counted());
     tracker->requiresShitlessHero = false;
 

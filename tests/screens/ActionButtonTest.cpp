@@ -30,6 +30,9 @@ protected:
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
         heroObject->AddComponent<zorvik::HeroArmourController>();
         hero = heroObject->AddComponent<zorvik::Hero>();
+        hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
+        hero->IsKinematic(true);  // may jump without ground under it
+        hero->CanJump(true);
         level = engine::World::CreateAsset<zorvik::LevelDefinition>("Ocean01");
 
         engine::GameObject* object = engine::GameObject::Create("ActionButton");
@@ -81,9 +84,11 @@ TEST_F(ActionButtonTest, APressAsksTheHeroToJump) {
     int jumps = 0;
     hero->onJump.Add(hero, [&] { ++jumps; });
     button->ActionPressed();
+    RunFrame();  // the hero takes off in its after-frame step
     EXPECT_EQ(jumps, 1);
     hero->NonInteractable = true;
     button->ActionPressed();
+    RunFrame();
     EXPECT_EQ(jumps, 1) << "blocked";
     engine::GameObject::Destroy(hero->GetGameObject());
     RunFrame();

@@ -15,7 +15,9 @@
 #include "core/save/StatCounter.h"
 #include "core/save/StatID.h"
 #include "economy/AdManager.h"
+#include "core/runtime/ObjectPoolManager.h"
 #include "enemies/CoinTweenTarget.h"
+#include "screens/StatDisplay.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -95,7 +97,16 @@ protected:
         engine::Instantiate(engine::Templates::Get("AdManager"));
         // Cases earned on the tally come from the game's own case cycle.
         engine::Instantiate(engine::Templates::Get("RewardCaseManager"));
-        auto* coins = engine::GameObject::Create("ArmouryCoins")->AddComponent<zorvik::CoinTweenTarget>();
+        engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+        // The armoury's coin counter: each token that lands ticks its shown count on by one.
+        engine::GameObject* coinsObject = engine::GameObject::Create("ArmouryCoins");
+        coinsObject->SetActive(false);
+        auto* coins = coinsObject->AddComponent<zorvik::CoinTweenTarget>();
+        coins->target = zorvik::CoinTweenTarget::TweenTarget::ArmouryCoins;
+        coinCounter = coinsObject->AddComponent<zorvik::StatDisplay>();
+        coinCounter->blendTime = 0.0f;
+        coins->counter = coinCounter;
+        coinsObject->SetActive(true);
         coinTarget = coins;
         currency.Listen();
         zorvik::Objective::onObjectEvent.Add(nullptr, [this](const std::string& id, float value) {
@@ -168,6 +179,7 @@ protected:
     TaskHost* host = nullptr;
     engine::TaskHandle tally;
     engine::Ref<zorvik::CoinTweenTarget> coinTarget;
+    engine::Ref<zorvik::StatDisplay> coinCounter;
 };
 
 TEST_F(TallyScreenTest, AFirstRunFillsTheStarsInTurnAndPaysAGemAndExperiencePerNewMedal) {
@@ -186,6 +198,10 @@ TEST_F(TallyScreenTest, AFirstRunFillsTheStarsInTurnAndPaysAGemAndExperiencePerN
     EXPECT_NEAR(filled[1] - countStart, 2.0 / 3.0, 0.05);
     EXPECT_EQ(filled[2], 0.0);
     EXPECT_EQ(Stat(StatID::TallyScreenEarnedScore).IntValue(), 3500);
+    RunFrame();
+    const engine::Transform* shown = screen->scoresPanel->GetTransform()->Find("EarnedScore/EarnedScoreText");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetGameObject()->GetComponent<engine::RichText>()->GetText(), "3500") << "the screen's stat display";
     EXPECT_EQ(Stat(StatID::ModeRunGems).IntValue(), 2);
     EXPECT_EQ(objectiveEvents, (std::vector<std::string>{"MedalsEarned=2"})) << "no Highscore on a first score";
     EXPECT_EQ(level->GetHighScore(), 3500);
@@ -284,7 +300,7 @@ TEST_F(TallyScreenTest, ADeclinedCancelledOrFailedRunDoublesNothing) {
     ASSERT_TRUE(RunUntil([this] { return Finished(); }));
     EXPECT_TRUE(Sources(Source::RewardedVideoDoubled).empty());
 
-    zorvik::LevelController::FailedMission = true;
+    zorvik::LevelController::LevelFailed();
     Run(100, 10, 0);
     ASSERT_TRUE(RunUntil([this] { return Finished(); })) << "a failed run is never offered the doubler";
     EXPECT_FALSE(TallyScreen::adRewardDoubler);
@@ -323,13 +339,14 @@ TEST_F(TallyScreenTest, TheCoinsMeterPaysPerTenThousandAndABonusWhenFull) {
     const Case cases[] = {{45000, 8000, 50, 20, 50000}, {50000, 100000, 90, 60, 50000}, {19999, 1, 10, 10, 20000}};
     for (const Case& c : cases) {
         Stat(StatID::TallyCoinsZorvikMeter).SetIntValue(c.meter);
-        coinTarget->bumpedCount = 0;
+        coinCounter->SetText(0.0f);
         Run(c.points, 0, 0);
         ASSERT_TRUE(RunUntil([this] { return Finished(); }, 60.0));
         EXPECT_EQ(Sources(Source::ZorvikReward), (std::vector<SourceEvent>{{StatID::CurrencyCoins, c.paid, Source::ZorvikReward}}))
             << c.meter << "+" << c.points;
-        RunSeconds(1.0);
-        EXPECT_EQ(coinTarget->bumpedCount, c.flown);
+        // The last of up to 60 tokens lands 0.05 s after the one before it.
+        RunSeconds(4.0);
+        EXPECT_EQ(static_cast<int>(coinCounter->TargetValue()), c.flown);
         EXPECT_EQ(Stat(StatID::TallyCoinsZorvikMeter).IntValue(), c.after);
     }
 }

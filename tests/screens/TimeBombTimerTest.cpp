@@ -9,8 +9,11 @@
 #include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
+#include "items/HeroCostume.h"
+#include "engine/scene/Templates.h"
 #include "missions/ScoreCounter.h"
 #include "support/EngineTest.h"
+#include "support/HeroDressing.h"
 #include "ui/input/UIElement.h"
 #include "ui/input/UIElementManager.h"
 #include "ui/menus/UIMenuManager.h"
@@ -41,9 +44,13 @@ protected:
         // Some frames below are long on purpose.
         engine::Time::SetMaximumDeltaTime(2.0f);
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
+        heroObject->SetActive(false);
         armour = heroObject->AddComponent<zorvik::HeroArmourController>();
         // The hero's own frame starts and tallies the timer by its cover state; the tests drive it.
-        heroObject->AddComponent<zorvik::Hero>()->SetEnabled(false);
+        auto* hero = heroObject->AddComponent<zorvik::Hero>();
+        hero->SetEnabled(false);
+        heroObject->SetActive(true);
+        testing_support::DressInKevlarAndHelmet(*hero, *armour);
         engine::GameObject::Create("Score")->AddComponent<zorvik::ScoreCounter>();
 
         engine::GameObject* panel = engine::GameObject::Create("TimeBombPanel");
@@ -129,11 +136,11 @@ TEST_F(TimeBombTimerTest, TheExplosionCostsOneArmourLayerAndRestartsTheCount) {
     const int before = Sounds();
     RunFrame(0.02f);
     EXPECT_EQ(Sounds(), before + 1) << "the explosion";
-    EXPECT_TRUE(armour->HasArmour());
+    EXPECT_TRUE(armour->FullArmour());
     RunSeconds(kExplosionSeconds - 0.1f, 0.05f);
-    EXPECT_TRUE(armour->HasArmour()) << "waiting out the explosion";
+    EXPECT_TRUE(armour->FullArmour()) << "waiting out the explosion";
     RunSeconds(0.15f, 0.05f);
-    EXPECT_FALSE(armour->HasArmour());
+    EXPECT_FALSE(armour->FullArmour());
     EXPECT_TRUE(armour->IsAlive());
     EXPECT_GT(TimeBombTimer::timerLeft, 39.8f);
     EXPECT_TRUE(TimeBombTimer::IsActive());
@@ -149,7 +156,7 @@ TEST_F(TimeBombTimerTest, ATallyDuringTheExplosionWaitPaysNothing) {
     EXPECT_FLOAT_EQ(Score(), 0.0f);
     EXPECT_FALSE(TimeBombTimer::IsActive());
     RunSeconds(2.0);
-    EXPECT_TRUE(armour->HasArmour()) << "a tallied bomb does not go off";
+    EXPECT_TRUE(armour->FullArmour()) << "a tallied bomb does not go off";
 }
 
 TEST_F(TimeBombTimerTest, StartingARunningTimerTalliesItAndRestartsAtFortySeconds) {

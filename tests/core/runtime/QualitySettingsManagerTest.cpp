@@ -124,11 +124,13 @@ protected:
 
     // A level starts and runs at a steady frame delta until just before and just after the first test.
     void RunLevelAround10Seconds(float delta) {
+        // Other services listen to level starts for good; the check's own subscription is counted.
+        const size_t others = LevelController::onLevelStart.Count();
         StartRun();
-        EXPECT_TRUE(LevelController::onLevelStart.HasSubscribers());
+        EXPECT_EQ(LevelController::onLevelStart.Count(), others + 1);
         LevelController::onLevelStart.Raise();
         EXPECT_TRUE(QualitySettingsManager::checking);
-        EXPECT_FALSE(LevelController::onLevelStart.HasSubscribers()) << "the check listens for one level start";
+        EXPECT_EQ(LevelController::onLevelStart.Count(), others) << "the check listens for one level start";
         RunSeconds(9.5, delta);
         EXPECT_FALSE(engine::Preferences::HasKey(PlayerPrefsKeys::FRAME_RATE_CHECKED));
         RunSeconds(1.0, delta);
@@ -186,8 +188,9 @@ TEST_F(FrameRateCheckTest, AFastDeviceIsTestedOncePerRunOnly) {
 
 TEST_F(FrameRateCheckTest, ARecordedLowRateMeansNoListeningAndNoTest) {
     engine::Preferences::SetInt(PlayerPrefsKeys::FRAME_RATE_CHECKED, 1);
+    const size_t others = LevelController::onLevelStart.Count();
     StartRun();
-    EXPECT_FALSE(LevelController::onLevelStart.HasSubscribers());
+    EXPECT_EQ(LevelController::onLevelStart.Count(), others);
     QualitySettingsManager::StartFrameRateCheck();
     EXPECT_FALSE(QualitySettingsManager::checking);
 }

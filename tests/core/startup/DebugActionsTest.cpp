@@ -46,7 +46,10 @@ TEST_F(DebugActionsTest, SkippingWithoutAnEndPodiumCompletesTheLevel) {
 TEST_F(DebugActionsTest, SkippingOntoAPodiumPutsTheHerosFeetOnItsAttachNode) {
     engine::GameObject* hero = engine::GameObject::Create("Hero");
     int respawns = 0;
-    hero->AddComponent<zorvik::Hero>()->onRespawn.Add(nullptr, [&respawns] { ++respawns; });
+    auto* standing = hero->AddComponent<zorvik::Hero>();
+    standing->onRespawn.Add(nullptr, [&respawns] { ++respawns; });
+    standing->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
+    standing->IsKinematic(true);  // held in place: no run, no fall
     hero->GetTransform()->SetPosition({10.0f, 2.0f, 0.0f});
     engine::GameObject* podiumTemplate = engine::GameObject::Create("EndPodium");
     podiumTemplate->SetActive(false);

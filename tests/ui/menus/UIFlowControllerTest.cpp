@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "hero/Hero.h"
 #include "screens/PodiumMenuBackground.h"
 #include "support/EngineTest.h"
 #include "ui/UiScene.h"
@@ -37,7 +38,10 @@ protected:
         RunFrame();
     }
 
-    static void MenuSceneUp() { engine::GameObject::Create("Podium")->AddComponent<zorvik::PodiumMenuBackground>(); }
+    static void MenuSceneUp() {
+        engine::GameObject::Create("Hero")->AddComponent<zorvik::Hero>();
+        engine::GameObject::Create("Podium")->AddComponent<zorvik::PodiumMenuBackground>();
+    }
     std::string Top() const {
         const zorvik::UIMenu* menu = manager->GetCurrentMenu();
         return menu ? menu->GetGameObject()->GetName() : std::string();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace zorvik {
+
+class Hero;
+class Projectile;
+
+// The rule by which every enemy danger projectile decides whether it hits the hero or counts as
+// dodged, once it has found him: the six conditions, the proximity report and the dodge event.
+// Each projectile kind brings its own trigger distance, tip and detonation.
+class DangerBulletHitTest {
+public:
+    // Not deflected, the hero on screen, not invulnerable, not dodging, not in cover (unless the
+    // projectile ignores cover), and his targeting index unchanged since the launch.
+    static bool WillImpact(const Projectile& projectile, const Hero& hero, bool deflected, bool ignoreCover);
+    // Reports the outcome to the hero; a miss shows a close shave where one is due and raises
+    // "DodgeDanger".
+    static void Report(Projectile& projectile, Hero& hero, bool willImpact, bool deflected);
+};
+
+}  // namespace zorvik

@@ -1,0 +1,166 @@
+#include "enemies/EnemyBullet.h"
+
+#include <string>
+
+#include "combat/Shootable.h"
+#include "combat/TargetingInfo.h"
+#include "core/runtime/LayerManager.h"
+#include "core/runtime/ObjectPoolManager.h"
+#include "core/save/Constants.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/TagsAndLayers.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "hero/Hero.h"
+#include "hero/HeroArmourController.h"
+#include "hero/HeroCamera.h"
+#include "missions/Objective.h"
+#include "support/EngineTest.h"
+#include "support/HeroDressing.h"
+
+namespace {
+
+using zorvik::EnemyBullet;
+
+class EnemyBulletTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Instantiate(engine::Templates::Get("LayerManager"));
+        engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+        engine::GameObject* rig = engine::GameObject::Create("HeroCamera");
+        rig->SetActive(false);
+        engine::GameObject* cameraObject = engine::GameObject::Create("AimCamera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->GetTransform()->SetPosition({5.0f, 2.0f, -20.0f});
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        auto* heroCamera = rig->AddComponent<zorvik::HeroCamera>();
+        heroCamera->aimCamera = camera;
+        rig->SetActive(true);
+
+        engine::GameObject* heroObject = engine::GameObject::Create("Hero");
+        heroObject->SetActive(false);
+        heroObject->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Hero));
+        heroObject->GetTransform()->SetPosition({10.0f, 1.0f, 0.0f});
+        // The hero's body meets bullets only through the hit test, not as a solid contact.
+        auto* body = heroObject->AddComponent<engine::BoxCollider>();
+        body->SetSize({1.0f, 2.0f, 1.0f});
+        body->SetIsTrigger(true);
+        armour = heroObject->AddComponent<zorvik::HeroArmourController>();
+        heroShootable = heroObject->AddComponent<zorvik::Shootable>();
+        hero = heroObject->AddComponent<zorvik::Hero>();
+        hero->ArmourController = armour;
+        hero->Shootable = heroShootable;
+        // He stands where the bullets are aimed; the tests move him themselves.
+        hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
+        hero->IsKinematic(true);
+        heroObject->SetActive(true);
+        testing_support::DressInKevlarAndHelmet(*hero, *armour);
+        hero->IsOnScreen = true;
+        hero->onDangerBulletInProximity.Add(nullptr, [this](zorvik::Projectile*, bool willImpact) {
+            ++proximity;
+            lastWillImpact = willImpact;
+        });
+        zorvik::Objective::onObjectEvent.Add(nullptr, [this](const std::string& id, float) {
+            if (id == "DodgeDanger") ++dodges;
+            if (id == "DeflectedDangerShot") ++deflections;
+        });
+    }
+
+    // A bullet of speed 10 launched from the origin at the hero, 10 units away: a 1 s flight.
+    EnemyBullet* Launch(bool dangerous) {
+        engine::GameObject* go = engine::GameObject::Create("EnemyBullet");
+        go->SetActive(false);
+        go->GetTransform()->SetPosition({0.0f, 1.0f, 0.0f});
+        auto* body = go->AddComponent<engine::Rigidbody>();
+        body->SetUseGravity(false);
+        auto* sphere = go->AddComponent<engine::SphereCollider>();
+        sphere->SetRadius(0.2f);
+        auto* bullet = go->AddComponent<EnemyBullet>();
+        bullet->Rigidbody = body;
+        bullet->sphereCollider = sphere;
+        bullet->speed = 10.0f;
+        bullet->bulletLength = 0.0f;
+        bullet->dangerous = dangerous;
+        go->SetActive(true);
+        zorvik::WeaponProjectileInfo record;
+        record.Initialise();
+        record.targetingInfo = zorvik::TargetingInfo(hero->GetTransform()->GetPosition(), heroShootable, false);
+        bullet->Launched(record);
+        return bullet;
+    }
+
+    zorvik::Hero* hero = nullptr;
+    zorvik::HeroArmourController* armour = nullptr;
+    zorvik::Shootable* heroShootable = nullptr;
+    int proximity = 0;
+    bool lastWillImpact = false;
+    int dodges = 0;
+    int deflections = 0;
+};
+
+TEST_F(EnemyBulletTest, ADangerBulletHitsAnUnmovedHeroAndMissesOneWhoRolledAfterTheLaunch) {
+    EnemyBullet* hit = Launch(true);
+    RunSeconds(1.2);
+    EXPECT_EQ(proximity, 1);
+    EXPECT_TRUE(lastWillImpact);
+    EXPECT_EQ(dodges, 0);
+    EXPECT_TRUE(hit->IsDestroyed());
+
+    EnemyBullet* dodged = Launch(true);
+    heroShootable->GenerateTargetingIndex();
+    RunSeconds(1.2);
+    EXPECT_EQ(proximity, 2);
+    EXPECT_FALSE(lastWillImpact) << "a new state renews the index";
+    EXPECT_EQ(dodges, 1);
+    EXPECT_FALSE(dodged->IsDestroyed()) << "it flies on past him";
+}
+
+TEST_F(EnemyBulletTest, InvincibleArmourDeflectsTheShotWithoutADodge) {
+    armour->Invincible(true);
+    const int layers = armour->ArmourLevel();
+    EnemyBullet* bullet = Launch(true);
+    RunSeconds(1.2);
+    EXPECT_TRUE(lastWillImpact);
+    EXPECT_TRUE(bullet->Deflected());
+    EXPECT_EQ(dodges, 0);
+    EXPECT_LT(bullet->Velocity().x, 0.0f) << "it flies back";
+    EXPECT_EQ(armour->ArmourLevel(), layers) << "no layer lost";
+}
+
+TEST_F(EnemyBulletTest, AShotDangerBulletTurnsBackOnceAndThenCannotHit) {
+    EnemyBullet* bullet = Launch(true);
+    RunSeconds(0.3);
+    const float speed = bullet->Velocity().Magnitude();
+    bullet->Deflect();
+    bullet->Deflect();
+    EXPECT_EQ(deflections, 1);
+    EXPECT_LT(bullet->Velocity().x, 0.0f);
+    EXPECT_GE(bullet->Velocity().y, 0.0f) << "never downward";
+    EXPECT_NEAR(bullet->Velocity().Magnitude(), speed, 1e-3f);
+}
+
+TEST_F(EnemyBulletTest, CollisionsStartLateForAnOrdinaryBulletAndEarlyForADangerousOne) {
+    struct Case {
+        bool dangerous;
+        float collisionAfter;
+    };
+    const Case cases[] = {{false, 0.75f}, {true, 0.1f}};
+    for (const Case& c : cases) {
+        EnemyBullet* bullet = Launch(c.dangerous);
+        const int travel = EnemyBullet::GetTravelLayer();
+        EXPECT_EQ(bullet->GetGameObject()->GetLayer(), travel);
+        RunSeconds(c.collisionAfter - 0.05);
+        EXPECT_EQ(bullet->GetGameObject()->GetLayer(), travel) << c.dangerous;
+        RunSeconds(0.1);
+        EXPECT_NE(bullet->GetGameObject()->GetLayer(), travel) << c.dangerous;
+        RunSeconds(1.0);
+    }
+}
+
+}  // namespace
