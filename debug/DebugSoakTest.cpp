@@ -319,7 +319,8 @@ engine::Task DebugSoakTest::RandomiseDamage() {
         co_await RealWait(5.0f);
         if (!randomiseDamage) continue;
         Hero* hero = Hero::GetHero();
-        if (hero && hero->ArmourController) hero->ArmourController->Damage();
+        // The menu's podium hero has no wired armour; only a playing hero takes the hit.
+        if (hero && hero->ArmourController && hero->ArmourController->hero) hero->ArmourController->Damage();
     }
 }
 
