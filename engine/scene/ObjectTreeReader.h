@@ -50,7 +50,7 @@ private:
         std::string path;
     };
 
-    GameObject* Build(const JsonValue& spec, Transform* parent, const std::string& path, const std::string& objectPath);
+    GameObject* Build(const JsonValue& entry, Transform* parent, const std::string& path, const std::string& objectPath);
     bool ReadComponents(GameObject& object, const JsonValue& components, const std::string& path);
     bool QueueFields(GameObject& object, Component& component, const JsonValue& entry, const std::string& prefix,
                      const std::string& path);
