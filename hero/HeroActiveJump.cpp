@@ -1,14 +1,9 @@
 #include "hero/HeroActiveJump.h"
 
-#include <cmath>
-
-#include "core/runtime/InputData.h"
-#include "core/runtime/InputManager.h"
-#include "core/time/TimeController.h"
 #include "engine/core/Statics.h"
-#include "engine/input/Screen.h"
 #include "engine/reflect/Registration.h"
 #include "hero/Hero.h"
+#include "hero/HeroSwipe.h"
 
 namespace zorvik {
 
@@ -22,56 +17,20 @@ const engine::Statics::Registration reset{"HeroActiveJump", [] {
                                               HeroActiveJump::inputDetectionProcessing = false;
                                               HeroActiveJump::jumpped = false;
                                           }};
-
-// A screen that reports no density is judged as 160 dots per inch.
-float Dpi() {
-    const float dpi = engine::Screen::Dpi();
-    return dpi > 0.0f ? dpi : 160.0f;
-}
 }  // namespace
 
-void HeroActiveJump::Awake() { hero = GetComponent<zorvik::Hero>(); }
+void HeroActiveJump::Awake() {
+    hero = GetComponent<zorvik::Hero>();
+}
 
 void HeroActiveJump::Update() {
     Hero* found = hero.Get();
     if (!found) return;
-    if (!found->CanJump()) {
-        jumpped = false;
-        inputDetectionProcessing = false;
-        return;
-    }
-    const std::vector<InputData*>& samples = InputManager::inputData();
-    if (samples.empty()) {
-        jumpped = false;
-        inputDetectionProcessing = false;
-        return;
-    }
-    InputData* sample = samples.front();
-    if (sample->processed) return;
-    if (jumpped) {
-        sample->processed = true;
-        return;
-    }
-    if (sample->phase == engine::TouchPhase::Began) {
-        inputDetectionProcessing = true;
-        stationaryTimer = Hero::ActiveInputStationaryTimeout;
-        downPosition = sample->position;
-    }
-    if (!inputDetectionProcessing) return;
-    const float along = engine::Vector3::Dot(sample->totalDeltaPosition, jumpDirection);
-    if (sample->phase == engine::TouchPhase::Stationary) {
-        stationaryTimer -= TimeController::deltaRealtime;
-        if (stationaryTimer <= 0.0f) inputDetectionProcessing = false;
-    }
-    if (sample->phase == engine::TouchPhase::Moved && along < Hero::ActiveInputDirectionThreshold)
-        inputDetectionProcessing = false;
-    if (inputDetectionProcessing && (sample->phase == engine::TouchPhase::Ended ||
-                   (sample->phase == engine::TouchPhase::Moved && found->HeroActionState() != HeroActionState::Disabled))) {
-        if (std::fabs(sample->position.y - downPosition.y) / Dpi() > jumpThreshold && along > Hero::ActiveInputDirectionThreshold)
-            jumpped = found->TryJump();
-        if (sample->phase == engine::TouchPhase::Ended) inputDetectionProcessing = false;
-    }
-    if (sample->totalTime > Hero::ActiveInputTimeout) inputDetectionProcessing = false;
+    const HeroSwipeRule rule{jumpDirection, jumpThreshold,
+                             [](const Hero& h) { return h.HeroActionState() != HeroActionState::Disabled; },
+                             [](Hero& h) { return h.TryJump(); }};
+    JudgeSwipe(*found, found->CanJump(), {inputDetectionProcessing, jumpped, downPosition, stationaryTimer},
+               rule);
 }
 
 }  // namespace zorvik

@@ -17,29 +17,16 @@
 #include "hero/HeroAudioController.h"
 #include "hero/ProxyHeroAudio.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
 namespace {
 
-class BootHeroTest : public testing_support::EngineTest {
-protected:
-    static bool BootIntoTheFirstLevel() {
-        engine::SceneManager::LoadScene(0);
-        for (int frame = 0; frame < 1200; ++frame) {
-            RunFrame();
-            const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
-            const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
-            if (menu && menu->GetGameObject()->GetName() == zorvik::Constants::Menus::HUDSimpleMenu &&
-                !manager->Transitioning())
-                return true;
-        }
-        return false;
-    }
-};
+using BootHeroTest = testing_support::EngineTest;
 
 TEST_F(BootHeroTest, TheRangeHeroWearsFullArmourAndLosesItsHelmetToAHit) {
-    ASSERT_TRUE(BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     zorvik::Hero* hero = zorvik::Hero::GetHero();
     ASSERT_NE(hero, nullptr);
     zorvik::HeroArmourController* armour = hero->ArmourController.Get();

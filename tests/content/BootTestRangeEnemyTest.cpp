@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "levels/SequencedEnemy.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -23,24 +24,10 @@ namespace {
 
 using zorvik::Enemy;
 
-class BootTestRangeEnemyTest : public testing_support::EngineTest {
-protected:
-    static bool BootIntoTheFirstLevel() {
-        engine::SceneManager::LoadScene(0);
-        for (int frame = 0; frame < 1200; ++frame) {
-            RunFrame();
-            const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
-            const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
-            if (menu && menu->GetGameObject()->GetName() == zorvik::Constants::Menus::HUDSimpleMenu &&
-                !manager->Transitioning())
-                return true;
-        }
-        return false;
-    }
-};
+using BootTestRangeEnemyTest = testing_support::EngineTest;
 
 TEST_F(BootTestRangeEnemyTest, TheRangeHenchmanSpawnsAttacksAndDiesToThreeShots) {
-    ASSERT_TRUE(BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     engine::GameObject* spot = engine::GameObject::Find("MissionEnemy1");
     ASSERT_NE(spot, nullptr);
     auto* step = spot->GetComponent<zorvik::SequencedEnemy>();

@@ -27,6 +27,7 @@
 #include "items/HeroAvatar.h"
 #include "screens/CalloutManager.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -38,23 +39,11 @@ using zorvik::Shootable;
 
 class BootTestRangeTest : public testing_support::EngineTest {
 protected:
-    static bool BootIntoTheFirstLevel() {
-        engine::SceneManager::LoadScene(0);
-        for (int frame = 0; frame < 1200; ++frame) {
-            RunFrame();
-            const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
-            const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
-            if (menu && menu->GetGameObject()->GetName() == Constants::Menus::HUDSimpleMenu && !manager->Transitioning())
-                return true;
-        }
-        return false;
-    }
-
     static uint32_t Mask(const engine::Ref<zorvik::ProxyLayerMask>& proxy) { return proxy ? proxy->layerMask : 0u; }
 };
 
 TEST_F(BootTestRangeTest, AShotDownTheRangeFindsTheFirstDummyAndThreeHitsKillIt) {
-    ASSERT_TRUE(BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->GetName(), "Beach01");
 
     const uint32_t shootable = Mask(LayerManager::heroShootableLayerMask);
@@ -108,7 +97,7 @@ TEST_F(BootTestRangeTest, AShotDownTheRangeFindsTheFirstDummyAndThreeHitsKillIt)
 }
 
 TEST_F(BootTestRangeTest, TheHeroStandsInTheRangeAndChangesItsLook) {
-    ASSERT_TRUE(BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     zorvik::Hero* hero = zorvik::Hero::GetHero();
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(hero->controller.Get(), nullptr);
@@ -130,7 +119,7 @@ TEST_F(BootTestRangeTest, TheHeroStandsInTheRangeAndChangesItsLook) {
 }
 
 TEST_F(BootTestRangeTest, ATapOnADummyAimsTheHerosWeaponAtIt) {
-    ASSERT_TRUE(BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     zorvik::Hero* hero = zorvik::Hero::GetHero();
     ASSERT_NE(hero, nullptr);
     hero->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.0f);
@@ -151,7 +140,7 @@ TEST_F(BootTestRangeTest, ATapOnADummyAimsTheHerosWeaponAtIt) {
 }
 
 TEST_F(BootTestRangeTest, TheHeroRunsTheRangePathAndJumpsAtASwipe) {
-    ASSERT_TRUE(BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     zorvik::Hero* hero = zorvik::Hero::GetHero();
     ASSERT_NE(hero, nullptr);
     const engine::GameObject* path = engine::GameObject::Find("HeroPath");

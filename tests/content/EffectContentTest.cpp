@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "hero/CameraShakeEffect.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -25,18 +26,6 @@ using zorvik::SharedParticleManager;
 
 class EffectContentTest : public testing_support::EngineTest {
 protected:
-    static bool BootIntoTheFirstLevel() {
-        engine::SceneManager::LoadScene(0);
-        for (int frame = 0; frame < 1200; ++frame) {
-            RunFrame();
-            const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
-            const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
-            if (menu && menu->GetGameObject()->GetName() == zorvik::Constants::Menus::HUDSimpleMenu && !manager->Transitioning())
-                return true;
-        }
-        return false;
-    }
-
     static EffectDefinition* Effect(const char* name) {
         engine::GameObject* root = engine::Templates::Get(name);
         return root ? root->GetComponent<EffectDefinition>() : nullptr;
@@ -63,7 +52,7 @@ TEST_F(EffectContentTest, EveryEffectBurstFindsASharedSystemAndTheExplosionHasIt
 }
 
 TEST_F(EffectContentTest, AHitOnATargetDummySparksInTheSharedSystem) {
-    ASSERT_TRUE(BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     SharedParticleManager* manager = SharedParticleManager::GetInstance();
     ASSERT_NE(manager, nullptr) << "the initialisation list makes the manager";
     EXPECT_EQ(manager->particleSystems.size(), 8u);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/save/Constants.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -22,6 +24,13 @@ inline bool RunUntilMenu(const std::string& menuName, int maxFrames) {
         if (TopMenuName() == menuName && !zorvik::UIMenuManager::GetInstance()->Transitioning()) return true;
     }
     return false;
+}
+
+// Boots the game from its first scene into the first level's HUD; false when it is not there within
+// 1200 frames.
+inline bool BootIntoTheFirstLevel() {
+    engine::SceneManager::LoadScene(0);
+    return RunUntilMenu(zorvik::Constants::Menus::HUDSimpleMenu, 1200);
 }
 
 }  // namespace testing_support
