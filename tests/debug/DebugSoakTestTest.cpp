@@ -125,8 +125,9 @@ TEST_F(DebugSoakTestTest, CandidatesArePriorityTargetsInTheAimViewThenButtonsByT
     never->GetGameObject()->GetComponent<zorvik::UIElement>()->ChangeState(zorvik::UIElement::UIElementState::Disabled, true);
     EXPECT_EQ(DebugSoakTestButton::targets.size(), 1u);
     DebugSoakTestButton::targets.emplace_back(never);
+    const engine::Ref<DebugSoakTestButton> stale = always;
     engine::Object::DestroyImmediate(always->GetGameObject());
-    DebugSoakTestButton::targets.emplace_back(always);
+    DebugSoakTestButton::targets.push_back(stale);
     engine::Object::DestroyImmediate(never->GetGameObject());
     soak->UpdateOnScreenTargets();
     EXPECT_TRUE(DebugSoakTestButton::targets.empty());

@@ -124,8 +124,8 @@ TEST_F(InternetConnectionCheckHelperTest, EnoughBytesOfAnyAnswerEndTheWaitWithTr
 
 TEST_F(InternetConnectionCheckHelperTest, AnErrorAnswersFalseAndACancelledProbeAnswersNothing) {
     server->Handle([](const httplib::Request&, httplib::Response& r) {
+        // No body: received bytes alone count as a connection, so the error must decide.
         r.status = 503;
-        r.set_content("unavailable", "text/plain");
     });
     Check();
     RunUntilAnswered();
