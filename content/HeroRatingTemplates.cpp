@@ -6,6 +6,7 @@
 
 #include "audiofx/SoundEffectDefinition.h"
 #include "combat/Weapon.h"
+#include "content/ObjectBuilders.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "core/util/SceneObjectExtensions.h"
@@ -51,19 +52,6 @@ using Prize = HeroRatingManager::HeroRatingPrizes;
 
 constexpr int kRankCount = 50;
 constexpr float kBarHalfWidth = 2.0f;
-
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name, const engine::Vector3& at = {}) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    child->GetTransform()->SetLocalPosition(at);
-    return child;
-}
-
-engine::RichText* Label(engine::GameObject& parent, const std::string& name, const engine::Vector3& at) {
-    auto* text = Child(parent, name, at)->AddComponent<engine::RichText>();
-    text->SetAlignment(engine::TextAlignment::Center);
-    return text;
-}
 
 // A tap on the box calls `method` of `target` by name.
 void TapCalls(engine::GameObject& go, const engine::Vector3& size, engine::Component* target,

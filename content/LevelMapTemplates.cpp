@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audiofx/EffectDefinition.h"
+#include "content/ObjectBuilders.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "core/util/SceneObjectExtensions.h"
@@ -51,19 +52,6 @@ namespace {
 using zorvik::Constants;
 
 constexpr float kNodeSpacing = 6.0f;
-
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name, const engine::Vector3& at = {}) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    child->GetTransform()->SetLocalPosition(at);
-    return child;
-}
-
-engine::RichText* Label(engine::GameObject& parent, const std::string& name, const engine::Vector3& at) {
-    auto* text = Child(parent, name, at)->AddComponent<engine::RichText>();
-    text->SetAlignment(engine::TextAlignment::Center);
-    return text;
-}
 
 void Tappable(engine::GameObject& go, const engine::Vector3& size, engine::Component* target, const char* type,
               const char* method) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ObjectBuilders.h"
 #include "core/prompts/UIPushNotificationsToggle.h"
 #include "audiofx/AudioTheme.h"
 #include "audiofx/SoundEffectDefinition.h"
@@ -68,6 +69,7 @@ void AddHudWidgets(engine::GameObject& root);
 
 namespace {
 
+using content::Child;
 using zorvik::Constants;
 using zorvik::UIMenu;
 using zorvik::StretchyBubbleBackground;
@@ -127,13 +129,6 @@ engine::FontAsset* PopupFont() {
 engine::Material* BubbleMaterial() {
     if (!bubbleMaterial) bubbleMaterial = engine::World::CreateAsset<engine::Material>("PopupBubble");
     return bubbleMaterial.Get();
-}
-
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name, const engine::Vector3& at = {}) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    child->GetTransform()->SetLocalPosition(at);
-    return child;
 }
 
 engine::RichText* Label(engine::GameObject& parent, const std::string& name, float size, const engine::Vector3& at = {}) {

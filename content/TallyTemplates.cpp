@@ -8,6 +8,7 @@
 #include "audiofx/EffectDefinition.h"
 #include "audiofx/SharedParticleEmitter.h"
 #include "audiofx/SoundEffectDefinition.h"
+#include "content/ObjectBuilders.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "core/util/SceneObjectExtensions.h"
@@ -45,19 +46,6 @@ namespace {
 using zorvik::Constants;
 using zorvik::SoundEffectDefinition;
 using zorvik::TallyScreen;
-
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name, const engine::Vector3& at = {}) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    child->GetTransform()->SetLocalPosition(at);
-    return child;
-}
-
-engine::RichText* Label(engine::GameObject& parent, const std::string& name, const engine::Vector3& at) {
-    auto* text = Child(parent, name, at)->AddComponent<engine::RichText>();
-    text->SetAlignment(engine::TextAlignment::Center);
-    return text;
-}
 
 // A number bound to a stat counter; the tally moves the counters itself, so the numbers follow at once.
 void Stat(engine::GameObject& parent, const std::string& name, zorvik::StatID stat, const engine::Vector3& at) {

@@ -1,8 +1,8 @@
 #include "hero/Hero.h"
 
 #include "core/runtime/ObjectPoolManager.h"
-#include "core/startup/DebugSoakTest.h"
 #include "core/time/TimeController.h"
+#include "debug/DebugSoakTest.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

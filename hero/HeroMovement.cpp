@@ -7,7 +7,7 @@
 #include "core/runtime/LayerManager.h"
 #include "core/runtime/PhysicsManager.h"
 #include "core/runtime/PhysicsNoAllocHelper.h"
-#include "core/startup/DebugSoakTest.h"
+#include "debug/DebugSoakTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"
