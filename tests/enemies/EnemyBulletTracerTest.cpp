@@ -46,6 +46,10 @@ protected:
 
 TEST_F(EnemyBulletTracerTest, TheTailIsFullAfterAFifthOfASecondAndRunsIntoTheTarget) {
     EnemyBulletTracer* tracer = Launch({-30.0f, 1.0f, 0.0f});
+    // None of the straight bullet's flight: no velocity, lifetime, layer or depth timers.
+    EXPECT_EQ(tracer->Velocity(), engine::Vector3::Zero());
+    EXPECT_LT(tracer->lifeTimeLeftTimer, 0.0f);
+    EXPECT_LT(tracer->detectCollisionTimer, 0.0f);
     RunFrames(11);
     EXPECT_LT(tracer->End().Magnitude(), 9.5f);
     RunFrame();
