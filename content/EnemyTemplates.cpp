@@ -1,16 +1,22 @@
 // The henchman template: an enemy on the Enemy layer with 3 hit points, a kinematic box puppet under
 // its node carrying the body hit zone and the model, a spine bone that turns toward the hero, and an
 // animator whose placeholder states the spawns fill with the clips below. Its attack prepares one
-// shot half-way through; without a death clip it dies as a ragdoll.
+// shot half-way through; without a death clip it dies as a ragdoll. The missile henchman is the same
+// man with a launcher at his shoulder: streaking tracers, and homing missiles as his danger shots.
 #include <string>
 
 #include "audiofx/RendererExtra.h"
+#include "audiofx/SoundEffectDefinition.h"
 #include "combat/Health.h"
 #include "combat/ImpactResult.h"
 #include "combat/Shootable.h"
 #include "core/save/Constants.h"
+#include "combat/Warhead.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimator.h"
+#include "enemies/EnemyBulletLauncher.h"
+#include "enemies/EnemyBulletTracer.h"
+#include "enemies/EnemyDangerHomingMissile.h"
 #include "enemies/RigidbodyEvents.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -20,9 +26,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "missions/DangerShotWarning.h"
 
 namespace {
 
@@ -103,6 +111,29 @@ void BuildHenchman(engine::GameObject& root) {
     root.AddComponent<zorvik::EnemyAnimator>()->enemy = enemy;
 }
 
+template <class T>
+T* TemplateComponent(const char* name) {
+    engine::GameObject* root = engine::Templates::Get(name);
+    return root ? root->GetComponent<T>() : nullptr;
+}
+
+void BuildMissileHenchman(engine::GameObject& root) {
+    BuildHenchman(root);
+    auto* enemy = root.GetComponent<zorvik::Enemy>();
+    // On the spine, so the launcher turns toward the hero with him.
+    engine::GameObject* muzzle = Child("Muzzle", enemy->heroTrackingNode.Get(), root.GetLayer());
+    muzzle->GetTransform()->SetLocalPosition({0.0f, 0.4f, 0.3f});
+    auto* launcher = root.AddComponent<zorvik::EnemyBulletLauncher>();
+    launcher->enemy = enemy;
+    launcher->muzzle = muzzle->GetTransform();
+    launcher->defaultProjectile = TemplateComponent<zorvik::EnemyBulletTracer>("Projectiles.EnemyBulletTracer");
+    launcher->dangerProjectile = TemplateComponent<zorvik::EnemyDangerHomingMissile>("Projectiles.EnemyDangerHomingMissile");
+    launcher->dangerShotWarning = TemplateComponent<zorvik::DangerShotWarning>("DangerShotWarning");
+    launcher->warhead = TemplateComponent<zorvik::Warhead>("Warheads.FX");
+    launcher->shotSound = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/ShotRifle");
+    launcher->burst = zorvik::MinMaxValue(1.0f, 3.0f);
+}
+
 // Registered at the first reset, once every static table of the game exists; the template table
 // keeps what is registered then across later resets.
 const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
@@ -110,6 +141,7 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
     if (done) return;
     done = true;
     engine::Templates::Register("Henchman", BuildHenchman);
+    engine::Templates::Register("MissileHenchman", BuildMissileHenchman);
 }, -100};
 
 }  // namespace

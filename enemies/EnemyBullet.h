@@ -39,7 +39,8 @@ public:
     void OnProjectileLaunched(WeaponProjectileInfo newProjectileInfo) override;
     void OnPooled() override;
     void Detonate();
-    void OnDetonate();
+    // The straight bullet goes back to the pool; kinds that linger after detonating replace it.
+    virtual void OnDetonate();
     void Deflect();
     void OnImpact(const ImpactResult& result);
     static int GetTravelLayer();
@@ -75,10 +76,12 @@ public:
     float lastOnScreenCheck = 0.0f;
     engine::Ref<engine::Camera> cam;
 
-private:
-    void FlightStep(float delta);
+protected:
     void RunDangerBulletHitTest(float delta);
     void TimedEvents(float delta);
+
+private:
+    void FlightStep(float delta);
     void FaceVelocity();
     void SetLayer(int layer);
 
