@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -27,6 +28,9 @@ public:
     int Finish() const;
 
     static std::string Line(const char* what);
+
+    // Log entries the program keeps in memory; the counts of every level are kept whole.
+    static constexpr size_t programLogEntries = 1024;
 
 private:
     CommandLine::Options::Soak mode;

@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
 
     engine::Statics::ResetAll();
     engine::Log::SetEchoLevel(options.logLevel);
+    // The program echoes its log; only tests read the entries back, so it keeps a short tail and
+    // an hour's run does not hold every line it wrote.
+    engine::Log::SetCapacity(zorvik::SoakDriver::programLogEntries);
     engine::Paths::SetPersistentDataPath(options.dataDir);
     if (!options.backendDir.empty()) {
         engine::LocalBackendSettings backend;

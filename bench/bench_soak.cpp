@@ -28,6 +28,7 @@ uint64_t RunSoak(double seconds) {
     std::filesystem::remove_all(kFolder);
     engine::Statics::ResetAll();
     engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    engine::Log::SetCapacity(zorvik::SoakDriver::programLogEntries);
     engine::Paths::SetPersistentDataPath(kFolder.string());
     zorvik::DebugTarloZorvik::SetForceDebug(true);
     zorvik::SoakDriver soak(zorvik::CommandLine::Options::Soak::Gameplay);
