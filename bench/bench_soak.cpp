@@ -1,10 +1,11 @@
 // The gameplay soak as `zorvik --soak gameplay --seconds S` runs it, in-process on a fresh data
-// folder: machine time per game-clock hour (counter "machine_s_per_game_hour"), how many times faster
-// than real time that is ("x_real_time") and the process's peak resident memory ("peak_rss_MB").
+// folder: machine (processor) time per game-clock hour (counter "machine_s_per_game_hour"), how many
+// times faster than real time that is ("x_real_time") and the process's peak resident memory
+// ("peak_rss_MB"). Processor time, so that other work on a shared machine does not count.
 // Arg: game minutes; the hour itself and a 10-minute run, scaled, for a quick look.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "app/CommandLine.h"
@@ -43,14 +44,20 @@ uint64_t RunSoak(double seconds) {
     return errors;
 }
 
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void BM_GameplaySoak(benchmark::State& state) {
     const double gameSeconds = static_cast<double>(state.range(0)) * 60.0;
     double machine = 0.0;
     uint64_t errors = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProcessSeconds();
         errors += RunSoak(gameSeconds);
-        machine += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        machine += ProcessSeconds() - start;
     }
     const double perRun = machine / static_cast<double>(state.iterations());
     state.counters["machine_s_per_game_hour"] = perRun * 3600.0 / gameSeconds;
@@ -58,7 +65,7 @@ void BM_GameplaySoak(benchmark::State& state) {
     state.counters["peak_rss_MB"] = static_cast<double>(zorvik::MemoryKb("VmHWM")) / 1024.0;
     state.counters["errors"] = static_cast<double>(errors);
 }
-BENCHMARK(BM_GameplaySoak)->Arg(10)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_GameplaySoak)->Arg(10)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
