@@ -2,14 +2,12 @@
 // as the machine allows. The log shows the scene loads and every change of the top menu. With --soak
 // the soak test plays by itself, with progress lines and an exit status for CI.
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/SoakDriver.h"
 #include "core/startup/DebugTarloZorvik.h"
-#include "core/startup/LoadingController.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
 #include "engine/core/Engine.h"
@@ -24,7 +22,6 @@
 #include "engine/services/LocalSocialLoginService.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
-#include "debug/DebugSoakTest.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -46,54 +43,6 @@ const engine::FrameHooks::Registration menuLog{engine::FramePhase::EndOfFrame, "
     if (!top.empty()) engine::Log::Info("Menu " + top + " (frame " + std::to_string(engine::Time::FrameCount()) + ")");
 }};
 
-// Resident and peak resident memory of this process in kB, from /proc; 0 where unknown.
-long long MemoryKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0) return std::atoll(line.c_str() + key.size());
-    }
-    return 0;
-}
-
-std::string SoakLine(const char* what) {
-    return std::string("Soak ") + what + " at " + std::to_string(static_cast<long long>(engine::Time::RealTime())) +
-           " s: " + std::to_string(zorvik::DebugSoakTest::TouchesStarted()) + " touches, " +
-           std::to_string(zorvik::DebugSoakTest::ScenesLoaded()) + " scenes loaded, " +
-           std::to_string(engine::Log::Total(engine::LogLevel::Warning)) + " warnings, " +
-           std::to_string(engine::Log::Total(engine::LogLevel::Error)) + " errors, resident " +
-           std::to_string(MemoryKb("VmRSS")) + " kB, peak " + std::to_string(MemoryKb("VmHWM")) + " kB";
-}
-
-// Starts the soak asked for as soon as the long-lived soak tool exists; for the loading soak, says
-// when it has run to its end.
-struct SoakDriver {
-    zorvik::CommandLine::Options::Soak mode = zorvik::CommandLine::Options::Soak::None;
-    bool started = false;
-    double nextReport = 60.0;
-
-    void Step() {
-        using Soak = zorvik::CommandLine::Options::Soak;
-        if (mode == Soak::None) return;
-        if (!started && zorvik::DebugSoakTest::Instance()) {
-            started = true;
-            if (mode == Soak::Loading) zorvik::DebugSoakTest::StartLoadingSoak();
-            else zorvik::DebugSoakTest::StartGameplaySoak(false);
-            engine::Log::Info(mode == Soak::Loading ? "Soak: loading soak started" : "Soak: gameplay soak started");
-        }
-        if (engine::Time::RealTime() + 1e-9 >= nextReport) {
-            engine::Log::Info(SoakLine("progress"));
-            nextReport += 60.0;
-        }
-    }
-    bool LoadingDone() const {
-        // Done once the flag is off and the main menu it ends in has loaded.
-        return mode == zorvik::CommandLine::Options::Soak::Loading && started && !zorvik::DebugSoakTest::IsEnabled() &&
-               !zorvik::LoadingController::IsLoading();
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +59,9 @@ int main(int argc, char** argv) {
 
     engine::Statics::ResetAll();
     engine::Log::SetEchoLevel(options.logLevel);
+    // The program echoes its log; only tests read the entries back, so it keeps a short tail and
+    // an hour's run does not hold every line it wrote.
+    engine::Log::SetCapacity(zorvik::SoakDriver::programLogEntries);
     engine::Paths::SetPersistentDataPath(options.dataDir);
     if (!options.backendDir.empty()) {
         engine::LocalBackendSettings backend;
@@ -120,8 +72,7 @@ int main(int argc, char** argv) {
         engine::Services::SetSocial(social);
     }
     const float delta = static_cast<float>(1.0 / options.fps);
-    SoakDriver soak;
-    soak.mode = options.soak;
+    zorvik::SoakDriver soak(options.soak);
     if (options.soak != zorvik::CommandLine::Options::Soak::None) zorvik::DebugTarloZorvik::SetForceDebug(true);
     // The loading soak runs to its end unless a length is given.
     const bool unbounded = options.soak == zorvik::CommandLine::Options::Soak::Loading && !options.lengthGiven;
@@ -138,12 +89,7 @@ int main(int argc, char** argv) {
         engine::Engine::RunFrame(delta);
         soak.Step();
     }
-    int status = 0;
-    if (soak.mode != zorvik::CommandLine::Options::Soak::None) {
-        if (!soak.started) engine::Log::Error("Soak: the soak test never started (no soak tool in the scenes)");
-        engine::Log::Info(SoakLine("summary"));
-        status = engine::Log::Total(engine::LogLevel::Error) > 0 ? 1 : 0;
-    }
+    const int status = soak.Finish();
     engine::Engine::Quit();
     engine::Log::Info("Ran " + std::to_string(frames) + " frames.");
     // Objects and assets are freed while the engine's tables still exist, not by static destructors.

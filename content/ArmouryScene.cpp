@@ -3,6 +3,7 @@
 // held on the ground under the hero, and the level map. The menus themselves belong to the
 // long-lived menu manager.
 #include "audiofx/SoundEffectDefinition.h"
+#include "content/ObjectBuilders.h"
 #include "core/save/Constants.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
@@ -87,7 +88,8 @@ void BuildHero() {
     hero->IsKinematic(true);
     object->GetTransform()->SetPosition({0.0f, 1.0f, 0.0f});  // on the podium's attach node
     engine::GameObject* model = Child(*object, "Model", layer);
-    model->AddComponent<engine::Animator>()->SetController(PodiumHeroController());
+    model->AddComponent<engine::Animator>()->SetController(
+        content::Shared<engine::AnimatorController>("ArmouryScene/PodiumHeroController", PodiumHeroController));
     model->AddComponent<engine::MeshRenderer>();
     object->SetActive(true);
 }
@@ -108,9 +110,13 @@ void BuildPodium() {
     object->SetActive(false);
     object->SetLayer(layer);
     auto* podium = object->AddComponent<zorvik::PodiumMenuBackground>();
-    auto* controller = engine::AnimatorController::Create("PodiumController");
-    engine::AnimationClip* idle = engine::AnimationClip::Create("PodiumIdle", 6.0f, true);
-    controller->AddState(0, "PodiumIdle", idle);
+    engine::AnimationClip* idle =
+        content::Shared<engine::AnimationClip>("ArmouryScene/PodiumIdle", [] { return engine::AnimationClip::Create("PodiumIdle", 6.0f, true); });
+    auto* controller = content::Shared<engine::AnimatorController>("ArmouryScene/PodiumController", [idle] {
+        engine::AnimatorController* made = engine::AnimatorController::Create("PodiumController");
+        made->AddState(0, "PodiumIdle", idle);
+        return made;
+    });
     podium->podiumAnimator = object->AddComponent<engine::Animator>();
     podium->podiumAnimator->SetController(controller);
     podium->podiumClip = idle;

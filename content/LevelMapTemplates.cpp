@@ -40,6 +40,7 @@
 #include "screens/MapObjectives.h"
 #include "screens/StartLevelPopup.h"
 #include "screens/YouAreHereTag.h"
+#include "debug/DebugSoakTestButton.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElement.h"
 #include "ui/menus/UIMenu.h"
@@ -65,21 +66,47 @@ void Tappable(engine::GameObject& go, const engine::Vector3& size, engine::Compo
     go.AddComponent<zorvik::UIButton>()->onTappedEvent.listeners.push_back(listener);
 }
 
-engine::Animator* AddAnimator(engine::GameObject& go, const std::vector<engine::AnimationClip*>& clips) {
-    engine::AnimatorController* controller = engine::AnimatorController::Create(go.GetName() + "Controller");
-    controller->AddParameter("Speed", engine::AnimatorControllerParameterType::Float, 1.0f);
-    for (engine::AnimationClip* clip : clips) controller->AddState(clip->GetName(), clip)->SetSpeedParameter("Speed");
+struct ClipSpec {
+    std::string name;
+    float length = 0.0f;
+};
+
+// An animator whose controller has one state per clip; the controller and its clips are made once
+// under `key` and shared by every object and every load of the map.
+engine::Animator* AddAnimator(engine::GameObject& go, const std::string& key, const std::vector<ClipSpec>& clips) {
+    auto* controller = Shared<engine::AnimatorController>("LevelMap/" + key, [&] {
+        engine::AnimatorController* made = engine::AnimatorController::Create(go.GetName() + "Controller");
+        made->AddParameter("Speed", engine::AnimatorControllerParameterType::Float, 1.0f);
+        for (const ClipSpec& clip : clips)
+            made->AddState(clip.name, engine::AnimationClip::Create(clip.name, clip.length))->SetSpeedParameter("Speed");
+        return made;
+    });
     auto* animator = go.AddComponent<engine::Animator>();
     animator->SetController(controller);
     return animator;
+}
+
+template <class T>
+T* SharedMaterial(const std::string& name) {
+    return Shared<T>("LevelMap/" + name, [&name] { return engine::World::CreateAsset<T>(name); });
+}
+
+// Offers a tappable object to the soak test's taps, seen through `camera` (the UI camera when none).
+void SoakTarget(engine::GameObject& go, engine::Camera* camera = nullptr) {
+    auto* target = go.AddComponent<zorvik::DebugSoakTestButton>();
+    if (camera) target->cam = camera;
 }
 
 void AddPopupMenu(engine::GameObject& root) {
     root.SetActive(false);
     engine::AnimationClip* on = engine::AnimationClip::Create(root.GetName() + "On", 0.2f);
     engine::AnimationClip* off = engine::AnimationClip::Create(root.GetName() + "Off", 0.2f);
+    engine::AnimatorController* controller = engine::AnimatorController::Create(root.GetName() + "Controller");
+    controller->AddParameter("Speed", engine::AnimatorControllerParameterType::Float, 1.0f);
+    for (engine::AnimationClip* clip : {on, off}) controller->AddState(clip->GetName(), clip)->SetSpeedParameter("Speed");
     auto* menu = root.AddComponent<zorvik::UIMenu>();
-    menu->animatorComponent = AddAnimator(root, {on, off});
+    menu->animatorComponent = root.AddComponent<engine::Animator>();
+    menu->animatorComponent->SetController(controller);
     menu->transitions.emplace_back(zorvik::UIMenuManager::TransitionType::Forward,
                                    std::vector<engine::Ref<engine::AnimationClip>>{on},
                                    std::vector<engine::Ref<engine::AnimationClip>>{off});
@@ -89,7 +116,7 @@ engine::Renderer* Medal(engine::GameObject& parent, const char* name, const engi
     engine::GameObject* go = Child(parent, name, at);
     go->AddComponent<engine::MeshFilter>();
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(engine::World::CreateAsset<engine::Material>("Medal/Coloured"));
+    renderer->SetSharedMaterial(SharedMaterial<engine::Material>("Medal/Coloured"));
     return renderer;
 }
 
@@ -109,8 +136,10 @@ void BuildStartLevelPopup(engine::GameObject& root) {
     engine::GameObject* play = Child(*content, "PlayButton", {0.0f, -1.7f, -0.02f});
     popup->playButtonText = Label(*play, "PlayButtonText", {0.0f, 0.0f, -0.01f});
     Tappable(*play, {2.6f, 0.9f, 0.2f}, popup, "StartLevelPopup", "TryPlay");
+    SoakTarget(*play);
     engine::GameObject* dismiss = Child(root, "DismissButton");
     Tappable(*dismiss, {0.8f, 0.8f, 0.2f}, popup, "StartLevelPopup", "Dismiss");
+    SoakTarget(*dismiss);
     popup->dismissButton = dismiss;
     zorvik::SceneObjectExtensions::SetLayerRecursively(&root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
@@ -140,11 +169,13 @@ engine::Gradient Fade(const engine::Color& from, const engine::Color& to) {
 // One look per node state: a mesh and a texture each.
 void AddIcon(engine::GameObject& node) {
     node.AddComponent<engine::MeshFilter>();
-    node.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::World::CreateAsset<engine::Material>("MapIcon"));
+    node.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(SharedMaterial<engine::Material>("MapIcon"));
     auto* icon = node.AddComponent<zorvik::MapLevelIcon>();
     const auto look = [](const char* name, engine::Ref<engine::Mesh>& mesh, engine::Ref<engine::Texture>& texture) {
-        mesh = engine::World::CreateAsset<engine::Mesh>(std::string("MapIcon") + name);
-        texture = engine::World::CreateAsset<engine::Texture2D>(std::string("MapIcon") + name, 64, 64);
+        mesh = SharedMaterial<engine::Mesh>(std::string("MapIcon") + name);
+        texture = Shared<engine::Texture2D>(std::string("LevelMap/MapIconTexture") + name, [name] {
+            return engine::World::CreateAsset<engine::Texture2D>(std::string("MapIcon") + name, 64, 64);
+        });
     };
     look("Locked", icon->lockedMesh, icon->lockedTexture);
     look("Unlocked", icon->unlockedMesh, icon->unlockedTexture);
@@ -161,13 +192,13 @@ zorvik::MapInfoPin* InfoPinTemplate(engine::GameObject& root) {
     auto* pin = go->AddComponent<zorvik::MapInfoPin>();
     engine::GameObject* body = Child(*go, "Animated");
     pin->animatedObject = body;
-    pin->animator = AddAnimator(*body, {engine::AnimationClip::Create("On", 0.25f), engine::AnimationClip::Create("Off", 0.25f)});
+    pin->animator = AddAnimator(*body, "InfoPin", {{"On", 0.25f}, {"Off", 0.25f}});
     pin->number = Label(*body, "Number", {0.0f, 0.3f, -0.01f});
     pin->numberShadow = Label(*body, "NumberShadow", {0.02f, 0.28f, 0.0f});
-    pin->starEmpty = engine::World::CreateAsset<engine::Material>("StarEmpty");
-    pin->starBronze = engine::World::CreateAsset<engine::Material>("StarBronze");
-    pin->starSilver = engine::World::CreateAsset<engine::Material>("StarSilver");
-    pin->starGold = engine::World::CreateAsset<engine::Material>("StarGold");
+    pin->starEmpty = SharedMaterial<engine::Material>("StarEmpty");
+    pin->starBronze = SharedMaterial<engine::Material>("StarBronze");
+    pin->starSilver = SharedMaterial<engine::Material>("StarSilver");
+    pin->starGold = SharedMaterial<engine::Material>("StarGold");
     engine::Ref<engine::Renderer>* stars[] = {&pin->star1, &pin->star2, &pin->star3};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* star = Child(*body, "Star" + std::to_string(i + 1), {-0.3f + 0.3f * static_cast<float>(i), 0.0f, -0.01f});
@@ -184,7 +215,7 @@ zorvik::MapLockedPin* LockedPinTemplate(engine::GameObject& root) {
     auto* pin = go->AddComponent<zorvik::MapLockedPin>();
     engine::GameObject* body = Child(*go, "Animated");
     pin->animatedObject = body;
-    pin->animator = AddAnimator(*body, {engine::AnimationClip::Create("On", 0.25f), engine::AnimationClip::Create("Off", 0.25f)});
+    pin->animator = AddAnimator(*body, "LockedPin", {{"On", 0.25f}, {"Off", 0.25f}});
     pin->number = Label(*body, "Number", {0.0f, 0.0f, -0.01f});
     return pin;
 }
@@ -209,12 +240,15 @@ void AddLevelMap() {
     map->iterations = 2;
     engine::GameObject* cameraNode = Child(*root, "CameraPositionNode");
     map->cameraPositionNode = cameraNode->GetTransform();
-    map->mapCamera = Child(*cameraNode, "MapCamera")->AddComponent<engine::Camera>();
+    engine::GameObject* mapCamera = Child(*cameraNode, "MapCamera");
+    // The UI router finds it by its tag after each scene load, so taps reach the nodes.
+    mapCamera->SetTag(Constants::Tags::MapCamera);
+    map->mapCamera = mapCamera->AddComponent<engine::Camera>();
 
     engine::GameObject* sky = Child(*cameraNode, "Sky", {0.0f, 0.0f, 40.0f});
     sky->AddComponent<engine::MeshFilter>();
     map->skyRenderer = sky->AddComponent<engine::MeshRenderer>();
-    map->defaultSkyMaterial = engine::World::CreateAsset<engine::Material>("MapSky");
+    map->defaultSkyMaterial = SharedMaterial<engine::Material>("MapSky");
     map->skyColour1 = Fade({0.2f, 0.4f, 0.9f, 1.0f}, {0.05f, 0.05f, 0.2f, 1.0f});
     map->skyColour2 = Fade({0.8f, 0.9f, 1.0f, 1.0f}, {0.1f, 0.1f, 0.3f, 1.0f});
     map->starsFade = Fade({1.0f, 1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
@@ -228,7 +262,7 @@ void AddLevelMap() {
     engine::GameObject* tag = Child(*root, "YouAreHereTemplate");
     tag->SetActive(false);
     auto* tagComponent = tag->AddComponent<zorvik::YouAreHereTag>();
-    tagComponent->animator = AddAnimator(*tag, {engine::AnimationClip::Create("On", 0.3f), engine::AnimationClip::Create("Off", 0.3f)});
+    tagComponent->animator = AddAnimator(*tag, "YouAreHere", {{"On", 0.3f}, {"Off", 0.3f}});
     tagComponent->leftSide = Child(*tag, "Left");
     tagComponent->rightSide = Child(*tag, "Right");
     map->youAreHereTemplate = tagComponent;
@@ -256,6 +290,8 @@ void AddLevelMap() {
         node->pinTemplate = infoPin;
         node->lockedPinTemplate = lockedPin;
         Tappable(*nodeObject, {1.5f, 1.5f, 1.5f}, node, "MapLevelSelector", "OnSelected");
+        // The node itself offers 1 while unlocked and 0 while locked during a soak.
+        SoakTarget(*nodeObject, map->mapCamera.Get());
         if (previous) previous->nextLevel = node;
         previous = node;
     }

@@ -144,6 +144,9 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         const uint32_t popupMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::UIPopup));
         const uint32_t menuMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::UI));
         router->inputCameras.push_back({camera, "", popupMask | menuMask, true});
+        // The level map's nodes, through the map's own camera in the menu scene.
+        const uint32_t mapMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::Default));
+        router->inputCameras.push_back({nullptr, Constants::Tags::MapCamera, mapMask, false});
         router->priorityLayers = {popupMask};
         // A disabled button moves to the layer that no camera or touch sees.
         router->disabledUILayer = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::Disabled));

@@ -11,6 +11,7 @@
 #include "audiofx/SoundEffectDefinition.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
+#include "core/time/TimeControllerHelper.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -32,9 +33,11 @@
 #include "engine/text/FontAsset.h"
 #include "engine/text/RichText.h"
 #include "economy/EnergyTimerDisplay.h"
+#include "debug/CurrencySymbolsTest.h"
 #include "debug/DebugBoostCoins.h"
 #include "debug/DebugEnableSoakMode.h"
 #include "debug/DebugSoakTestButton.h"
+#include "debug/LanguageCharacterSetTest.h"
 #include "debug/SkipLevel.h"
 #include "ui/input/UIBatterySaverToggle.h"
 #include "ui/input/UIButton.h"
@@ -123,6 +126,13 @@ engine::FontAsset* PopupFont() {
     for (const char wide : std::string("MWmw@")) made->SetAdvance(static_cast<char32_t>(wide), 27.0f);
     made->material = engine::World::CreateAsset<engine::Material>("PopupFontMaterial");
     font = made;
+    return made;
+}
+
+// The glyphs of the currency signs beyond ASCII, as wide as the popup font's digits.
+engine::FontAsset* CurrencyFont() {
+    engine::FontAsset* made = engine::World::CreateAsset<engine::FontAsset>("CurrencyFont");
+    made->AddCharacters("\u20ac\u00a3\u00a5", 18.0f);
     return made;
 }
 
@@ -438,6 +448,15 @@ void BuildDebugPanel(engine::GameObject& root) {
     add("Soak", -3.6f, soak, "DebugEnableSoakMode", "StartGameplaySoak");
     add("LoadSoak", -4.2f, soak, "DebugEnableSoakMode", "StartLoadingSoak");
     add("StopSoak", -4.8f, soak, "DebugEnableSoakMode", "StopSoak");
+    // The currency symbols as prices, checked against the currency font; the language checker
+    // holds the same label.
+    engine::RichText* symbols = Label(*panel, "CurrencySymbols", kButtonLabelSize, {0.0f, -5.6f, 0.0f});
+    auto* currency = symbols->GetGameObject()->AddComponent<zorvik::CurrencySymbolsTest>();
+    currency->currencySymbols = "Debug/CurrencySymbols";
+    currency->currencyFont = CurrencyFont();
+    auto* language = panel->AddComponent<zorvik::LanguageCharacterSetTest>();
+    language->testAlphabet = zorvik::LocalisationManager::AlphabetType::Latin;
+    language->fonts.emplace_back(symbols);
     // Not offered to the soak's own taps.
     panel->AddComponent<zorvik::DebugDisableInSoakTest>();
 }
@@ -507,6 +526,21 @@ void SkipButton(engine::GameObject& hud, const char* name, const char* component
     label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_SKIP";
 }
 
+// The HUD's pause button: pushes the pause menu over the HUD. The soak taps it now and then, not
+// at every touch, so that it mostly plays.
+void AddPauseButton(engine::GameObject& hud, UIMenu* menu) {
+    zorvik::UIElement* element =
+        Button(hud, "PauseButton", {-5.2f, 3.2f, 0.0f}, {0.9f, 0.9f, 0.2f}, menu, "UIMenu", "TransitionToMenu", nullptr);
+    zorvik::Invoker::Parameter name;
+    name.stringParameter(Constants::Menus::PauseMenu);
+    zorvik::Invoker::Parameter type;
+    type.SetEnumParameter(UIMenuManager::TransitionType::Forward);
+    zorvik::Invoker::Parameter stack;
+    stack.SetEnumParameter(UIMenuManager::StackOptions::Push);
+    element->GetGameObject()->GetComponent<zorvik::UIButton>()->onTappedEvent.listeners.back().parameters({name, type, stack});
+    SoakTarget(element)->GetGameObject()->GetComponent<zorvik::DebugSoakTestButton>()->clickChance = 0.05f;
+}
+
 void RegisterMenu(const char* name, float onSeconds, float offSeconds) {
     engine::Templates::Register(name, [onSeconds, offSeconds](engine::GameObject& root) {
         AddMenu(root, onSeconds, offSeconds);
@@ -545,14 +579,23 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     RegisterMenu(Constants::Menus::LoadingMenu, 0.25f, 0.25f);
     RegisterMenu(Constants::Menus::HUDSimpleMenu, 0.25f, 0.25f);
     engine::Templates::Register(Constants::Menus::HUDMenu, [](engine::GameObject& root) {
-        AddMenu(root, 0.25f, 0.25f);
+        UIMenu* hud = AddMenu(root, 0.25f, 0.25f);
         content::AddHudScoreAndCombo(root);
         content::AddHudWidgets(root);
         SkipButton<zorvik::SkipTutorial>(root, "SkipTutorial", "SkipTutorial", {3.2f, 2.6f, 0.0f});
         SkipButton<zorvik::SkipBriefing>(root, "SkipBriefing", "SkipBriefing", {3.2f, 1.8f, 0.0f});
+        AddPauseButton(root, hud);
+        SetLayerInChildren(*root.GetTransform()->Find("PauseButton")->GetGameObject(),
+                           engine::Layers::NameToLayer(Constants::Layers::UI));
     });
     engine::Templates::Register(Constants::Menus::PauseMenu, [](engine::GameObject& root) {
-        AddMenu(root, 0.2f, 0.2f);
+        UIMenu* menu = AddMenu(root, 0.2f, 0.2f);
+        // Game time stands still while the pause menu shows.
+        root.AddComponent<zorvik::TimeControllerHelper>()->pauseWhenEnabled = true;
+        engine::Ref<engine::RichText> resume;
+        SoakTarget(Button(root, "ResumeButton", {0.0f, 2.4f, 0.0f}, {2.6f, 0.9f, 0.2f}, menu, "UIMenu",
+                          "PopTransitionMenu", &resume));
+        resume->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_RESUME";
         auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();
         ActionButton(root, "AbortButton", {0.0f, 1.2f, 0.0f}, helpers, "ShowAbortMissionConfirmationDialog",
                      "ID_ABORT_MISSION");
@@ -561,6 +604,8 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         ActionButton(root, "SettingsButton", {0.0f, -1.2f, 0.0f}, helpers, "DisplayInGameSettingsMenu",
                      "ID_IN_GAME_SETTINGS");
         BuildDebugPanel(root);
+        // Its buttons take touches through the UI camera's layers.
+        SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
     });
     engine::Templates::Register(Constants::Menus::ContinueMenu, BuildContinueMenu);
     engine::Templates::Register(Constants::Popups::RateGamePopup, BuildRateGamePopup);

@@ -43,6 +43,7 @@ struct ProjectSettings {
                       {20, L::CollisionFX}};
         for (const auto& entry : layers) engine::Layers::SetName(entry.layer, entry.name);
         engine::Tags::Define(zorvik::Constants::Tags::UICamera);
+        engine::Tags::Define(zorvik::Constants::Tags::MapCamera);
     }
 };
 

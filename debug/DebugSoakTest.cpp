@@ -5,6 +5,7 @@
 
 #include "combat/Health.h"
 #include "combat/Shootable.h"
+#include "combat/Weapon.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/LayerManager.h"
 #include "core/startup/DebugTarloZorvik.h"
@@ -198,7 +199,13 @@ void DebugSoakTest::StartNewTouch() {
     const float s = std::max(0.0001f, factor);
     currentTouchTimeEnd = currentTouchTimeStart + r * r * r * r / s;
     newTouchTime = currentTouchTimeEnd + engine::Random::Range(0.0f, 0.33f) / s;
-    if (TutorialManager::TutorialSectionActive()) newTouchTime += engine::Random::Range(0.333f, 0.666f);
+    // Slower in tutorials and while the weapon is empty; these waits do not scale with the factor.
+    if (TutorialManager::TutorialLevelActive() || TutorialManager::TutorialSectionActive())
+        newTouchTime += engine::Random::Range(0.333f, 0.666f);
+    if (const Hero* hero = Hero::GetHero()) {
+        const Weapon* weapon = hero->Weapon();
+        if (weapon && !weapon->HasAmmo()) newTouchTime += engine::Random::Range(0.5f, 0.666f);
+    }
 
     const float v = engine::Random::Value();
     if (!screenshotMode() && (v > targetPriortiy || onScreenTargets.empty())) {

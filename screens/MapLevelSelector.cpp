@@ -30,6 +30,7 @@
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "screens/LevelMapController.h"
+#include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
 namespace zorvik {
@@ -132,6 +133,11 @@ void MapLevelSelector::OnSelected() {
         return;
     }
     if (!LevelMapController::IsMapInteractable() || StartLevelPopup::paymentOpen) return;
+    // The map stays in the menu scene under the other menus; its nodes answer only while it shows.
+    if (mapController && mapController->mapMenu) {
+        const UIMenuManager* menus = UIMenuManager::GetInstance();
+        if (menus && menus->GetCurrentMenu() && !menus->IsCurrentMenu(mapController->mapMenu.Get())) return;
+    }
     if (DebugSoakTest::IsEnabled()) {
         const auto& samples = InputManager::inputData();
         const bool soakTap = !samples.empty() && samples.front() &&

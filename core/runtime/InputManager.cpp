@@ -87,10 +87,14 @@ void InputManager::AddFakeTouch(const InputData* fakeTouch) {
 }
 
 void InputManager::Flush() {
-    flushedInputData.insert(flushedInputData.end(), oldInputDataList.begin(), oldInputDataList.end());
-    flushedInputData.insert(flushedInputData.end(), inputDataList.begin(), inputDataList.end());
+    // The samples still go back to the pool on their usual schedule.
     oldInputDataList.clear();
     inputDataList.clear();
+}
+
+void InputManager::HandOut(InputData* sample) {
+    inputDataList.push_back(sample);
+    handedOut.push_back(sample);
 }
 
 InputData* InputManager::NewSample() {
@@ -169,10 +173,10 @@ void InputManager::CaptureStep(float frameDelta) {
     lastTapTimer -= frameDelta;
     if (lastTapTimer < 0.0f) lastTapCount = 1;
 
-    inputDataPool.insert(inputDataPool.end(), oldInputDataList.begin(), oldInputDataList.end());
-    inputDataPool.insert(inputDataPool.end(), oldFlushedInputData.begin(), oldFlushedInputData.end());
-    oldFlushedInputData.swap(flushedInputData);
-    flushedInputData.clear();
+    // Recycled from the manager's own record, not from the lists, which readers may edit.
+    inputDataPool.insert(inputDataPool.end(), oldHandedOut.begin(), oldHandedOut.end());
+    oldHandedOut.swap(handedOut);
+    handedOut.clear();
     oldInputDataList.swap(inputDataList);
     inputDataList.clear();
 
@@ -191,14 +195,14 @@ void InputManager::CaptureStep(float frameDelta) {
 
     if (mouse->valid) {
         if (debugInput) engine::Log::Info("DebugInput: frame: " + FrameText() + " Adding mouse input.");
-        inputDataList.push_back(mouse);
+        HandOut(mouse);
     } else {
         ReturnToPool(mouse);
         lastFakeMouseTouch = nullptr;
     }
 
     // Copied into pooled samples: a soak hands over several a second for hours.
-    for (const std::unique_ptr<InputData>& fake : ExternalFakeTouches()) inputDataList.push_back(GetNewInputData(*fake));
+    for (const std::unique_ptr<InputData>& fake : ExternalFakeTouches()) HandOut(GetNewInputData(*fake));
     ExternalFakeTouches().clear();
 
     if (debugInput) LogFrame();
@@ -269,7 +273,7 @@ void InputManager::CaptureTouch(const engine::Touch& touch) {
                 (!overrideSingleTapTimeout || t->totalTime < tapTime);
     if (overrideMovedThreshold) ApplyMovementRule(*t);
     t->phaseTime = previous && t->phase == previous->phase ? previous->phaseTime + t->deltaTime : t->deltaTime;
-    inputDataList.push_back(t);
+    HandOut(t);
 }
 
 void InputManager::ApplyMovementRule(InputData& sample) const {

@@ -31,7 +31,7 @@ public:
     // Delivered, as a SoakModeTouch, after the touches and the mouse in the next capture.
     static void AddFakeTouch(const InputData* fakeTouch);
 
-    // Drops this frame's and last frame's samples from the lists.
+    // Drops this frame's and last frame's samples from the lists; they return to the pool on time.
     void Flush();
     InputData* PopInputData();
     InputData* GetNewInputData();
@@ -58,6 +58,8 @@ public:
 private:
     InputData* NewSample();
     void ReturnToPool(InputData* sample) { inputDataPool.push_back(sample); }
+    // Appends to this frame's list and records the sample for its return to the pool.
+    void HandOut(InputData* sample);
     void HoverStep(float frameDelta);
     void CaptureStep(float frameDelta);
     InputData* CaptureMouse(float frameDelta, bool touchDown);
@@ -69,9 +71,10 @@ private:
     std::vector<std::unique_ptr<InputData>> samples;
     std::vector<InputData*> inputDataPool;
     std::vector<InputData*> oldInputDataList;
-    // Flushed samples wait out the same two frames before they are reused.
-    std::vector<InputData*> flushedInputData;
-    std::vector<InputData*> oldFlushedInputData;
+    // The samples handed out by this and the previous capture. Readers may remove samples from
+    // the public list (the level map drops soak touches), so the pool is refilled from here.
+    std::vector<InputData*> handedOut;
+    std::vector<InputData*> oldHandedOut;
     InputData* hoverData = nullptr;
     InputData* lastFakeMouseTouch = nullptr;
     float lastTapTimer = 0.0f;

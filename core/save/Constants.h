@@ -60,6 +60,7 @@ struct Constants {
 
     struct Tags {
         static constexpr const char* UICamera = "UICamera";
+        static constexpr const char* MapCamera = "MapCamera";
     };
 
     struct Layers {

@@ -97,6 +97,8 @@ void World::FlushDestroyed() {
 
 void World::ReleaseAsset(Object* asset) { S().assets.erase(asset->GetInstanceId()); }
 
+size_t World::AssetCount() { return S().assets.size(); }
+
 void World::Reset() {
     State& s = S();
     s.pending.clear();

@@ -36,6 +36,8 @@ public:
     // Runs the destructions that are due (end of frame).
     static void FlushDestroyed();
     static void ReleaseAsset(Object* asset);
+    // Assets held now; a figure that climbs with every scene load is a leak.
+    static size_t AssetCount();
     static void Reset();
 };
 

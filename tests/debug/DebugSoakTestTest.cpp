@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "combat/Shootable.h"
+#include "combat/Weapon.h"
 #include "core/runtime/InputManager.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "core/time/TimeController.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "hero/Hero.h"
 #include "hero/HeroCamera.h"
 #include "support/EngineTest.h"
 #include "ui/input/UIElement.h"
@@ -182,6 +184,46 @@ TEST_F(DebugSoakTestTest, ATapEndsAsATapAfterItsStationaryFrames) {
     EXPECT_TRUE(soak->touch->wasTap);
     soak->UpdateTouch();
     EXPECT_FALSE(soak->touch);
+}
+
+TEST_F(DebugSoakTestTest, AnEmptyWeaponWidensTheGapBetweenTouchesWhateverTheTimeFactor) {
+    engine::GameObject::Create("Time")->AddComponent<zorvik::TimeController>();
+    auto* hero = engine::GameObject::Create("Hero")->AddComponent<zorvik::Hero>();
+    engine::GameObject* gun = engine::GameObject::Create("Weapon");
+    gun->SetActive(false);
+    auto* weapon = gun->AddComponent<zorvik::Weapon>();
+    weapon->ammoMax = 0;  // loads nothing
+    gun->SetActive(true);
+    RunFrame();
+    const auto gaps = [this](float& smallest, float& largest) {
+        smallest = 1e9f;
+        largest = 0.0f;
+        for (int i = 0; i < 100; ++i) {
+            soak->StartNewTouch();
+            const float gap = soak->newTouchTime - soak->currentTouchTimeEnd;
+            smallest = std::min(smallest, gap);
+            largest = std::max(largest, gap);
+        }
+    };
+    float smallest = 0.0f;
+    float largest = 0.0f;
+    gaps(smallest, largest);
+    EXPECT_LE(largest, 0.33f + 1e-4f) << "a hero without a weapon: the plain gap";
+    hero->weapon = weapon;
+    ASSERT_FALSE(weapon->HasAmmo());
+    zorvik::TimeController::DebugTimeControl(2.0f);
+    gaps(smallest, largest);
+    EXPECT_GE(smallest, 0.5f - 1e-4f);
+    EXPECT_LE(largest, 0.33f / 2.0f + 0.666f + 1e-4f) << "the empty-weapon wait is not divided by the factor";
+}
+
+TEST_F(DebugSoakTestTest, WithoutCameraHeroOrTimeControllerTheSoakAndItsRandomisersRunIdle) {
+    soak->randomiseWeapons = soak->randomiseCostumes = soak->randomiseDamage = true;
+    DebugSoakTest::StartGameplaySoak(false);
+    RunSeconds(100.0);  // past the first turn of every randomiser
+    EXPECT_TRUE(DebugSoakTest::IsEnabled());
+    EXPECT_EQ(DebugSoakTest::TouchesStarted(), 0) << "the debug factor reads 0: no new touch";
+    EXPECT_TRUE(zorvik::InputManager::inputData().empty());
 }
 
 TEST_F(DebugSoakTestTest, OutsideDebugBuildsTheToolSwitchesItselfOff) {

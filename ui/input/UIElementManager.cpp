@@ -16,6 +16,7 @@
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Transform.h"
 #include "ui/input/UIElement.h"
@@ -93,11 +94,16 @@ void UIElementManager::Awake() {
         if (!indices.empty()) layerPriority.push_back(indices.front());
     }
     InitialisationController::RegisterPostLoadMessageObject(this, &UIElementManager::OnPostLoad);
+    // Cameras found by tag live in the scenes; each scene load may bring new ones (the level map's).
+    engine::SceneManager::sceneLoaded.Add(this, &UIElementManager::OnSceneLoaded);
     uiManagerInstance = this;
 }
 
+void UIElementManager::OnSceneLoaded(engine::Scene* /*scene*/, engine::LoadSceneMode /*mode*/) { OnPostLoad(); }
+
 void UIElementManager::OnDestroy() {
     InitialisationController::UnregisterPostLoadMessageObject(this, &UIElementManager::OnPostLoad);
+    engine::SceneManager::sceneLoaded.Remove(this, &UIElementManager::OnSceneLoaded);
 }
 
 void UIElementManager::OnPostLoad() {

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "ui/input/HitComparer.h"
 #include "ui/input/UIElementInputData.h"
 
@@ -49,6 +50,7 @@ public:
     void Disable() { SetEnabled(false); }
     void Flush();
     void OnPostLoad();
+    void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
 
     void Awake() override;
     void Update() override;

@@ -22,6 +22,11 @@
 namespace zorvik {
 namespace {
 
+using Alphabet = LocalisationManager::AlphabetType;
+const engine::EnumRegistration<Alphabet> alphabetNames{
+    "LocalisationManager.AlphabetType",
+    {{"Latin", Alphabet::Latin}, {"Cyrilic", Alphabet::Cyrilic}, {"ChineseGlyphs", Alphabet::ChineseGlyphs}}};
+
 struct LocalisationState {
     std::unique_ptr<LanguageDefault> defaultLanguage;
     std::unordered_map<std::string, std::string> stringMap;

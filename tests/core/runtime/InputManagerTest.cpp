@@ -212,4 +212,22 @@ TEST_F(InputManagerFakeTouchTest, HandedOverTouchesArriveNextFrameAsSoakTouchesI
     EXPECT_LT(seen.size(), 10u);
 }
 
+TEST_F(InputManagerFakeTouchTest, SamplesAReaderTakesOutOfTheListStillReturnToThePool) {
+    auto* manager = engine::GameObject::Create("Input")->AddComponent<InputManager>();
+    RunFrame();
+    std::set<const InputData*> seen;
+    InputData fake;
+    fake.valid = true;
+    for (int frame = 0; frame < 300; ++frame) {
+        InputManager::AddFakeTouch(&fake);
+        RunFrame();
+        // As the level map does with soak touches: later readers of the frame no longer see them.
+        ASSERT_EQ(manager->inputDataList.size(), 1u);
+        seen.insert(manager->inputDataList.front());
+        manager->inputDataList.clear();
+        if (frame % 7 == 0) manager->Flush();
+    }
+    EXPECT_LT(seen.size(), 10u) << "removed samples were lost to the pool: it grew by one a frame";
+}
+
 }  // namespace

@@ -1,0 +1,59 @@
+#include "app/SoakDriver.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/startup/LoadingController.h"
+#include "debug/DebugSoakTest.h"
+#include "engine/io/Log.h"
+#include "engine/time/Time.h"
+
+namespace zorvik {
+
+long long MemoryKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) return std::atoll(line.c_str() + key.size());
+    }
+    return 0;
+}
+
+std::string SoakDriver::Line(const char* what) {
+    return std::string("Soak ") + what + " at " + std::to_string(static_cast<long long>(engine::Time::RealTime())) +
+           " s: " + std::to_string(DebugSoakTest::TouchesStarted()) + " touches, " +
+           std::to_string(DebugSoakTest::ScenesLoaded()) + " scenes loaded, " +
+           std::to_string(engine::Log::Total(engine::LogLevel::Warning)) + " warnings, " +
+           std::to_string(engine::Log::Total(engine::LogLevel::Error)) + " errors, resident " +
+           std::to_string(MemoryKb("VmRSS")) + " kB, peak " + std::to_string(MemoryKb("VmHWM")) + " kB";
+}
+
+void SoakDriver::Step() {
+    using Soak = CommandLine::Options::Soak;
+    if (mode == Soak::None) return;
+    if (!started && DebugSoakTest::Instance()) {
+        started = true;
+        if (mode == Soak::Loading) DebugSoakTest::StartLoadingSoak();
+        else DebugSoakTest::StartGameplaySoak(false);
+        engine::Log::Info(mode == Soak::Loading ? "Soak: loading soak started" : "Soak: gameplay soak started");
+    }
+    if (engine::Time::RealTime() + 1e-9 >= nextReport) {
+        engine::Log::Info(Line("progress"));
+        nextReport += 60.0;
+    }
+}
+
+bool SoakDriver::LoadingDone() const {
+    return mode == CommandLine::Options::Soak::Loading && started && !DebugSoakTest::IsEnabled() &&
+           !LoadingController::IsLoading();
+}
+
+int SoakDriver::Finish() const {
+    if (mode == CommandLine::Options::Soak::None) return 0;
+    if (!started) engine::Log::Error("Soak: the soak test never started (no soak tool in the scenes)");
+    engine::Log::Info(Line("summary"));
+    return engine::Log::Total(engine::LogLevel::Error) > 0 ? 1 : 0;
+}
+
+}  // namespace zorvik
