@@ -9,6 +9,7 @@
 #include "combat/ImpactResult.h"
 #include "combat/Shootable.h"
 #include "core/save/Constants.h"
+#include "content/EnemyBuilders.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimator.h"
 #include "enemies/RigidbodyEvents.h"
@@ -113,3 +114,5 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
 }, -100};
 
 }  // namespace
+
+void content::BuildHenchman(engine::GameObject& root) { ::BuildHenchman(root); }
