@@ -412,9 +412,10 @@ TEST_F(EnemyLobbedShotTest, TheArmedHenchmenOfTheContentLaunchTheirLobbedShots) 
         const auto record = [&launched](zorvik::EnemyBulletLauncher*, zorvik::Projectile* shot) { launched.push_back(shot); };
         launcher->onLaunchedShot.Add(nullptr, record);
         launcher->onLaunchedDangerShot.Add(nullptr, record);
-        launcher->OnPrepareShot(0, false);
-        RunSeconds(0.8);
+        // His attack's animation event prepares the shot.
+        for (int frame = 0; frame < 600 && launched.empty(); ++frame) RunFrame();
         ASSERT_FALSE(launched.empty()) << c.name;
+        RunSeconds(0.2);
         zorvik::Projectile* shot = launched.front();
         EXPECT_EQ(dynamic_cast<EnemyDangerGrenade*>(shot) != nullptr, c.grenade) << c.name;
         EXPECT_EQ(dynamic_cast<EnemyArcingBullet*>(shot) != nullptr, !c.grenade) << c.name;
