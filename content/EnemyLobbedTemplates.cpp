@@ -97,7 +97,8 @@ void BuildGrenade(engine::GameObject& root) {
 // shot ends, the hit on the hero being the projectile's own.
 zorvik::EnemyBulletLauncher* ArmedHenchman(engine::GameObject& root, const char* defaultShot, const char* dangerShot) {
     content::BuildHenchman(root);
-    engine::GameObject* hand = content::Child(root, "Muzzle", {0.4f, 1.8f, 0.3f});
+    // Ahead of his body, so that a shot leaves without touching him.
+    engine::GameObject* hand = content::Child(root, "Muzzle", {0.3f, 1.6f, 0.9f});
     hand->SetLayer(root.GetLayer());
     auto* launcher = root.AddComponent<zorvik::EnemyBulletLauncher>();
     launcher->enemy = root.GetComponent<zorvik::Enemy>();
