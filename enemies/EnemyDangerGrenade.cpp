@@ -1,5 +1,6 @@
 #include "enemies/EnemyDangerGrenade.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audiofx/SoundEffectManager.h"
@@ -169,7 +170,7 @@ void EnemyDangerGrenade::OnProjectileFixedUpdate() {
     const engine::Vector3 motion = body ? body->GetVelocity() : engine::Vector3::Zero();
     if (Hero* hero = Hero::GetHero()) {
         const ProxyLayerMask* mask = LayerManager::heroLayerMask.Get();
-        const float sweep = checkRange + motion.Magnitude() * engine::Time::DeltaTime();
+        const float sweep = std::max(0.0f, checkRange) + motion.Magnitude() * engine::Time::DeltaTime();
         const int count = PhysicsNoAllocHelper::OverlapSphere(at, sweep, mask ? mask->layerMask : 0u);
         for (int i = 0; i < count; ++i) {
             const engine::Collider* collider = PhysicsNoAllocHelper::overlapResults[static_cast<size_t>(i)];
@@ -201,7 +202,7 @@ void EnemyDangerGrenade::DetonateHero() {
     if (hero) {
         const engine::Vector3 at = GetTransform()->GetPosition();
         const ProxyLayerMask* mask = LayerManager::heroLayerMask.Get();
-        const int count = PhysicsNoAllocHelper::OverlapSphere(at, checkRange, mask ? mask->layerMask : 0u);
+        const int count = PhysicsNoAllocHelper::OverlapSphere(at, std::max(0.0f, checkRange), mask ? mask->layerMask : 0u);
         for (int i = 0; i < count; ++i) {
             const engine::Collider* collider = PhysicsNoAllocHelper::overlapResults[static_cast<size_t>(i)];
             if (!collider || collider->GetGameObject() != hero->GetGameObject()) continue;
