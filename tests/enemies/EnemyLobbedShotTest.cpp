@@ -14,6 +14,7 @@
 #include "enemies/EnemyArcingBullet.h"
 #include "enemies/EnemyBulletLauncher.h"
 #include "enemies/EnemyDangerGrenade.h"
+#include "engine/io/JsonValue.h"
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectTreeReader.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -423,6 +425,30 @@ TEST_F(EnemyLobbedShotTest, TheArmedHenchmenOfTheContentLaunchTheirLobbedShots) 
         EXPECT_GT(shot->GetTransform()->GetPosition().x, 0.5f) << c.name << ": on its way to the hero";
         for (zorvik::Projectile* each : launched) each->DestroyMe();
     }
+}
+
+TEST_F(EnemyLobbedShotTest, ALevelFileNamesAndTunesTheLobbedShots) {
+    engine::JsonValue objects;
+    ASSERT_TRUE(engine::JsonValue::Parse(R"([
+        {"name": "SlowGrenade", "template": "EnemyProjectiles.DangerGrenade",
+         "components": [{"class": "EnemyDangerGrenade", "flightTime": 1.5, "checkRange": 3}]},
+        {"name": "Mortar", "template": "EnemyProjectiles.DangerArcingBullet",
+         "components": [{"class": "EnemyArcingBullet", "speed": 30, "warheadCollisionTransform": "Transform"}]}
+    ])", objects));
+    engine::ObjectTreeReader reader("test level");
+    const std::vector<engine::GameObject*> built = reader.Read(objects);
+    EXPECT_TRUE(reader.Faults().empty()) << reader.Faults().front();
+    ASSERT_EQ(built.size(), 2u);
+    const auto* grenade = built[0]->GetComponent<EnemyDangerGrenade>();
+    ASSERT_NE(grenade, nullptr);
+    EXPECT_FLOAT_EQ(grenade->flightTime, 1.5f);
+    EXPECT_FLOAT_EQ(grenade->checkRange, 3.0f);
+    EXPECT_NE(grenade->chainReaction.Get(), nullptr) << "the template's own parts come along";
+    const auto* shell = built[1]->GetComponent<EnemyArcingBullet>();
+    ASSERT_NE(shell, nullptr);
+    EXPECT_FLOAT_EQ(shell->speed, 30.0f);
+    EXPECT_EQ(shell->warheadCollisionTransform, EnemyArcingBullet::WarheadOrientation::Transform);
+    EXPECT_TRUE(shell->dangerous);
 }
 
 }  // namespace
