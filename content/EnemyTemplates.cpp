@@ -12,6 +12,7 @@
 #include "combat/Shootable.h"
 #include "core/save/Constants.h"
 #include "combat/Warhead.h"
+#include "content/EnemyBuilders.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimator.h"
 #include "enemies/EnemyBulletLauncher.h"
@@ -145,3 +146,5 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
 }, -100};
 
 }  // namespace
+
+void content::BuildHenchman(engine::GameObject& root) { ::BuildHenchman(root); }
