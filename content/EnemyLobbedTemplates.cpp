@@ -1,8 +1,8 @@
 // The enemy's lobbed shots and the henchmen who throw them, all pooled: the plain and the danger
 // shell that fly the closed-form arc, the danger grenade that the physics flies, and the
-// "HenchmanArcing" and "HenchmanGrenadier" variants whose launchers fire them. Level files name
-// the projectiles "EnemyProjectiles.ArcingBullet", "EnemyProjectiles.DangerArcingBullet" and
-// "EnemyProjectiles.DangerGrenade" and tune their fields.
+// "MortarHenchman" and "GrenadierHenchman" variants whose launchers fire them. Level files name
+// the projectiles "Projectiles.EnemyArcingBullet", "Projectiles.EnemyDangerArcingBullet" and
+// "Projectiles.EnemyDangerGrenade" and tune their fields.
 #include "audiofx/SoundEffectDefinition.h"
 #include "combat/ChainReaction.h"
 #include "combat/ExplosionWarhead.h"
@@ -113,18 +113,18 @@ zorvik::EnemyBulletLauncher* ArmedHenchman(engine::GameObject& root, const char*
 }
 
 void RegisterLobbedShots() {
-    engine::Templates::Register("EnemyProjectiles.ArcingBullet", [](engine::GameObject& root) { BuildShell(root, false); });
-    engine::Templates::Register("EnemyProjectiles.DangerArcingBullet", [](engine::GameObject& root) { BuildShell(root, true); });
-    engine::Templates::Register("EnemyProjectiles.DangerGrenade", BuildGrenade);
-    engine::Templates::Register("HenchmanArcing", [](engine::GameObject& root) {
+    engine::Templates::Register("Projectiles.EnemyArcingBullet", [](engine::GameObject& root) { BuildShell(root, false); });
+    engine::Templates::Register("Projectiles.EnemyDangerArcingBullet", [](engine::GameObject& root) { BuildShell(root, true); });
+    engine::Templates::Register("Projectiles.EnemyDangerGrenade", BuildGrenade);
+    engine::Templates::Register("MortarHenchman", [](engine::GameObject& root) {
         zorvik::EnemyBulletLauncher* launcher =
-            ArmedHenchman(root, "EnemyProjectiles.ArcingBullet", "EnemyProjectiles.DangerArcingBullet");
+            ArmedHenchman(root, "Projectiles.EnemyArcingBullet", "Projectiles.EnemyDangerArcingBullet");
         launcher->burst = zorvik::MinMaxValue(1.0f, 2.0f);
         launcher->burstInterval = 0.4f;
     });
     // Every throw is a grenade, so every throw is a danger shot with its warning.
-    engine::Templates::Register("HenchmanGrenadier", [](engine::GameObject& root) {
-        ArmedHenchman(root, "EnemyProjectiles.DangerGrenade", "EnemyProjectiles.DangerGrenade");
+    engine::Templates::Register("GrenadierHenchman", [](engine::GameObject& root) {
+        ArmedHenchman(root, "Projectiles.EnemyDangerGrenade", "Projectiles.EnemyDangerGrenade");
     });
 }
 

@@ -96,6 +96,7 @@ void EnemyDangerHomingMissile::OnProjectileLaunched(WeaponProjectileInfo /*newPr
                         : !Hero::GetHero()                        ? "a hero to fly at"
                         : !(speed > 0.0f && std::isfinite(speed)) ? "a positive speed"
                                                                   : nullptr;
+    shotDown = false;
     if (fault) {
         if (!warnedFault) {
             warnedFault = true;
@@ -250,7 +251,9 @@ void EnemyDangerHomingMissile::OnProjectileFixedUpdate() {
 }
 
 void EnemyDangerHomingMissile::OnImpact(const ImpactResult& result) {
-    if (!interceptible || IsDestroyed()) return;
+    // The chain's blast reaches the missile's own shootable: one shot-down per launch.
+    if (!interceptible || IsDestroyed() || shotDown) return;
+    shotDown = true;
     Intercepted(GetTransform()->GetPosition());
     if (projectileInfo.warhead)
         if (ChainReaction* chain = chainReaction.Get()) {

@@ -81,6 +81,7 @@ private:
     engine::MaterialPropertyBlock propertyBlock;
     // One warning per missile for a launch it cannot fly.
     bool warnedFault = false;
+    bool shotDown = false;
 };
 
 }  // namespace zorvik

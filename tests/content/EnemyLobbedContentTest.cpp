@@ -20,7 +20,7 @@ TEST_F(EnemyLobbedContentTest, TheArmedHenchmenOfTheContentLaunchTheirLobbedShot
         const char* name;
         bool grenade;
     };
-    for (const Case c : {Case{"HenchmanGrenadier", true}, Case{"HenchmanArcing", false}}) {
+    for (const Case c : {Case{"GrenadierHenchman", true}, Case{"MortarHenchman", false}}) {
         engine::GameObject* root = engine::Templates::Get(c.name);
         ASSERT_NE(root, nullptr) << c.name;
         zorvik::EnemySpawnParameters request;
@@ -53,9 +53,9 @@ TEST_F(EnemyLobbedContentTest, TheArmedHenchmenOfTheContentLaunchTheirLobbedShot
 TEST_F(EnemyLobbedContentTest, ALevelFileNamesAndTunesTheLobbedShots) {
     engine::JsonValue objects;
     ASSERT_TRUE(engine::JsonValue::Parse(R"([
-        {"name": "SlowGrenade", "template": "EnemyProjectiles.DangerGrenade",
+        {"name": "SlowGrenade", "template": "Projectiles.EnemyDangerGrenade",
          "components": [{"class": "EnemyDangerGrenade", "flightTime": 1.5, "checkRange": 3}]},
-        {"name": "Mortar", "template": "EnemyProjectiles.DangerArcingBullet",
+        {"name": "Mortar", "template": "Projectiles.EnemyDangerArcingBullet",
          "components": [{"class": "EnemyArcingBullet", "speed": 30, "warheadCollisionTransform": "Transform"}]}
     ])", objects));
     engine::ObjectTreeReader reader("test level");

@@ -156,6 +156,22 @@ TEST_F(EnemyDangerHomingMissileTest, ShotDownItGoesOffThroughItsChainReaction) {
     EXPECT_FALSE(sturdy->IsDestroyed());
 }
 
+TEST_F(EnemyDangerHomingMissileTest, AMissileCaughtInItsOwnChainBlastGoesOffOnce) {
+    int chainBlasts = 0;
+    EnemyDangerHomingMissile* missile = Launch({0.0f, 1.0f, 0.0f});
+    zorvik::ImpactInfo heroShot;
+    heroShot.weaponProjectileInfo.Initialise();
+    // The blast reaches the missile's own shootable before the missile is back in the pool.
+    chainWarhead->onDetonate.Add(nullptr, [&](const zorvik::WeaponProjectileInfo&, const engine::Vector3&,
+                                              const engine::Quaternion&) {
+        ++chainBlasts;
+        missile->shootable->Impact(heroShot);
+    });
+    missile->shootable->Impact(heroShot);
+    EXPECT_EQ(chainBlasts, 1);
+    EXPECT_TRUE(missile->IsDestroyed());
+}
+
 TEST_F(EnemyDangerHomingMissileTest, ADestroyedMissileNoLongerHearsTheShootableItListenedTo) {
     auto* shell = engine::GameObject::Create("Shell")->AddComponent<zorvik::Shootable>();
     engine::GameObject* go = engine::GameObject::Create("Missile");
