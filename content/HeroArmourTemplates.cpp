@@ -68,7 +68,10 @@ engine::Mesh* Mesh(const std::string& name) { return engine::World::CreateAsset<
 engine::Material* Material(const std::string& name) { return engine::World::CreateAsset<engine::Material>(name); }
 
 // A thrown-off layer: a small rigid body that tumbles away; the end-of-level reclaim takes it back.
+// It flies on the CollisionFX layer, which the hero passes: thrown from inside him, it would
+// otherwise shove him into the ground.
 void BuildFlyOff(engine::GameObject& root, const std::string& name) {
+    root.SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::CollisionFX));
     root.AddComponent<engine::MeshFilter>()->SetSharedMesh(Mesh(name + "Mesh"));
     root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Material(name));
     root.AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.3f, 0.4f});

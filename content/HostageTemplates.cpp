@@ -2,6 +2,7 @@
 // body under the root carrying the hit zone and the model, and the pickups it may drop when freed
 // (armour, or a bag of coins).
 #include <string>
+#include <string_view>
 
 #include "audiofx/RendererExtra.h"
 #include "combat/Health.h"
@@ -30,11 +31,15 @@ zorvik::Pickup* TemplatePickup(const char* name) {
     return pickup ? pickup->GetComponent<zorvik::Pickup>() : nullptr;
 }
 
-// Placeholder states named as the clips the spawn requests fill in.
+// Placeholder states named as the clips the spawn requests fill in: the spawn runs into the idle
+// loop, and the "Rescued" trigger plays the rescue.
 engine::AnimatorController* HostageController() {
     engine::AnimatorController* controller = engine::AnimatorController::Create("HostageController");
-    for (const char* name : {"Default", "Spawn", "Idle", "Rescued"})
-        controller->AddState(0, name, engine::AnimationClip::Create(name, 1.0f));
+    for (const char* name : {"DefaultState", "Spawn", "Idle", "Rescued"})
+        controller->AddState(0, name, engine::AnimationClip::Create(name, 1.0f, std::string_view(name) == "Idle"));
+    controller->AddParameter("Rescued", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddTransition(0, "Spawn", "Idle")->ExitTime(1.0f);
+    controller->AddAnyStateTransition(0, "Rescued")->When(engine::AnimatorConditionMode::If, "Rescued");
     return controller;
 }
 
