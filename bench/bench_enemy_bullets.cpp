@@ -87,6 +87,12 @@ std::vector<zorvik::EnemyBullet*> SetUpScene() {
 
 void BM_DangerBulletPhysicsStep(benchmark::State& state) {
     const std::vector<zorvik::EnemyBullet*> bullets = SetUpScene();
+    // Warm-up: the first steps size the physics world's reused lists (and the danger bullets switch
+    // back to their own layer); what they allocate is shown apart.
+    const long beforeWarmUp = allocations.load(std::memory_order_relaxed);
+    for (int step = 0; step < 30; ++step)
+        for (zorvik::EnemyBullet* bullet : bullets) bullet->FixedUpdate();
+    state.counters["warm_up_allocations"] = static_cast<double>(allocations.load(std::memory_order_relaxed) - beforeWarmUp);
     long allocated = 0;
     long steps = 0;
     for (auto _ : state) {
@@ -96,6 +102,7 @@ void BM_DangerBulletPhysicsStep(benchmark::State& state) {
         ++steps;
     }
     state.counters["allocations_per_step"] = steps ? static_cast<double>(allocated) / static_cast<double>(steps) : 0.0;
+    engine::Statics::ResetAll();
 }
 BENCHMARK(BM_DangerBulletPhysicsStep)->Unit(benchmark::kMicrosecond);
 

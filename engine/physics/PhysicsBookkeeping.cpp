@@ -104,6 +104,7 @@ namespace {
 void RemoveStandalone(ColliderEntry& e) {
     if (e.object) {
         World()->removeCollisionObject(e.object.get());
+        ObjectsChanged();
         e.object.reset();
     }
 }
@@ -120,6 +121,7 @@ void AddStandalone(ColliderEntry& e) {
     object->setCollisionFlags(flags);
     if (follower) object->setActivationState(DISABLE_DEACTIVATION);
     World()->addCollisionObject(object.get());
+    ObjectsChanged();
     ++S().insertsSinceBalance;
     e.object = std::move(object);
     e.version = e.collider->GetTransform()->GetVersion();
@@ -142,6 +144,7 @@ void Detach(ColliderEntry& e) {
     if (e.body && e.child >= 0) {
         TakeBodyOut(*e.body);
         std::erase(e.body->children, &e);
+        ObjectsChanged();
         MarkDirty(*e.body);
     }
     e.child = -1;
@@ -176,6 +179,7 @@ void TakeBodyOut(BodyEntry& b) {
     if (!b.body) return;
     RemoveConstraintsOf(&b);
     if (b.body->isInWorld()) World()->removeRigidBody(b.body.get());
+    ObjectsChanged();
     if (b.compound)
         while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
 }
@@ -264,6 +268,7 @@ void Rebuild(BodyEntry& b) {
     b.body->setSleepingThresholds(0.05f, 0.05f);
     ApplySettings(b);
     World()->addRigidBody(b.body.get());
+    ObjectsChanged();
     ++s.insertsSinceBalance;
     ApplySettings(b);
     if (!rb->IsKinematic()) {

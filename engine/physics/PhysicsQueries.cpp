@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,7 @@ struct Scratch {
     btCollisionObject probe;
     std::vector<ColliderEntry*> inside;
     std::vector<ColliderEntry*> found;
+    std::vector<ColliderEntry*> touched;
     std::vector<Hit> hits;
     Scratch() { probe.setCollisionShape(&probeShape); }
 };
@@ -52,17 +54,6 @@ RaycastHit ToHit(const Hit& h, float length) {
 
 void SortEntries(std::vector<ColliderEntry*>& v) {
     std::sort(v.begin(), v.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });
-}
-
-// Colliders that the probe at `pose` overlaps by more than `maxDistance` (negative: depth), into `found`.
-void Overlapping(float radius, const btTransform& pose, const QueryFilter& filter, float maxDistance,
-                 std::vector<ColliderEntry*>& found) {
-    Scratch& q = Q();
-    q.probeShape.setUnscaledRadius(radius);
-    q.probe.setWorldTransform(pose);
-    ContactCollector collect(filter, &q.probe, maxDistance, found);
-    World()->contactTest(&q.probe, collect);
-    SortEntries(found);
 }
 
 // The signed distance between a sphere and a collider's shape as the library's contact test measures
@@ -102,42 +93,49 @@ bool SphereDistance(const btCollisionShape* shape, const btTransform& pose, cons
     }
 }
 
-// The colliders that contain a query's start (a sphere at `center`), found while the query's own
-// walk of the broad phase visits the objects around it, so that no second walk is needed.
-struct InsideTest {
+// The colliders that a sphere at `center` overlaps by more than `maxDistance` (negative: depth).
+// Boxes, spheres and capsules are measured here; the rest get the library's contact test on their
+// own object. A query's walk of the broad phase hands it the objects around the sphere.
+struct SphereTest {
     const QueryFilter& filter;
     btVector3 center;
     float radius;
+    float maxDistance;
     std::vector<ColliderEntry*>& found;
 
-    void Visit(const btBroadphaseProxy* proxy) const {
+    // True when the proxy is one collider of its own (no body's compound) that the sphere overlaps.
+    bool Visit(const btBroadphaseProxy* proxy) const {
         const btVector3 r(radius, radius, radius);
-        if (!TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, center - r, center + r)) return;
+        if (!TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, center - r, center + r)) return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const int kind = o->getUserIndex();
         if (kind == kStatic || kind == kFollower) {
             auto* e = static_cast<ColliderEntry*>(o->getUserPointer());
-            if (filter.Passes(e) && Contains(o, e, o->getWorldTransform())) Add(e);
+            if (filter.Passes(e) && Touches(o, e, o->getWorldTransform())) {
+                Add(e);
+                return true;
+            }
         } else if (kind == kBody) {
             const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
             for (ColliderEntry* c : b->children) {
                 if (!filter.Passes(c)) continue;
                 const btTransform pose = b->direct ? o->getWorldTransform()
                                                    : o->getWorldTransform() * b->compound->getChildTransform(c->child);
-                if (Contains(o, c, pose)) Add(c);
+                if (Touches(o, c, pose)) Add(c);
             }
         }
+        return false;
     }
-    bool Contains(const btCollisionObject* o, const ColliderEntry* e, const btTransform& pose) const {
+    bool Touches(const btCollisionObject* o, const ColliderEntry* e, const btTransform& pose) const {
         float distance;
-        if (SphereDistance(e->shape.get(), pose, center, radius, distance)) return distance <= kInsideDepth;
+        if (SphereDistance(e->shape.get(), pose, center, radius, distance)) return distance <= maxDistance;
         // Meshes and the like: the library's own contact test on this one object.
         Scratch& q = Q();
         q.probeShape.setUnscaledRadius(radius);
         q.probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
-        std::vector<ColliderEntry*>& hits = q.found;
+        std::vector<ColliderEntry*>& hits = q.touched;
         hits.clear();
-        ContactCollector collect(filter, &q.probe, kInsideDepth, hits);
+        ContactCollector collect(filter, &q.probe, maxDistance, hits);
         World()->contactPairTest(&q.probe, const_cast<btCollisionObject*>(o), collect);
         return std::find(hits.begin(), hits.end(), e) != hits.end();
     }
@@ -146,15 +144,77 @@ struct InsideTest {
     }
 };
 
+// The sphere test over the broad phase's objects whose bounds meet the sphere's.
+struct SphereWalk : btBroadphaseAabbCallback {
+    const QueryFilter& filter;
+    const SphereTest& test;
+    SphereWalk(const QueryFilter& f, const SphereTest& t) : filter(f), test(t) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (filter.ObjectPasses(proxy)) test.Visit(proxy);
+        return true;
+    }
+};
+
+// Below this many objects on a mask's layers a query looks at them one by one rather than walking
+// the broad phase, which visits everything near the query whatever its layer.
+constexpr size_t kFewObjects = 48;
+
+// The objects on the layers of `mask` when they are few, else false.
+bool FewObjectsOnLayers(uint32_t mask, const std::vector<const btCollisionObject*>*& lists) {
+    State& s = S();
+    if (mask == Physics::AllLayers) return false;
+    const uint64_t revision = GameObject::LayerRevision();
+    if (s.layerObjectsDirty || s.layerRevision != revision) {
+        s.layerObjectsDirty = false;
+        s.layerRevision = revision;
+        for (auto& list : s.layerObjects) list.clear();
+        for (const auto& c : s.colliders) {
+            const btCollisionObject* object = c->object.get();
+            if (!object && c->body && c->child >= 0 && c->body->body && c->body->body->isInWorld()) object = c->body->body.get();
+            if (!object) continue;
+            std::vector<const btCollisionObject*>& list = s.layerObjects[LayerOf(c.get())];
+            if (list.empty() || list.back() != object) list.push_back(object);
+        }
+    }
+    size_t count = 0;
+    for (uint32_t bits = mask; bits; bits &= bits - 1) {
+        count += s.layerObjects[std::countr_zero(bits)].size();
+        if (count > kFewObjects) return false;
+    }
+    lists = s.layerObjects;
+    return true;
+}
+
+// Colliders that a sphere of `radius` at `center` overlaps by more than `maxDistance`, into `found`
+// in creation order.
+void Overlapping(float radius, const btVector3& center, const QueryFilter& filter, float maxDistance,
+                 std::vector<ColliderEntry*>& found) {
+    const SphereTest test{filter, center, radius, maxDistance, found};
+    const std::vector<const btCollisionObject*>* lists = nullptr;
+    if (FewObjectsOnLayers(filter.mask, lists)) {
+        // An object may be listed under several layers; the test adds each collider once.
+        for (uint32_t bits = filter.mask; bits; bits &= bits - 1)
+            for (const btCollisionObject* o : lists[std::countr_zero(bits)]) {
+                const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+                if (proxy && filter.ObjectPasses(proxy)) test.Visit(proxy);
+            }
+    } else {
+        SphereWalk walk(filter, test);
+        const btVector3 r(radius, radius, radius);
+        S().broadphase->aabbTest(center - r, center + r, walk);
+    }
+    SortEntries(found);
+}
+
 // The library's ray walk of the broad phase, widened by the start's probe so that every collider
 // that may hold the start is visited, and the inside test made on the way.
 struct RayWalk : btBroadphaseRayCallback {
     btTransform fromPose, toPose;
     RayCollector& collect;
-    const InsideTest& inside;
+    const SphereTest& inside;
     // `dir` is the unit direction from `from` to `to`, `length` their distance.
     RayWalk(const btVector3& from, const btVector3& to, const btVector3& dir, float length, RayCollector& c,
-            const InsideTest& i)
+            const SphereTest& i)
         : fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to), collect(c), inside(i) {
         for (int k = 0; k < 3; ++k) {
             m_rayDirectionInverse[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
@@ -165,7 +225,8 @@ struct RayWalk : btBroadphaseRayCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!collect.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
-        inside.Visit(proxy);
+        // As for sweeps: a lone collider holding the start gives no hit.
+        if (inside.Visit(proxy)) return true;
         if (collect.m_closestHitFraction > 0)  // the library's own walk stops casting at a hit on the start
             btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(), o->getWorldTransform(), collect);
         return true;
@@ -173,13 +234,14 @@ struct RayWalk : btBroadphaseRayCallback {
 };
 
 struct SweepWithInside : SweepCollector {
-    const InsideTest& inside;
-    SweepWithInside(const QueryFilter& f, std::vector<Hit>& h, const InsideTest& i, btVector3 d, bool n)
+    const SphereTest& inside;
+    SweepWithInside(const QueryFilter& f, std::vector<Hit>& h, const SphereTest& i, btVector3 d, bool n)
         : SweepCollector(f, h, i.found, d, n), inside(i) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!SweepCollector::needsCollision(proxy)) return false;
-        inside.Visit(proxy);
-        return true;
+        // A lone collider holding the start gives no sweep hit (the collector skips it): spare the
+        // library its sweep out from inside, its slowest case.
+        return !inside.Visit(proxy);
     }
 };
 
@@ -189,7 +251,7 @@ bool CastOnce(PhysicsWorld::Query kind, const QueryFilter& filter, const btVecto
               const btVector3& dir, float length, float probeRadius, bool nearestOnly,
               std::vector<ColliderEntry*>& inside, std::vector<Hit>& hits) {
     btDiscreteDynamicsWorld* world = S().world.get();
-    const InsideTest test{filter, from, probeRadius, inside};
+    const SphereTest test{filter, from, probeRadius, kInsideDepth, inside};
     if (kind == PhysicsWorld::Query::Ray) {
         RayCollector collect(filter, hits, inside, nearestOnly);
         collect.from = from;
@@ -237,7 +299,7 @@ void PhysicsWorld::Cast(Query kind, const Vector3& origin, float radius, const V
         // No walk, or one cut short: find the start's colliders on their own, then cast past them.
         inside.clear();
         hits.clear();
-        Overlapping(probeRadius, btTransform(btQuaternion::getIdentity(), from), filter, kInsideDepth, inside);
+        Overlapping(probeRadius, from, filter, kInsideDepth, inside);
         if (length > 0.0f && !(nearestOnly && !inside.empty())) {
             if (kind == Query::Ray) {
                 RayCollector collect(filter, hits, inside, nearestOnly);
@@ -275,7 +337,7 @@ void PhysicsWorld::Overlap(const Vector3& center, float radius, uint32_t layerMa
     filter.hitTriggers = s.hitTriggers;
     std::vector<ColliderEntry*>& entries = Q().found;
     entries.clear();
-    Overlapping(std::max(radius, kPointRadius), btTransform(btQuaternion::getIdentity(), ToBt(center)), filter, 0.0f, entries);
+    Overlapping(std::max(radius, kPointRadius), ToBt(center), filter, 0.0f, entries);
     for (ColliderEntry* e : entries) found.push_back(e->collider);
 }
 

@@ -89,7 +89,21 @@ Scene* GameObject::GetScene() const {
     return root->GetGameObject()->scene;
 }
 
-void GameObject::SetLayer(int newLayer) { layer = std::clamp(newLayer, 0, 31); }
+namespace {
+uint64_t& LayerRevisionCounter() {
+    static uint64_t revision = 0;
+    return revision;
+}
+}  // namespace
+
+uint64_t GameObject::LayerRevision() { return LayerRevisionCounter(); }
+
+void GameObject::SetLayer(int newLayer) {
+    const int clamped = std::clamp(newLayer, 0, 31);
+    if (clamped == layer) return;
+    layer = clamped;
+    ++LayerRevisionCounter();
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;

@@ -59,6 +59,8 @@ public:
     bool CompareTag(std::string_view other) const { return tag == other; }
     int GetLayer() const { return layer; }
     void SetLayer(int newLayer);
+    // Rises whenever some object's layer changes, so that caches by layer know when to refresh.
+    static uint64_t LayerRevision();
     Scene* GetScene() const;
     // Part of a template: kept outside the scenes, never created, never stepped.
     bool IsTemplate() const { return isTemplate; }

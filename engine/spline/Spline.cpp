@@ -224,30 +224,4 @@ float Spline::GetSegmentParameter(int segment, float fraction) const {
     return (start + (end - start) * Clamp01(fraction)) / t.length;
 }
 
-float Spline::ClosestParameter(const Vector3& point, float tMin, float tMax, float step, int refinements) const {
-    tMin = Clamp01(tMin);
-    tMax = Clamp01(tMax);
-    if (tMax < tMin) std::swap(tMin, tMax);
-    if (step <= 0.0f) step = 0.01f;
-    float best = tMin;
-    float bestDistance = Vector3::SqrDistance(GetPosition(tMin), point);
-    const auto scan = [&](float from, float to, float by) {
-        const int count = static_cast<int>(std::ceil((to - from) / by));
-        for (int i = 0; i <= count; ++i) {
-            const float t = std::min(from + by * static_cast<float>(i), to);
-            const float d = Vector3::SqrDistance(GetPosition(t), point);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = t;
-            }
-        }
-    };
-    scan(tMin, tMax, step);
-    for (int r = 0; r < refinements; ++r) {
-        scan(std::max(tMin, best - step), std::min(tMax, best + step), step * 0.1f);
-        step *= 0.1f;
-    }
-    return best;
-}
-
 }  // namespace engine

@@ -53,10 +53,6 @@ public:
     float Length() const;
     // The t of a fraction (by length) of segment `segment`.
     float GetSegmentParameter(int segment, float fraction) const;
-    // The t in tMin..tMax whose point lies nearest `point`: sampled every `step`, then refined
-    // around the best sample with a ten times finer step, `refinements` times.
-    float ClosestParameter(const Vector3& point, float tMin = 0.0f, float tMax = 1.0f, float step = 0.01f,
-                           int refinements = 3) const;
 
 private:
     struct Locator {

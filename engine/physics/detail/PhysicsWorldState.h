@@ -151,6 +151,11 @@ struct State {
     // Collision objects added since the broad phase was last balanced, and the steps after a bulk
     // insert that balance again (the library moves resting objects into its static tree meanwhile).
     size_t insertsSinceBalance = 0;
+    // The world objects that hold a collider of each layer, for queries whose mask selects few;
+    // rebuilt when objects join or leave the world or some layer changes.
+    std::vector<const btCollisionObject*> layerObjects[32];
+    bool layerObjectsDirty = true;
+    uint64_t layerRevision = ~0ull;
     int balanceSteps = 0;
     uint64_t nextOrder = 1;
 
@@ -171,6 +176,8 @@ inline void MarkDirty(BodyEntry& b) {
     b.dirty = true;
     S().bodiesDirty = true;
 }
+// World objects joined or left: the lists by layer are out of date.
+inline void ObjectsChanged() { S().layerObjectsDirty = true; }
 // Rebalances the broad phase once many objects went in one by one.
 void BalanceAfterBulkInserts();
 

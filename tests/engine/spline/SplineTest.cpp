@@ -75,28 +75,4 @@ TEST_F(SplineTest, OrientationFacesTheTangentOrBlendsNodeRotations) {
     ExpectNear(s->GetTangent(0.5f), {1, 0, 0});
 }
 
-TEST_F(SplineTest, ClosestParameterBySampling) {
-    Spline* s = Make({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
-    struct Case {
-        Vector3 point;
-        float tMin, tMax;
-        float expected;
-    };
-    const Case cases[] = {
-        {{5, 3, 0}, 0, 1, 0.25f},
-        {{12.34f, -8, 1}, 0, 1, 0.617f},
-        {{-5, 0, 0}, 0, 1, 0.0f},
-        {{30, 0, 0}, 0, 1, 1.0f},
-        {{15, 0, 0}, 0, 0.5f, 0.5f},  // outside the window: its nearest end
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(s->ClosestParameter(c.point, c.tMin, c.tMax, 0.05f, 3), c.expected, 1e-3f);
-    }
-    // A curve with a near and a far approach: sampling finds the near one.
-    Spline* hook = Make({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}});
-    const float t = hook->ClosestParameter({1, 0, 9});
-    EXPECT_LT(Vector3::Distance(hook->GetPosition(t), {1, 0, 9}), 1.5f);
-    EXPECT_GT(t, 0.8f);
-}
-
 }  // namespace
