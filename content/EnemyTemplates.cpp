@@ -1,8 +1,9 @@
 // The henchman template: an enemy on the Enemy layer with 3 hit points, a kinematic box puppet under
 // its node carrying the body hit zone and the model, a spine bone that turns toward the hero, and an
 // animator whose placeholder states the spawns fill with the clips below. Its attack prepares one
-// shot half-way through; without a death clip it dies as a ragdoll. The missile henchman is the same
-// man with a launcher at his shoulder: streaking tracers, and homing missiles as his danger shots.
+// shot half-way through; without a death clip it dies as a ragdoll. The gunner henchman adds a gun
+// that answers that shot, with the enemy bullet and danger bullet it fires; the missile henchman
+// carries a launcher at his shoulder: streaking tracers, and homing missiles as his danger shots.
 #include <string>
 
 #include "audiofx/RendererExtra.h"
@@ -15,6 +16,7 @@
 #include "content/EnemyBuilders.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimator.h"
+#include "enemies/EnemyBullet.h"
 #include "enemies/EnemyBulletLauncher.h"
 #include "enemies/EnemyBulletTracer.h"
 #include "enemies/EnemyDangerHomingMissile.h"
@@ -25,6 +27,7 @@
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -112,10 +115,47 @@ void BuildHenchman(engine::GameObject& root) {
     root.AddComponent<zorvik::EnemyAnimator>()->enemy = enemy;
 }
 
+// An enemy shot on the EnemyBulletTravel layer: a small sphere that flies without gravity. A danger
+// shot is slower, so the hero can see it coming and dodge.
+void BuildEnemyBullet(engine::GameObject& root, bool dangerous) {
+    root.SetLayer(engine::Layers::NameToLayer(dangerous ? zorvik::Constants::Layers::EnemyDangerBullet
+                                                        : zorvik::Constants::Layers::EnemyBulletTravel));
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetIsKinematic(true);
+    auto* sphere = root.AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(0.2f);
+    auto* bullet = root.AddComponent<zorvik::EnemyBullet>();
+    bullet->Rigidbody = body;
+    bullet->sphereCollider = sphere;
+    bullet->speed = dangerous ? 14.0f : 30.0f;
+    bullet->bulletLength = dangerous ? 0.0f : 0.6f;
+    bullet->dangerous = dangerous;
+    bullet->onTopRenderer = root.AddComponent<engine::MeshRenderer>();
+}
+
 template <class T>
 T* TemplateComponent(const char* name) {
-    engine::GameObject* root = engine::Templates::Get(name);
-    return root ? root->GetComponent<T>() : nullptr;
+    engine::GameObject* original = engine::Templates::Get(name);
+    return original ? original->GetComponent<T>() : nullptr;
+}
+
+// "GunnerHenchman": the henchman with a gun that fires one warned danger shot per attack.
+void BuildGunnerHenchman(engine::GameObject& root) {
+    BuildHenchman(root);
+    auto* enemy = root.GetComponent<zorvik::Enemy>();
+    engine::Transform* spine = root.GetTransform()->Find("PuppetNode/Puppet/Spine");
+    engine::GameObject* muzzle = Child("Muzzle", spine ? spine : root.GetTransform(), root.GetLayer());
+    muzzle->GetTransform()->SetLocalPosition({0.0f, 0.2f, 0.6f});
+    auto* launcher = root.AddComponent<zorvik::EnemyBulletLauncher>();
+    launcher->enemy = enemy;
+    launcher->health = enemy->health;
+    launcher->muzzle = muzzle->GetTransform();
+    launcher->defaultProjectile = TemplateComponent<zorvik::Projectile>("Projectiles.EnemyBullet");
+    launcher->dangerProjectile = TemplateComponent<zorvik::Projectile>("Projectiles.EnemyDangerBullet");
+    launcher->dangerShotWarning = TemplateComponent<zorvik::DangerShotWarning>("DangerShotWarning");
+    launcher->firstShotAlwaysDangerous = true;
+    launcher->dangerWarningTime = 0.8f;
 }
 
 void BuildMissileHenchman(engine::GameObject& root) {
@@ -142,6 +182,9 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
     if (done) return;
     done = true;
     engine::Templates::Register("Henchman", BuildHenchman);
+    engine::Templates::Register("Projectiles.EnemyBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, false); });
+    engine::Templates::Register("Projectiles.EnemyDangerBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, true); });
+    engine::Templates::Register("GunnerHenchman", BuildGunnerHenchman);
     engine::Templates::Register("MissileHenchman", BuildMissileHenchman);
 }, -100};
 

@@ -68,7 +68,10 @@ engine::Mesh* Mesh(const std::string& name) { return engine::World::CreateAsset<
 engine::Material* Material(const std::string& name) { return engine::World::CreateAsset<engine::Material>(name); }
 
 // A thrown-off layer: a small rigid body that tumbles away; the end-of-level reclaim takes it back.
+// It flies on the CollisionFX layer, which the hero passes: thrown from inside him, it would
+// otherwise shove him into the ground.
 void BuildFlyOff(engine::GameObject& root, const std::string& name) {
+    root.SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::CollisionFX));
     root.AddComponent<engine::MeshFilter>()->SetSharedMesh(Mesh(name + "Mesh"));
     root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Material(name));
     root.AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.3f, 0.4f});
@@ -263,6 +266,19 @@ void DressHero(engine::GameObject& root, zorvik::Hero& hero, zorvik::Shootable& 
 
 namespace {
 
+// "MetalFloorZone": a stretch of metal floor (its box sized by the level); while the hero is on it,
+// his steps and landings ring.
+void BuildMetalFloorZone(engine::GameObject& zone) {
+    zone.SetLayer(engine::Layers::NameToLayer("Ignore Raycast"));  // shots pass through the zone
+    auto* trigger = zone.AddComponent<engine::BoxCollider>();
+    trigger->SetSize({4.0f, 1.0f, 4.0f});
+    trigger->SetIsTrigger(true);
+    auto* set = zone.AddComponent<zorvik::HeroAudio>();
+    set->footsteps = Sound("FootstepsMetal");
+    set->landing = Clip("LandingMetal");
+    zone.AddComponent<zorvik::ProxyHeroAudio>()->heroAudio = set;
+}
+
 const engine::Statics::Registration registration{"Content.HeroArmourTemplates", [] {
     static bool done = false;
     if (done) return;
@@ -270,22 +286,9 @@ const engine::Statics::Registration registration{"Content.HeroArmourTemplates", 
     RegisterPieces();
     RegisterBlinkerAndBlood();
     RegisterVoiceSets();
+    engine::Templates::Register("MetalFloorZone", BuildMetalFloorZone);
 }, -100};
 
 }  // namespace
-
-// A stretch of metal floor: while the hero is on it, its steps and landings ring.
-void AddMetalFloorZone(const engine::Vector3& position, const engine::Vector3& size) {
-    engine::GameObject* zone = engine::GameObject::Create("MetalFloorZone");
-    zone->SetLayer(engine::Layers::NameToLayer("Ignore Raycast"));  // shots pass through the zone
-    zone->GetTransform()->SetPosition(position);
-    auto* trigger = zone->AddComponent<engine::BoxCollider>();
-    trigger->SetSize(size);
-    trigger->SetIsTrigger(true);
-    auto* set = zone->AddComponent<zorvik::HeroAudio>();
-    set->footsteps = Sound("FootstepsMetal");
-    set->landing = Clip("LandingMetal");
-    zone->AddComponent<zorvik::ProxyHeroAudio>()->heroAudio = set;
-}
 
 }  // namespace content

@@ -54,8 +54,12 @@ zorvik::Pickup* BuildPickup(engine::GameObject& root, const char* material) {
     root.AddComponent<engine::BoxCollider>()->SetSize({1.2f, 1.2f, 1.2f});
     root.AddComponent<zorvik::UIElement>();
     auto* extra = root.AddComponent<zorvik::RendererExtra>();
+    extra->mainRenderer = renderer;
+    // Recycled by the pickup itself: no sound or particles to wait for.
     auto* recycler = root.AddComponent<zorvik::RecycleObject>();
     recycler->recycleWhen = zorvik::RecycleWhen::Custom;
+    recycler->onSoundEnd = false;
+    recycler->onEmitterLifetime = false;
     auto* pickup = root.AddComponent<zorvik::Pickup>();
     pickup->rendererExtra = extra;
     pickup->recycler = recycler;

@@ -50,7 +50,8 @@ struct ProjectSettings {
 const ProjectSettings projectSettings;
 
 // Parked objects (speed-pooled projectiles stay active there) touch nothing; a grenade in flight
-// passes the hero and other grenades; enemy shots in flight pass the enemies and each other.
+// passes the hero and other grenades; enemy shots in flight pass the enemies and each other; debris
+// passes the hero.
 void ApplyCollisionMatrix() {
     using L = zorvik::Constants::Layers;
     const int disabled = engine::Layers::NameToLayer(L::Disabled);
@@ -61,6 +62,7 @@ void ApplyCollisionMatrix() {
     const int enemyBulletTravel = engine::Layers::NameToLayer(L::EnemyBulletTravel);
     for (const char* name : {L::Enemy, L::EnemyBulletTravel})
         engine::Physics::IgnoreLayerCollision(enemyBulletTravel, engine::Layers::NameToLayer(name));
+    engine::Physics::IgnoreLayerCollision(engine::Layers::NameToLayer(L::CollisionFX), engine::Layers::NameToLayer(L::Hero));
 }
 
 const engine::Statics::Registration collisionMatrix{"Content.CollisionMatrix", [] { ApplyCollisionMatrix(); }, -30};

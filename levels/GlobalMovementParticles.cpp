@@ -5,7 +5,9 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<GlobalMovementParticles> registration{"GlobalMovementParticles"};
+const engine::ClassRegistration<GlobalMovementParticles> registration{"GlobalMovementParticles", [](auto& c) {
+    c.Field("updateSelf", &GlobalMovementParticles::updateSelf);
+}};
 }  // namespace
 
 void GlobalMovementParticles::UpdateSystem() {}

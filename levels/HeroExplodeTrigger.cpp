@@ -10,7 +10,12 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<HeroExplodeTrigger> registration{"HeroExplodeTrigger"};
+const engine::ClassRegistration<HeroExplodeTrigger> registration{"HeroExplodeTrigger", [](auto& c) {
+    c.Field("followSpline", &HeroExplodeTrigger::followSpline)
+        .Field("explosionVelocity", &HeroExplodeTrigger::explosionVelocity)
+        .Field("additiveExplosionVelocity", &HeroExplodeTrigger::additiveExplosionVelocity)
+        .Field("slowTimeDuration", &HeroExplodeTrigger::slowTimeDuration);
+}};
 constexpr float kSlowTimeScale = 0.2f;
 }  // namespace
 

@@ -8,7 +8,9 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<MorotcycleMountTrigger> registration{"MorotcycleMountTrigger"};
+const engine::ClassRegistration<MorotcycleMountTrigger> registration{"MorotcycleMountTrigger", [](auto& c) {
+    c.Field("mountAnimation", &MorotcycleMountTrigger::mountAnimation);
+}};
 }  // namespace
 
 void MorotcycleMountTrigger::Awake() {

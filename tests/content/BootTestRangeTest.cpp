@@ -20,6 +20,7 @@
 #include "engine/physics/CharacterController.h"
 #include "combat/Weapon.h"
 #include "hero/Hero.h"
+#include "hero/HeroArmourController.h"
 #include "hero/HeroCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/input/Screen.h"
@@ -137,6 +138,26 @@ TEST_F(BootTestRangeTest, ATapOnADummyAimsTheHerosWeaponAtIt) {
     });
     Tap({screen.x, screen.y});
     EXPECT_EQ(aimedAt, dummy->GetComponent<zorvik::Shootable>());
+}
+
+// Armour thrown off from inside the hero tumbles away without shoving him into the ground: he
+// still stands on it and then runs along it.
+TEST_F(BootTestRangeTest, LostArmourLeavesTheHeroStandingOnTheGround) {
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+    zorvik::Hero* hero = zorvik::Hero::GetHero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->ArmourController.Get(), nullptr);
+    const int layers = hero->ArmourController->ArmourLevel();
+    for (int hit = 0; hit < 2; ++hit) {
+        hero->ArmourController->Damage();
+        RunSeconds(1.5);
+    }
+    EXPECT_LT(hero->ArmourController->ArmourLevel(), layers);
+    EXPECT_NEAR(hero->GetTransform()->GetPosition().y, 0.0f, 0.3f);
+    hero->SetFollowSpline(engine::GameObject::Find("HeroPath")->GetComponent<engine::Spline>());
+    hero->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.2f);
+    RunSeconds(1.0);
+    EXPECT_NEAR(hero->GetTransform()->GetPosition().y, 0.0f, 0.3f) << "running on the ground, not falling";
 }
 
 TEST_F(BootTestRangeTest, TheHeroRunsTheRangePathAndJumpsAtASwipe) {
