@@ -1,16 +1,24 @@
-// The henchman template: an enemy on the Enemy layer with 3 hit points, a kinematic box puppet under
-// its node carrying the body hit zone and the model, a spine bone that turns toward the hero, and an
-// animator whose placeholder states the spawns fill with the clips below. Its attack prepares one
-// shot half-way through; without a death clip it dies as a ragdoll.
+// The henchman templates: an enemy on the Enemy layer, a kinematic box puppet under its node carrying
+// the body hit zone and the model, a spine bone that turns toward the hero with the hat's node on it,
+// and an animator whose placeholder states the spawns fill with the clips below. Its attack prepares
+// one shot half-way through, which its launcher fires as a bullet or, announced, a danger bullet; it
+// pays coins when it dies and without a death clip falls as a ragdoll. The hatted henchman always
+// wears the hat. Tuned numbers are the data files under data/Actors/.
 #include <string>
 
 #include "audiofx/RendererExtra.h"
 #include "combat/Health.h"
 #include "combat/ImpactResult.h"
 #include "combat/Shootable.h"
+#include "content/ActorTuning.h"
 #include "core/save/Constants.h"
+#include "enemies/CoinsOnDeath.h"
+#include "enemies/Coin.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimator.h"
+#include "enemies/EnemyBullet.h"
+#include "enemies/EnemyBulletLauncher.h"
+#include "enemies/EnemyHat.h"
 #include "enemies/RigidbodyEvents.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -18,13 +26,21 @@
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "missions/DangerShotWarning.h"
 
 namespace {
+
+template <class T>
+T* Component(const char* templateName) {
+    engine::GameObject* found = engine::Templates::Get(templateName);
+    return found ? found->GetComponent<T>() : nullptr;
+}
 
 engine::GameObject* Child(const std::string& name, engine::Transform* parent, int layer) {
     engine::GameObject* child = engine::GameObject::Create(name);
@@ -68,6 +84,10 @@ void BuildHenchman(engine::GameObject& root) {
     zone->victomType = zorvik::VictomType::Enemy;
     engine::GameObject* spine = Child("Spine", puppet->GetTransform(), layer);
     spine->GetTransform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+    engine::GameObject* hatNode = Child("HatNode", spine->GetTransform(), layer);
+    hatNode->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
+    engine::GameObject* muzzle = Child("Muzzle", puppet->GetTransform(), layer);
+    muzzle->GetTransform()->SetLocalPosition({0.0f, 0.4f, -0.6f});
 
     auto* model = root.AddComponent<zorvik::RendererExtra>();
     model->mainRenderer = renderer;
@@ -83,6 +103,8 @@ void BuildHenchman(engine::GameObject& root) {
     enemy->flailRenderer = renderer;
     enemy->isCountedAsHenchman = true;
     enemy->preAllocationCount = 2;
+    enemy->hatTemplate = Component<zorvik::EnemyHat>("EnemyHat");
+    enemy->hatNode = hatNode->GetTransform();
 
     zorvik::EnemySpawnParameters& defaults = enemy->defaultParameters;
     defaults.defaultPosition = engine::AnimationClip::Create("HenchmanDefault", 0.5f);
@@ -101,7 +123,70 @@ void BuildHenchman(engine::GameObject& root) {
     defaults.firstAttackDelay = 1.0f;
 
     root.AddComponent<zorvik::EnemyAnimator>()->enemy = enemy;
+
+    auto* launcher = root.AddComponent<zorvik::EnemyBulletLauncher>();
+    launcher->enemy = enemy;
+    launcher->health = health;
+    launcher->muzzle = muzzle->GetTransform();
+    launcher->defaultProjectile = Component<zorvik::EnemyBullet>("EnemyBullet");
+    launcher->dangerProjectile = Component<zorvik::EnemyBullet>("EnemyDangerBullet");
+    launcher->dangerShotWarning = Component<zorvik::DangerShotWarning>("DangerShotWarning");
+
+    auto* coins = root.AddComponent<zorvik::CoinsOnDeath>();
+    coins->coinTemplate = Component<zorvik::Coin>("CoinToken");
+    coins->health = health;
+    coins->spawnPoint = spine->GetTransform();
 }
+
+void BuildTunedHenchman(engine::GameObject& root) {
+    BuildHenchman(root);
+    content::ApplyTuning(root, "Henchman");
+}
+
+// The same henchman, always in his hat: it attacks on the with-hat interval and fires more danger shots.
+void BuildHattedHenchman(engine::GameObject& root) {
+    BuildHenchman(root);
+    auto* enemy = root.GetComponent<zorvik::Enemy>();
+    enemy->randomiseHat = false;
+    enemy->defaultParameters.hasHat = true;
+    content::ApplyTuning(root, "HattedHenchman");
+}
+
+// The hat: a small box the wearer's hit zones ignore, returned with its wearer.
+void BuildHat(engine::GameObject& root) {
+    root.SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Enemy));
+    auto* box = root.AddComponent<engine::BoxCollider>();
+    box->SetSize({0.6f, 0.3f, 0.6f});
+    box->SetIsTrigger(true);
+    root.AddComponent<engine::MeshRenderer>();
+    root.AddComponent<zorvik::EnemyHat>()->Collider = box;
+}
+
+// The straight shot: a small sphere flying without gravity; the danger bullet is also a target the
+// hero can shoot back.
+void BuildEnemyBullet(engine::GameObject& root, bool dangerous) {
+    const char* layer = dangerous ? zorvik::Constants::Layers::EnemyDangerBullet : zorvik::Constants::Layers::EnemyBulletTravel;
+    root.SetLayer(engine::Layers::NameToLayer(layer));
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    auto* sphere = root.AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(dangerous ? 0.35f : 0.2f);
+    auto* renderer = root.AddComponent<engine::MeshRenderer>();
+    auto* bullet = root.AddComponent<zorvik::EnemyBullet>();
+    bullet->Rigidbody = body;
+    bullet->sphereCollider = sphere;
+    bullet->onTopRenderer = renderer;
+    bullet->dangerous = dangerous;
+    if (dangerous) {
+        auto* health = root.AddComponent<zorvik::Health>();
+        auto* target = root.AddComponent<zorvik::Shootable>();
+        target->Collider = sphere;
+        target->Health = health;
+        bullet->shootable = target;
+    }
+    content::ApplyTuning(root, dangerous ? "EnemyDangerBullet" : "EnemyBullet");
+}
+
 
 // Registered at the first reset, once every static table of the game exists; the template table
 // keeps what is registered then across later resets.
@@ -109,7 +194,11 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Templates::Register("Henchman", BuildHenchman);
+    engine::Templates::Register("EnemyBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, false); });
+    engine::Templates::Register("EnemyDangerBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, true); });
+    engine::Templates::Register("EnemyHat", BuildHat);
+    engine::Templates::Register("Henchman", BuildTunedHenchman);
+    engine::Templates::Register("HattedHenchman", BuildHattedHenchman);
 }, -100};
 
 }  // namespace

@@ -20,7 +20,9 @@ std::vector<int> RandomEnemyCollection::enemyIndicies;
 std::shared_ptr<StatCounter> RandomEnemyCollection::RandomEnemy::missionCounter;
 
 namespace {
-const engine::ClassRegistration<RandomEnemyCollection> registration{"RandomEnemyCollection"};
+const engine::ClassRegistration<RandomEnemyCollection> registration{"RandomEnemyCollection", [](auto& c) {
+    c.Field("defaultEnemy", &RandomEnemyCollection::defaultEnemy);
+}};
 const engine::Statics::Registration reset{"RandomEnemyCollection", [] {
     RandomEnemyCollection::collectionChanceTally.clear();
     RandomEnemyCollection::enemyIndicies.clear();
