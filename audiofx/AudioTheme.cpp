@@ -3,6 +3,7 @@
 #include "audiofx/AmbientSoundController.h"
 #include "audiofx/AudioController.h"
 #include "audiofx/MusicController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Statics.h"
 #include "engine/math/Random.h"
@@ -21,7 +22,13 @@ const engine::Statics::Registration reset{"AudioTheme", [] {
     AudioTheme::onAudioThemeChanged.Clear();
 }};
 const engine::ClassRegistration<AudioTheme> registration{"AudioTheme", [](auto& c) {
-    c.Method("AutoMix", &AudioTheme::AutoMix).Method("SwitchMusic", &AudioTheme::SwitchMusic);
+    c.Method("AutoMix", &AudioTheme::AutoMix)
+        .Method("SwitchMusic", &AudioTheme::SwitchMusic)
+        .Field("musicThemes", &AudioTheme::musicThemes)
+        .Field("ambientSound", &AudioTheme::ambientSound)
+        .Field("defaultMusicTheme", &AudioTheme::defaultMusicTheme)
+        .Field("autoPlay", &AudioTheme::autoPlay)
+        .Field("musicBalance", &AudioTheme::musicBalance);
 }};
 
 constexpr const char* kAutoMix = "AutoMix";

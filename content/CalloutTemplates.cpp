@@ -105,21 +105,9 @@ zorvik::CalloutManager::Templates List(std::initializer_list<const char*> names)
     return list;
 }
 
-// Registered before the template table takes its baseline, so resets keep them.
-const engine::Statics::Registration registration{"Content.CalloutTemplates", [] {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    for (const Award& award : Awards())
-        engine::Templates::Register(award.name, [award](engine::GameObject& root) { BuildCallout(root, award); });
-}, -100};
-
-}  // namespace
-
-void AddCalloutManager(engine::GameObject& root) {
-    engine::GameObject* managerObject = Child(root, "CalloutManager");
-    managerObject->SetActive(false);
-    auto* manager = managerObject->AddComponent<zorvik::CalloutManager>();
+// The level's "CalloutManager" template: which callout every kill award shows.
+void BuildCalloutManager(engine::GameObject& managerObject) {
+    auto* manager = managerObject.AddComponent<zorvik::CalloutManager>();
     manager->multiKill = List({"Callout.MultiKill2", "Callout.MultiKill3", "Callout.MultiKill4"});
     manager->headshotStreak = List({"Callout.HeadshotStreak"});
     manager->powerShot = List({"Callout.PowerShot1", "Callout.PowerShot2", "Callout.PowerShot3"});
@@ -136,7 +124,18 @@ void AddCalloutManager(engine::GameObject& root) {
     // The common awards are pooled up front so the first kills do not build objects.
     manager->preAllocate = List({"Callout.MultiKill2", "Callout.HeadshotStreak", "Callout.PowerShot1",
                                  "Callout.ChainKill", "Callout.RapidKill", "Callout.QuickDraw"});
-    managerObject->SetActive(true);
 }
+
+// Registered before the template table takes its baseline, so resets keep them.
+const engine::Statics::Registration registration{"Content.CalloutTemplates", [] {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const Award& award : Awards())
+        engine::Templates::Register(award.name, [award](engine::GameObject& root) { BuildCallout(root, award); });
+    engine::Templates::Register("CalloutManager", BuildCalloutManager);
+}, -100};
+
+}  // namespace
 
 }  // namespace content

@@ -1,9 +1,10 @@
-// The henchman templates: an enemy on the Enemy layer, a kinematic box puppet under its node carrying
-// the body hit zone and the model, a spine bone that turns toward the hero with the hat's node on it,
-// and an animator whose placeholder states the spawns fill with the clips below. Its attack prepares
-// one shot half-way through, which its launcher fires as a bullet or, announced, a danger bullet; it
-// pays coins when it dies and without a death clip falls as a ragdoll. The hatted henchman always
-// wears the hat. Tuned numbers are the data files under data/Actors/.
+// The henchman template: an enemy on the Enemy layer with 3 hit points, a kinematic box puppet under
+// its node carrying the body hit zone and the model, a spine bone that turns toward the hero with the
+// node a hat sits on, and an animator whose placeholder states the spawns fill with the clips below.
+// Its attack prepares one shot half-way through; it pays coins when it dies and without a death clip
+// falls as a ragdoll. The gunner henchman adds a gun that answers that shot, with the enemy bullet
+// and danger bullet it fires; the hatted henchman is a gunner who always wears the hat. Tuned numbers
+// are the data files under data/Actors/, the henchman's first and then each variant's own.
 #include <string>
 
 #include "audiofx/RendererExtra.h"
@@ -12,8 +13,8 @@
 #include "combat/Shootable.h"
 #include "content/ActorTuning.h"
 #include "core/save/Constants.h"
-#include "enemies/CoinsOnDeath.h"
 #include "enemies/Coin.h"
+#include "enemies/CoinsOnDeath.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimator.h"
 #include "enemies/EnemyBullet.h"
@@ -36,12 +37,6 @@
 
 namespace {
 
-template <class T>
-T* Component(const char* templateName) {
-    engine::GameObject* found = engine::Templates::Get(templateName);
-    return found ? found->GetComponent<T>() : nullptr;
-}
-
 engine::GameObject* Child(const std::string& name, engine::Transform* parent, int layer) {
     engine::GameObject* child = engine::GameObject::Create(name);
     child->SetLayer(layer);
@@ -59,6 +54,12 @@ engine::AnimatorController* HenchmanController() {
     controller->AddState(shooting, "Shoot", engine::AnimationClip::Create("Shoot", 1.0f));
     controller->AddState(shooting, "Static");
     return controller;
+}
+
+template <class T>
+T* TemplateComponent(const char* name) {
+    engine::GameObject* original = engine::Templates::Get(name);
+    return original ? original->GetComponent<T>() : nullptr;
 }
 
 void BuildHenchman(engine::GameObject& root) {
@@ -86,8 +87,6 @@ void BuildHenchman(engine::GameObject& root) {
     spine->GetTransform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
     engine::GameObject* hatNode = Child("HatNode", spine->GetTransform(), layer);
     hatNode->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
-    engine::GameObject* muzzle = Child("Muzzle", puppet->GetTransform(), layer);
-    muzzle->GetTransform()->SetLocalPosition({0.0f, 0.4f, -0.6f});
 
     auto* model = root.AddComponent<zorvik::RendererExtra>();
     model->mainRenderer = renderer;
@@ -103,7 +102,7 @@ void BuildHenchman(engine::GameObject& root) {
     enemy->flailRenderer = renderer;
     enemy->isCountedAsHenchman = true;
     enemy->preAllocationCount = 2;
-    enemy->hatTemplate = Component<zorvik::EnemyHat>("EnemyHat");
+    enemy->hatTemplate = TemplateComponent<zorvik::EnemyHat>("EnemyHat");
     enemy->hatNode = hatNode->GetTransform();
 
     zorvik::EnemySpawnParameters& defaults = enemy->defaultParameters;
@@ -124,35 +123,13 @@ void BuildHenchman(engine::GameObject& root) {
 
     root.AddComponent<zorvik::EnemyAnimator>()->enemy = enemy;
 
-    auto* launcher = root.AddComponent<zorvik::EnemyBulletLauncher>();
-    launcher->enemy = enemy;
-    launcher->health = health;
-    launcher->muzzle = muzzle->GetTransform();
-    launcher->defaultProjectile = Component<zorvik::EnemyBullet>("EnemyBullet");
-    launcher->dangerProjectile = Component<zorvik::EnemyBullet>("EnemyDangerBullet");
-    launcher->dangerShotWarning = Component<zorvik::DangerShotWarning>("DangerShotWarning");
-
     auto* coins = root.AddComponent<zorvik::CoinsOnDeath>();
-    coins->coinTemplate = Component<zorvik::Coin>("CoinToken");
+    coins->coinTemplate = TemplateComponent<zorvik::Coin>("CoinToken");
     coins->health = health;
     coins->spawnPoint = spine->GetTransform();
 }
 
-void BuildTunedHenchman(engine::GameObject& root) {
-    BuildHenchman(root);
-    content::ApplyTuning(root, "Henchman");
-}
-
-// The same henchman, always in his hat: it attacks on the with-hat interval and fires more danger shots.
-void BuildHattedHenchman(engine::GameObject& root) {
-    BuildHenchman(root);
-    auto* enemy = root.GetComponent<zorvik::Enemy>();
-    enemy->randomiseHat = false;
-    enemy->defaultParameters.hasHat = true;
-    content::ApplyTuning(root, "HattedHenchman");
-}
-
-// The hat: a small box the wearer's hit zones ignore, returned with its wearer.
+// The hat: a small box the wearer's hit zones ignore, returned to its pool with its wearer.
 void BuildHat(engine::GameObject& root) {
     root.SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Enemy));
     auto* box = root.AddComponent<engine::BoxCollider>();
@@ -162,31 +139,65 @@ void BuildHat(engine::GameObject& root) {
     root.AddComponent<zorvik::EnemyHat>()->Collider = box;
 }
 
-// The straight shot: a small sphere flying without gravity; the danger bullet is also a target the
-// hero can shoot back.
+// An enemy shot on the EnemyBulletTravel layer: a small sphere that flies without gravity. A danger
+// shot is slower, so the hero can see it coming and dodge.
 void BuildEnemyBullet(engine::GameObject& root, bool dangerous) {
-    const char* layer = dangerous ? zorvik::Constants::Layers::EnemyDangerBullet : zorvik::Constants::Layers::EnemyBulletTravel;
-    root.SetLayer(engine::Layers::NameToLayer(layer));
+    root.SetLayer(engine::Layers::NameToLayer(dangerous ? zorvik::Constants::Layers::EnemyDangerBullet
+                                                        : zorvik::Constants::Layers::EnemyBulletTravel));
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
+    body->SetIsKinematic(true);
     auto* sphere = root.AddComponent<engine::SphereCollider>();
-    sphere->SetRadius(dangerous ? 0.35f : 0.2f);
-    auto* renderer = root.AddComponent<engine::MeshRenderer>();
+    sphere->SetRadius(0.2f);
     auto* bullet = root.AddComponent<zorvik::EnemyBullet>();
     bullet->Rigidbody = body;
     bullet->sphereCollider = sphere;
-    bullet->onTopRenderer = renderer;
+    bullet->speed = dangerous ? 14.0f : 30.0f;
+    bullet->bulletLength = dangerous ? 0.0f : 0.6f;
     bullet->dangerous = dangerous;
-    if (dangerous) {
-        auto* health = root.AddComponent<zorvik::Health>();
-        auto* target = root.AddComponent<zorvik::Shootable>();
-        target->Collider = sphere;
-        target->Health = health;
-        bullet->shootable = target;
-    }
+    bullet->onTopRenderer = root.AddComponent<engine::MeshRenderer>();
     content::ApplyTuning(root, dangerous ? "EnemyDangerBullet" : "EnemyBullet");
 }
 
+// "GunnerHenchman": the henchman with a gun that fires one warned danger shot per attack.
+void BuildGunnerHenchman(engine::GameObject& root) {
+    BuildHenchman(root);
+    auto* enemy = root.GetComponent<zorvik::Enemy>();
+    engine::Transform* spine = root.GetTransform()->Find("PuppetNode/Puppet/Spine");
+    engine::GameObject* muzzle = Child("Muzzle", spine ? spine : root.GetTransform(), root.GetLayer());
+    muzzle->GetTransform()->SetLocalPosition({0.0f, 0.2f, 0.6f});
+    auto* launcher = root.AddComponent<zorvik::EnemyBulletLauncher>();
+    launcher->enemy = enemy;
+    launcher->health = enemy->health;
+    launcher->muzzle = muzzle->GetTransform();
+    launcher->defaultProjectile = TemplateComponent<zorvik::Projectile>("Projectiles.EnemyBullet");
+    launcher->dangerProjectile = TemplateComponent<zorvik::Projectile>("Projectiles.EnemyDangerBullet");
+    launcher->dangerShotWarning = TemplateComponent<zorvik::DangerShotWarning>("DangerShotWarning");
+    launcher->firstShotAlwaysDangerous = true;
+    launcher->dangerWarningTime = 0.8f;
+}
+
+void BuildTunedHenchman(engine::GameObject& root) {
+    BuildHenchman(root);
+    content::ApplyTuning(root, "Henchman");
+}
+
+void BuildTunedGunnerHenchman(engine::GameObject& root) {
+    BuildGunnerHenchman(root);
+    content::ApplyTuning(root, "Henchman");
+    content::ApplyTuning(root, "GunnerHenchman");
+}
+
+// A gunner who always wears the hat: he attacks on the with-hat interval and fires more danger shots.
+void BuildHattedHenchman(engine::GameObject& root) {
+    BuildGunnerHenchman(root);
+    auto* enemy = root.GetComponent<zorvik::Enemy>();
+    enemy->randomiseHat = false;
+    enemy->defaultParameters.hasHat = true;
+    content::ApplyTuning(root, "Henchman");
+    content::ApplyTuning(root, "GunnerHenchman");
+    content::ApplyTuning(root, "HattedHenchman");
+}
 
 // Registered at the first reset, once every static table of the game exists; the template table
 // keeps what is registered then across later resets.
@@ -194,10 +205,11 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Templates::Register("EnemyBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, false); });
-    engine::Templates::Register("EnemyDangerBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, true); });
     engine::Templates::Register("EnemyHat", BuildHat);
     engine::Templates::Register("Henchman", BuildTunedHenchman);
+    engine::Templates::Register("Projectiles.EnemyBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, false); });
+    engine::Templates::Register("Projectiles.EnemyDangerBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, true); });
+    engine::Templates::Register("GunnerHenchman", BuildTunedGunnerHenchman);
     engine::Templates::Register("HattedHenchman", BuildHattedHenchman);
 }, -100};
 

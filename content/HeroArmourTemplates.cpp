@@ -263,6 +263,19 @@ void DressHero(engine::GameObject& root, zorvik::Hero& hero, zorvik::Shootable& 
 
 namespace {
 
+// "MetalFloorZone": a stretch of metal floor (its box sized by the level); while the hero is on it,
+// his steps and landings ring.
+void BuildMetalFloorZone(engine::GameObject& zone) {
+    zone.SetLayer(engine::Layers::NameToLayer("Ignore Raycast"));  // shots pass through the zone
+    auto* trigger = zone.AddComponent<engine::BoxCollider>();
+    trigger->SetSize({4.0f, 1.0f, 4.0f});
+    trigger->SetIsTrigger(true);
+    auto* set = zone.AddComponent<zorvik::HeroAudio>();
+    set->footsteps = Sound("FootstepsMetal");
+    set->landing = Clip("LandingMetal");
+    zone.AddComponent<zorvik::ProxyHeroAudio>()->heroAudio = set;
+}
+
 const engine::Statics::Registration registration{"Content.HeroArmourTemplates", [] {
     static bool done = false;
     if (done) return;
@@ -270,22 +283,9 @@ const engine::Statics::Registration registration{"Content.HeroArmourTemplates", 
     RegisterPieces();
     RegisterBlinkerAndBlood();
     RegisterVoiceSets();
+    engine::Templates::Register("MetalFloorZone", BuildMetalFloorZone);
 }, -100};
 
 }  // namespace
-
-// A stretch of metal floor: while the hero is on it, its steps and landings ring.
-void AddMetalFloorZone(const engine::Vector3& position, const engine::Vector3& size) {
-    engine::GameObject* zone = engine::GameObject::Create("MetalFloorZone");
-    zone->SetLayer(engine::Layers::NameToLayer("Ignore Raycast"));  // shots pass through the zone
-    zone->GetTransform()->SetPosition(position);
-    auto* trigger = zone->AddComponent<engine::BoxCollider>();
-    trigger->SetSize(size);
-    trigger->SetIsTrigger(true);
-    auto* set = zone->AddComponent<zorvik::HeroAudio>();
-    set->footsteps = Sound("FootstepsMetal");
-    set->landing = Clip("LandingMetal");
-    zone->AddComponent<zorvik::ProxyHeroAudio>()->heroAudio = set;
-}
 
 }  // namespace content

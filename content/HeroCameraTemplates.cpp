@@ -5,6 +5,7 @@
 // hero over the podium backdrop. The damage and flash quads hang in front of the view camera.
 #include <string>
 
+#include "audiofx/AudioListenerStack.h"
 #include "core/save/Constants.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -130,12 +131,24 @@ void BuildHeroCamera(engine::GameObject& root) {
     camera->falloffDistance = 100.0f;
 }
 
+// "LevelHeroCamera": the rig as a level holds it. Its view is the "LevelCamera", whose listener
+// hears the level over the UI camera's while the level is loaded.
+void BuildLevelHeroCamera(engine::GameObject& root) {
+    BuildHeroCamera(root);
+    engine::Camera* view = root.GetComponent<zorvik::HeroCamera>()->cameraNode.Get();
+    view->GetGameObject()->SetName("LevelCamera");
+    auto* stack = view->GetGameObject()->AddComponent<zorvik::AudioListenerStack>();
+    stack->stackPriority = 10;
+    stack->disableCameras.emplace_back(view);
+}
+
 // Registered before the template and resource tables take their baselines, so resets keep them.
 const engine::Statics::Registration content{"Content.HeroCameraTemplates", [] {
     static bool done = false;
     if (done) return;
     done = true;
     engine::Templates::Register("HeroCamera", BuildHeroCamera);
+    engine::Templates::Register("LevelHeroCamera", BuildLevelHeroCamera);
 }, -100};
 
 }  // namespace

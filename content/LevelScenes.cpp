@@ -1,9 +1,7 @@
-// The build list of every scene, and the level scenes: the rig every level shares (hero, camera,
-// music, callouts, start location, difficulty, controller) and the test range, with what the level's
-// data file under data/Levels/ holds, read by the level loader (its ground, target dummies and a
-// mission). The tutorial's stand-in completes the tutorial after a short play and returns to the
-// main menu, as the finished level does.
-#include <limits>
+// The build list of every scene, and the level scenes. A level scene is data: its own file under
+// data/Levels/ and the rig every level shares, data/Levels/LevelRig.json, both read by the level
+// loader. What stays here is what data cannot say: the target dummy's template and the cut to the
+// level's start framing once the scene is in.
 #include <string>
 #include <vector>
 
@@ -11,43 +9,18 @@
 #include "audiofx/RendererExtra.h"
 #include "combat/Health.h"
 #include "combat/Shootable.h"
-#include "audiofx/AudioListenerStack.h"
-#include "audiofx/AudioTheme.h"
 #include "combat/ShootableImpactEffects.h"
-#include "core/save/Constants.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/TagsAndLayers.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/Transform.h"
-#include "engine/spline/Spline.h"
-#include "hero/Hero.h"
-#include "engine/scene/Instantiate.h"
-#include "hero/HeroArmourController.h"
-#include "engine/math/AnimationCurve.h"
-#include "levels/DifficultyManager.h"
-#include "levels/HeroMovementStateTrigger.h"
-#include "levels/LevelController.h"
 #include "hero/HeroCamera.h"
 #include "hero/HeroCameraSettings.h"
 #include "levels/LevelLoader.h"
-#include "levels/LevelStandIn.h"
-#include "levels/StartLocation.h"
-
-namespace content {
-void AddCalloutManager(engine::GameObject& root);
-void AddMetalFloorZone(const engine::Vector3& position, const engine::Vector3& size);
-}
 
 namespace {
 
@@ -60,7 +33,7 @@ zorvik::EffectDefinition* Effect(const char* name) {
 }
 
 // A shootable box with 30 hit points and counted visibility: the "TargetDummy" the level files
-// place on the range.
+// place for target practice.
 void BuildTargetDummy(engine::GameObject& dummy) {
     auto* box = dummy.AddComponent<engine::BoxCollider>();
     box->SetSize({1.0f, 2.0f, 1.0f});
@@ -80,87 +53,8 @@ void BuildTargetDummy(engine::GameObject& dummy) {
     shootable->impactEffects = effects;
 }
 
-// The range's path, ledge and ladder; its ground, dummies and mission are the level's data file.
-void BuildTestRange() {
-    // The hero's path runs along the strip in front of the dummies, past a ledge and a ladder.
-    engine::GameObject* path = engine::GameObject::Create("HeroPath");
-    auto* spline = path->AddComponent<engine::Spline>();
-    spline->AddNode({0.0f, 0.0f, -3.0f});
-    spline->AddNode({60.0f, 0.0f, -3.0f});
-    engine::GameObject* ledge = engine::GameObject::Create("Ledge");
-    ledge->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Ground));
-    ledge->GetTransform()->SetPosition({40.0f, 2.5f, -1.5f});
-    ledge->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 0.2f, 1.0f});
-    engine::GameObject* hang = engine::GameObject::Create("Hang");
-    hang->GetTransform()->SetParent(ledge->GetTransform(), false);
-    hang->GetTransform()->SetLocalPosition({0.0f, -2.0f, -1.5f});
-    engine::GameObject* ladder = engine::GameObject::Create("Ladder");
-    ladder->GetTransform()->SetPosition({50.0f, 0.0f, -2.0f});
-    ladder->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 6.0f, 0.2f});
-    engine::GameObject* rungs = engine::GameObject::Create("LadderAttach");
-    rungs->GetTransform()->SetParent(ladder->GetTransform(), false);
-    rungs->GetTransform()->SetLocalPosition({0.0f, 0.0f, -1.0f});
-}
-
-engine::AudioClip* MusicClip(const char* name) {
-    return engine::Resources::Load<engine::AudioClip>(std::string("MusicClips/") + name);
-}
-
-// The level's camera hears the level over the UI camera's listener while the level is loaded.
-void AddLevelListener(engine::GameObject& cameraObject, engine::Camera* camera) {
-    if (!cameraObject.GetComponent<engine::AudioListener>()) cameraObject.AddComponent<engine::AudioListener>();
-    auto* stack = cameraObject.AddComponent<zorvik::AudioListenerStack>();
-    stack->stackPriority = 10;
-    stack->disableCameras.emplace_back(camera);
-}
-
-// Every level plays its two loops in turn over the wind, a little under the menu's music.
-void AddLevelTheme(engine::GameObject& root) {
-    auto* theme = root.AddComponent<zorvik::AudioTheme>();
-    theme->musicThemes = {MusicClip("LevelLoop1"), MusicClip("LevelLoop2")};
-    theme->ambientSound = MusicClip("AmbientWind");
-    theme->musicBalance = -3.0f;
-    theme->defaultMusicTheme = true;
-    theme->autoPlay = true;
-}
-
-// Sequences wait only while a hero lives, so the range places the hero at its start when the scene
-// has none; enemies speak and leave by what the main camera sees, so the level camera is it when
-// none is.
-void AddTestRangeHero() {
-    if (!engine::Camera::Main())
-        if (engine::GameObject* view = engine::GameObject::Find("LevelCamera")) view->SetTag("MainCamera");
-    if (!engine::GameObject::FindObjectOfType<zorvik::Hero>())
-        if (const engine::GameObject* heroTemplate = engine::Templates::Get("Hero")) {
-            engine::GameObject* hero = engine::Instantiate(heroTemplate, engine::Vector3::Zero(), engine::Quaternion::Identity());
-            hero->SetName("Hero");
-        }
-}
-
-// Where the hero starts, facing +x: a volume that puts him in his standing state and becomes the
-// first checkpoint.
-void BuildStartLocation() {
-    engine::GameObject* start = engine::GameObject::Create("StartLocation");
-    start->SetLayer(zorvik::Constants::Layers::HeroTriggerLayerInt);
-    start->SetActive(false);
-    start->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
-    auto* box = start->AddComponent<engine::BoxCollider>();
-    box->SetIsTrigger(true);
-    box->SetSize({2.0f, 4.0f, 4.0f});
-    start->AddComponent<zorvik::HeroMovementStateTrigger>()->triggerState = zorvik::HeroAnimationStates::IdleStand;
-    start->AddComponent<zorvik::StartLocation>();
-    start->SetActive(true);
-}
-
-// Harder levels give enemies less time to aim and more danger shots.
-void AddDifficulty(engine::GameObject& root) {
-    auto* difficulty = root.AddComponent<zorvik::DifficultyManager>();
-    difficulty->EnemyTargetingPerScalarPerDifficultyLevel = engine::AnimationCurve::Linear(0.0f, 1.0f, 3.0f, 0.7f);
-    difficulty->EnemyDangerShotChanceScalarPerDifficultyLevel = engine::AnimationCurve::Linear(0.0f, 1.0f, 3.0f, 1.6f);
-}
-
-// Until the level's camera triggers hand framings over, the rig cuts to this one once the scene is
-// in: far enough back to see the whole range ahead of the hero.
+// Until the level's camera triggers hand framings over, the rig cuts to the rig file's
+// "LevelStartFraming" once the scene is in.
 void CutToLevelStartFraming(engine::Scene*, engine::LoadSceneMode) {
     zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
     const engine::GameObject* framing = engine::GameObject::Find("LevelStartFraming");
@@ -168,42 +62,11 @@ void CutToLevelStartFraming(engine::Scene*, engine::LoadSceneMode) {
     if (rig && settings) rig->Cut(settings->settings);
 }
 
-void BuildHeroCamera() {
-    engine::GameObject* rig = engine::Instantiate(engine::Templates::Get("HeroCamera"));
-    if (!rig) return;
-    rig->SetName("HeroCamera");
-    const auto* camera = rig->GetComponent<zorvik::HeroCamera>();
-    engine::Camera* view = camera->cameraNode.Get();
-    view->GetGameObject()->SetName("LevelCamera");
-    AddLevelListener(*view->GetGameObject(), view);
-    engine::GameObject* framing = engine::GameObject::Create("LevelStartFraming");
-    auto* settings = framing->AddComponent<zorvik::HeroCameraSettings>();
-    settings->settings.pan = {7.0f, 2.5f, -26.0f};
-    settings->settings.crossfadeDuration = 0.0f;
+void BuildLevel(const std::string& name) {
+    engine::GameObject::Create(name);
+    zorvik::LevelLoader::Load(name);
     engine::SceneManager::sceneLoaded.Remove(&CutToLevelStartFraming);
     engine::SceneManager::sceneLoaded.Add(&CutToLevelStartFraming);
-}
-
-void BuildPlaceholderLevel(const std::string& name) {
-    engine::GameObject* root = engine::GameObject::Create(name);
-    BuildTestRange();
-    AddLevelTheme(*root);
-    content::AddCalloutManager(*root);
-    AddTestRangeHero();
-    zorvik::LevelLoader::Load(name);
-    BuildHeroCamera();
-    content::AddMetalFloorZone({6.0f, 0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
-    // Only the tutorial's stand-in ends its level; every stand-in places the hero.
-    auto* standIn = root->AddComponent<zorvik::LevelStandIn>();
-    standIn->playSeconds = std::numeric_limits<float>::infinity();
-    if (name == SceneHelper::Name(Scene::Beach01)) {
-        standIn->playSeconds = 5.0f;
-        standIn->tutorialFlag = zorvik::Constants::TutorialFlags::TUTORIAL_LEVEL;
-    }
-    BuildStartLocation();
-    AddDifficulty(*root);
-    // Last: once the scene's start-up is over it places the hero at once, so all else must exist.
-    engine::GameObject::Create("LevelController")->AddComponent<zorvik::LevelController>();
 }
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
@@ -219,7 +82,7 @@ const engine::Statics::Registration content{"Content.LevelScenes", [] {
     for (int index = SceneHelper::Index(Scene::Beach01); index < count; ++index) {
         const std::string name = names[index];
         if (engine::SceneManager::IsRegistered(name)) continue;
-        engine::SceneManager::Register(name, [name](engine::Scene&) { BuildPlaceholderLevel(name); });
+        engine::SceneManager::Register(name, [name](engine::Scene&) { BuildLevel(name); });
     }
 }, -100};
 

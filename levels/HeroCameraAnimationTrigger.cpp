@@ -1,13 +1,28 @@
 #include "levels/HeroCameraAnimationTrigger.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/reflect/Registration.h"
+#include "engine/spline/Spline.h"
 #include "hero/HeroCamera.h"
 #include "hero/HeroCameraSettings.h"
 
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<HeroCameraAnimationTrigger> registration{"HeroCameraAnimationTrigger"};
+const engine::ClassRegistration<HeroCameraAnimationTrigger> registration{"HeroCameraAnimationTrigger", [](auto& c) {
+    using S = HeroCameraSettingsData;
+    constexpr auto settings = &HeroCameraAnimationTrigger::cameraSettings;
+    c.Field("canBeExhusted", &HeroCameraAnimationTrigger::canBeExhusted)
+        .Field("proxySettings", &HeroCameraAnimationTrigger::proxySettings)
+        .Field("cameraSettings.fieldOfView", settings, &S::fieldOfView)
+        .Field("cameraSettings.forward", settings, &S::forward)
+        .Field("cameraSettings.pan", settings, &S::pan)
+        .Field("cameraSettings.cameraAnimationClip", settings, &S::cameraAnimationClip)
+        .Field("cameraSettings.crossfadeDuration", settings, &S::crossfadeDuration)
+        .Field("cameraSettings.disableCameraTracking", settings, &S::disableCameraTracking)
+        .Field("cameraSettings.spline", settings, &S::spline)
+        .Field("cameraSettings.point", settings, &S::point);
+}};
 }  // namespace
 
 HeroCameraAnimationTrigger::HeroCameraAnimationTrigger() { Subscribe(); }

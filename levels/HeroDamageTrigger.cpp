@@ -7,7 +7,9 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<HeroDamageTrigger> registration{"HeroDamageTrigger"};
+const engine::ClassRegistration<HeroDamageTrigger> registration{"HeroDamageTrigger", [](auto& c) {
+    c.Field("inheritGlobalMovement", &HeroDamageTrigger::inheritGlobalMovement);
+}};
 }  // namespace
 
 HeroDamageTrigger::HeroDamageTrigger() { onTrigger.Add(this, &HeroDamageTrigger::HeroDamage); }

@@ -14,7 +14,11 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<HeroDeathTrigger> registration{"HeroDeathTrigger"};
+const engine::ClassRegistration<HeroDeathTrigger> registration{"HeroDeathTrigger", [](auto& c) {
+    c.Field("inheritGlobalMovement", &HeroDeathTrigger::inheritGlobalMovement)
+        .Field("disableCollision", &HeroDeathTrigger::disableCollision)
+        .Field("objectiveEvent", &HeroDeathTrigger::objectiveEvent);
+}};
 constexpr float kReturnDelay = 1.0f;
 }  // namespace
 

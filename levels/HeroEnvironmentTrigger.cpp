@@ -13,6 +13,16 @@
 namespace zorvik {
 
 namespace {
+// The authored fields every trigger volume shares.
+const engine::ClassRegistration<HeroEnvironmentTrigger> registration{"HeroEnvironmentTrigger", [](auto& c) {
+    c.Field("triggerWhen", &HeroEnvironmentTrigger::triggerWhen)
+        .Field("pauseWhen", &HeroEnvironmentTrigger::pauseWhen)
+        .Field("resetWhen", &HeroEnvironmentTrigger::resetWhen)
+        .Field("cancelWhen", &HeroEnvironmentTrigger::cancelWhen)
+        .Field("delay", &HeroEnvironmentTrigger::delay)
+        .Field("ignoreHeroIsTriggerableState", &HeroEnvironmentTrigger::ignoreHeroIsTriggerableState)
+        .Field("disableForTesting", &HeroEnvironmentTrigger::disableForTesting);
+}};
 const engine::EnumRegistration<TriggerWhen> triggerWhenNames{
     "TriggerWhen",
     {{"Never", TriggerWhen::Never}, {"Custom", TriggerWhen::Custom}, {"OnEnter", TriggerWhen::OnEnter},

@@ -8,7 +8,9 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<HeroEnvironmentTriggerSequence> registration{"HeroEnvironmentTriggerSequence"};
+const engine::ClassRegistration<HeroEnvironmentTriggerSequence> registration{"HeroEnvironmentTriggerSequence", [](auto& c) {
+    c.Field("blockingTrigger", &HeroEnvironmentTriggerSequence::blockingTrigger);
+}};
 }  // namespace
 
 HeroEnvironmentTriggerSequence::HeroEnvironmentTriggerSequence() { Subscribe(); }

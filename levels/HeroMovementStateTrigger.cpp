@@ -22,7 +22,31 @@ bool HeroMovementStateTrigger::wasTriggerableAtCheckpoint = false;
 
 namespace {
 const engine::ClassRegistration<HeroMovementStateTrigger> registration{
-    "HeroMovementStateTrigger", [](auto& c) { c.Method("AutoFollowOn", &HeroMovementStateTrigger::AutoFollowOn); }};
+    "HeroMovementStateTrigger", [](auto& c) {
+        using T = HeroMovementStateTrigger;
+        c.Method("AutoFollowOn", &T::AutoFollowOn)
+            .Field("triggerState", &T::triggerState)
+            .Field("followOnState", &T::followOnState)
+            .Field("overrideReviveState", &T::overrideReviveState)
+            .Field("followSpline", &T::followSpline)
+            .Field("optionalAttachNode", &T::optionalAttachNode)
+            .Field("mirrorHero", &T::mirrorHero)
+            .Field("autoFollowOn", &T::autoFollowOn)
+            .Field("autoFollowTime", &T::autoFollowTime)
+            .Field("disableCheckpoint", &T::disableCheckpoint)
+            .Field("reviveAtDeathPosition", &T::reviveAtDeathPosition)
+            .Field("canBeExhusted", &T::canBeExhusted)
+            .Field("targetingPrediction", &T::targetingPrediction)
+            .Field("ignoreZeroVeloctiy", &T::ignoreZeroVeloctiy)
+            .Field("nonInteractable", &T::nonInteractable)
+            .Field("disableJump", &T::disableJump)
+            .Field("disableDodge", &T::disableDodge)
+            .Field("attachOffsetScalar", &T::attachOffsetScalar)
+            .Field("animationStartTimeNormalised", &T::animationStartTimeNormalised)
+            .Field("crossfade", &T::crossfade)
+            .Field("overrideSpeed", &T::overrideSpeed)
+            .Field("speed", &T::speed);
+    }};
 const engine::Statics::Registration reset{"HeroMovementStateTrigger", [] { HeroMovementStateTrigger::Reset(); }};
 const engine::EnumRegistration<HeroAnimationStates> stateNames{
     "HeroAnimationStates",

@@ -8,7 +8,9 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<HeroSequenceTrigger> registration{"HeroSequenceTrigger"};
+const engine::ClassRegistration<HeroSequenceTrigger> registration{"HeroSequenceTrigger", [](auto& c) {
+    c.Field("levelSequence", &HeroSequenceTrigger::levelSequence);
+}};
 }  // namespace
 
 HeroSequenceTrigger::HeroSequenceTrigger() { Subscribe(); }

@@ -1,5 +1,7 @@
 #include "levels/LevelLoader.h"
 
+#include <algorithm>
+
 #include "engine/io/JsonValue.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjectTreeReader.h"
@@ -39,12 +41,50 @@ double Number(const engine::JsonValue& parameters, std::string_view key, double 
     return fallback;
 }
 
+// A text parameter, or its default (a wrong kind is a fault).
+std::string Text(const engine::JsonValue& parameters, std::string_view key, const char* fallback, std::string_view source,
+                 std::vector<std::string>& faults) {
+    const engine::JsonValue* value = parameters.Find(key);
+    if (!value) return fallback;
+    if (value->IsString()) return value->AsString();
+    Fault(faults, source, "$.mission." + std::string(key), "expected a template name");
+    return fallback;
+}
+
+engine::JsonValue TemplateRef(const std::string& name) {
+    engine::JsonValue ref = engine::JsonValue::Object();
+    ref.Set("template", engine::JsonValue::String(name));
+    return ref;
+}
+
+// An object holding one step.
+engine::JsonValue Step(const std::string& name, engine::JsonValue component, engine::JsonValue position,
+                       engine::JsonValue rotation) {
+    engine::JsonValue components = engine::JsonValue::Array();
+    components.Add(std::move(component));
+    engine::JsonValue step = engine::JsonValue::Object();
+    step.Set("name", engine::JsonValue::String(name));
+    step.Set("position", std::move(position));
+    step.Set("rotation", std::move(rotation));
+    step.Set("components", std::move(components));
+    return step;
+}
+
 constexpr int kMaxMissionEnemies = 50;
 
 }  // namespace
 
 std::vector<std::string> LevelLoader::Load(std::string_view sceneName) {
-    const std::string path = std::string(Folder) + "/" + std::string(sceneName);
+    std::vector<std::string> faults = LoadFile(sceneName);
+    // The rig comes last: its level controller places the hero as soon as it wakes, so the level's
+    // own objects must exist by then.
+    std::vector<std::string> rig = LoadFile(RigFile);
+    faults.insert(faults.end(), rig.begin(), rig.end());
+    return faults;
+}
+
+std::vector<std::string> LevelLoader::LoadFile(std::string_view name) {
+    const std::string path = std::string(Folder) + "/" + std::string(name);
     std::string text;
     // A missing file is logged where it is looked for.
     if (!engine::Resources::LoadText(path, text)) return {path + ".json: $: no level file"};
@@ -91,7 +131,8 @@ engine::JsonValue LevelLoader::MissionObjects(const engine::JsonValue& parameter
     }
     for (size_t i = 0; i < parameters.Size(); ++i) {
         const std::string& key = parameters.KeyAt(i);
-        if (key != "enemies" && key != "start" && key != "spacing" && key != "enemyTemplate" && key != "attackLimit")
+        if (key != "enemies" && key != "start" && key != "spacing" && key != "enemyTemplate" && key != "attackLimit" &&
+            key != "hostage" && key != "hostageTemplate")
             Fault(faults, source, "$.mission." + key, "unknown mission parameter");
     }
     int enemies = static_cast<int>(Number(parameters, "enemies", 3, source, faults));
@@ -102,32 +143,46 @@ engine::JsonValue LevelLoader::MissionObjects(const engine::JsonValue& parameter
     const float start = static_cast<float>(Number(parameters, "start", 16, source, faults));
     const float spacing = static_cast<float>(Number(parameters, "spacing", 6, source, faults));
     const int attackLimit = static_cast<int>(Number(parameters, "attackLimit", 3, source, faults));
-    std::string enemyTemplate = "Henchman";
-    if (const engine::JsonValue* name = parameters.Find("enemyTemplate")) {
-        if (name->IsString()) enemyTemplate = name->AsString();
-        else Fault(faults, source, "$.mission.enemyTemplate", "expected a template name");
+    const std::string enemyTemplate = Text(parameters, "enemyTemplate", "Henchman", source, faults);
+    const std::string hostageTemplate = Text(parameters, "hostageTemplate", "Hostage", source, faults);
+    bool hostage = true;
+    if (const engine::JsonValue* value = parameters.Find("hostage")) {
+        if (value->IsBool()) hostage = value->AsBool();
+        else Fault(faults, source, "$.mission.hostage", "expected true or false");
     }
 
-    engine::JsonValue steps = engine::JsonValue::Array();
+    // The fight: the enemies at once, along the hero's path facing back toward him, and the hostage
+    // among them, freed once they are gone.
+    engine::JsonValue fighters = engine::JsonValue::Array();
     for (int i = 0; i < enemies; ++i) {
         engine::JsonValue request = engine::JsonValue::Object();
-        engine::JsonValue templateRef = engine::JsonValue::Object();
-        templateRef.Set("template", engine::JsonValue::String(enemyTemplate));
-        request.Set("enemyTemplate", std::move(templateRef));
+        request.Set("enemyTemplate", TemplateRef(enemyTemplate));
         request.Set("attackLimit", engine::JsonValue::Integer(attackLimit));
         engine::JsonValue step = Component("SequencedEnemy");
+        // An enemy that leaves unshot also moves the mission on, so any scene plays to its end.
+        step.Set("sequenceProgressionEvent", engine::JsonValue::String("OnEnemyDisabled"));
         step.Set("enemyParameters", std::move(request));
-        engine::JsonValue components = engine::JsonValue::Array();
-        components.Add(std::move(step));
-
-        engine::JsonValue spot = engine::JsonValue::Object();
-        spot.Set("name", engine::JsonValue::String("MissionEnemy" + std::to_string(i + 1)));
-        // Enemies stand on the path facing back toward the hero.
-        spot.Set("position", Numbers(start + spacing * static_cast<float>(i), 0.0f, 0.0f));
-        spot.Set("rotation", Numbers(0.0f, -90.0f, 0.0f));
-        spot.Set("components", std::move(components));
-        steps.Add(std::move(spot));
+        fighters.Add(Step("MissionEnemy" + std::to_string(i + 1), std::move(step),
+                          Numbers(start + spacing * static_cast<float>(i), 0.0f, 0.0f), Numbers(0.0f, -90.0f, 0.0f)));
     }
+    if (hostage) {
+        engine::JsonValue request = engine::JsonValue::Object();
+        request.Set("hostageTemplate", TemplateRef(hostageTemplate));
+        request.Set("faceHero", engine::JsonValue::Bool(true));
+        engine::JsonValue step = Component("SequencedHostage");
+        step.Set("spawnParameters", std::move(request));
+        const float behind = start + spacing * static_cast<float>(std::max(enemies, 1)) - spacing * 0.5f;
+        fighters.Add(Step("MissionHostage", std::move(step), Numbers(behind, 0.0f, 1.5f), Numbers(0.0f, -90.0f, 0.0f)));
+    }
+    engine::JsonValue fight = Component("LevelSequence");
+    fight.Set("subSequenceExecution", engine::JsonValue::String("Simultaneous"));
+    engine::JsonValue fightObject = Step("MissionFight", std::move(fight), Numbers(0.0f, 0.0f, 0.0f), Numbers(0.0f, 0.0f, 0.0f));
+    fightObject.Set("children", std::move(fighters));
+
+    engine::JsonValue steps = engine::JsonValue::Array();
+    steps.Add(Step("MissionStart", Component("SequencedStartLevel"), Numbers(0.0f, 0.0f, 0.0f), Numbers(0.0f, 0.0f, 0.0f)));
+    steps.Add(std::move(fightObject));
+    steps.Add(Step("MissionEnd", Component("SequencedEndLevel"), Numbers(0.0f, 0.0f, 0.0f), Numbers(0.0f, 0.0f, 0.0f)));
 
     engine::JsonValue root = Component("LevelSequence");
     root.Set("startSelf", engine::JsonValue::Bool(true));

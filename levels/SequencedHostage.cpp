@@ -10,7 +10,9 @@
 #include "engine/io/Log.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/EnumDB.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/reflect/Registration.h"
+#include "engine/spline/Spline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -27,9 +29,22 @@ namespace {
 bool levelResetSubscribed = false;
 
 const engine::ClassRegistration<SequencedHostage> registration{"SequencedHostage", [](auto& c) {
+    using P = HostageSpawnParameters;
+    constexpr auto request = &SequencedHostage::spawnParameters;
     c.Field("sequenceProgressionEvent", &SequencedHostage::sequenceProgressionEvent)
+        .Field("parentObject", &SequencedHostage::parentObject)
         .Field("parentOffsetPosition", &SequencedHostage::parentOffsetPosition)
-        .Field("pickupSpawnOffset", &SequencedHostage::pickupSpawnOffset);
+        .Field("parentOffsetRotation", &SequencedHostage::parentOffsetRotation)
+        .Field("pickupSpawnOffset", &SequencedHostage::pickupSpawnOffset)
+        .Field("spawnParameters.hostageTemplate", request, &P::hostageTemplate)
+        .Field("spawnParameters.faceHero", request, &P::faceHero)
+        .Field("spawnParameters.parentOffsetPosition", request, &P::parentOffsetPosition)
+        .Field("spawnParameters.parentOffsetRotation", request, &P::parentOffsetRotation)
+        .Field("spawnParameters.animationPreview", request, &P::animationPreview)
+        .Field("spawnParameters.spawnAnimation", request, &P::spawnAnimation)
+        .Field("spawnParameters.idleLoopAnimation", request, &P::idleLoopAnimation)
+        .Field("spawnParameters.rescuedAniamtion", request, &P::rescuedAniamtion)
+        .Field("spawnParameters.defaultPosition", request, &P::defaultPosition);
 }};
 using Event = SequencedHostage::ProgressionEvent;
 const engine::EnumRegistration<Event> progressionNames{

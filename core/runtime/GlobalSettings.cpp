@@ -15,7 +15,9 @@ engine::Vector3 GlobalSettings::globalMovementTarget;
 float GlobalSettings::globalMovementBlendSpeed = 1.0f;
 
 namespace {
-const engine::ClassRegistration<GlobalSettings> registration{"GlobalSettings"};
+const engine::ClassRegistration<GlobalSettings> registration{"GlobalSettings", [](auto& c) {
+    c.Field("globalMovement", &GlobalSettings::globalMovement).Field("airResistance", &GlobalSettings::airResistance);
+}};
 const engine::Statics::Registration reset{"GlobalSettings", [] {
     GlobalSettings::GlobalMovement = engine::Vector3();
     GlobalSettings::AirResistance = 0.0f;

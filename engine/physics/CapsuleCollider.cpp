@@ -65,7 +65,13 @@ void CapsuleCollider::DescribeShape(ColliderShape& shape) const {
 }
 
 namespace {
-const ClassRegistration<CapsuleCollider> registration{"CapsuleCollider", [](auto&) {}};
+const ClassRegistration<CapsuleCollider> registration{"CapsuleCollider", [](auto& c) {
+    c.Property("center", &CapsuleCollider::GetCenter, &CapsuleCollider::SetCenter)
+        .Property("radius", &CapsuleCollider::GetRadius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::GetHeight, &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::GetDirection, &CapsuleCollider::SetDirection)
+        .Property("isTrigger", &CapsuleCollider::IsTrigger, &CapsuleCollider::SetIsTrigger);
+}};
 }
 
 }  // namespace engine

@@ -48,7 +48,11 @@ void SphereCollider::DescribeShape(ColliderShape& shape) const {
 }
 
 namespace {
-const ClassRegistration<SphereCollider> registration{"SphereCollider", [](auto&) {}};
+const ClassRegistration<SphereCollider> registration{"SphereCollider", [](auto& c) {
+    c.Property("center", &SphereCollider::GetCenter, &SphereCollider::SetCenter)
+        .Property("radius", &SphereCollider::GetRadius, &SphereCollider::SetRadius)
+        .Property("isTrigger", &SphereCollider::IsTrigger, &SphereCollider::SetIsTrigger);
+}};
 }
 
 }  // namespace engine

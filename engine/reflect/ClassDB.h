@@ -29,6 +29,13 @@ struct FieldInfo {
     std::function<bool(Component&, const Value&)> set;
     std::function<Value(const Component&)> get;
     Object* (*referredPart)(GameObject&) = nullptr;
+    // A list field: authored as a JSON array whatever its element type.
+    bool list = false;
+    // A list of records: `resize` gives it a length, then each of `recordFields` sets element i
+    // through its `setAt`.
+    std::function<void(Component&, size_t)> resize;
+    std::vector<FieldInfo> recordFields;
+    std::function<bool(Component&, size_t, const Value&)> setAt;
 };
 
 // What the engine knows of one component class: its name, execution order and the methods and

@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/reflect/ClassDB.h"
 #include "engine/reflect/EnumDB.h"
 #include "engine/scene/GameObject.h"
@@ -61,6 +64,33 @@ template <class P>
 struct IsVector : std::false_type {};
 template <class E>
 struct IsVector<std::vector<E>> : std::true_type {};
+
+// A curve from its keys, each [time, value] or [time, value, inTangent, outTangent]; a key without
+// tangents takes the slopes to its neighbours, so two such keys make a straight line.
+inline bool ReadCurve(const std::vector<Value>& items, AnimationCurve& out) {
+    std::vector<Keyframe> keys;
+    std::vector<bool> given;
+    for (const Value& item : items) {
+        if (const Vector2* key = item.As<Vector2>()) {
+            keys.emplace_back(key->x, key->y);
+            given.push_back(false);
+        } else if (const Vector4* full = item.As<Vector4>()) {
+            keys.emplace_back(full->x, full->y, full->z, full->w);
+            given.push_back(true);
+        } else {
+            return false;
+        }
+        if (keys.size() > 1 && !(keys[keys.size() - 2].time < keys.back().time)) return false;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (given[i]) continue;
+        if (i > 0) keys[i].inTangent = (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
+        if (i + 1 < keys.size())
+            keys[i].outTangent = (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
+    }
+    out = AnimationCurve(std::move(keys));
+    return true;
+}
 
 template <class P>
 bool ConvertArgument(const Value& v, P& out) {
@@ -128,6 +158,13 @@ bool ConvertArgument(const Value& v, P& out) {
             return true;
         }
         return false;
+    } else if constexpr (std::is_same_v<P, AnimationCurve>) {
+        if (const P* held = v.As<P>()) {
+            out = *held;
+            return true;
+        }
+        const std::vector<Value>* items = v.As<std::vector<Value>>();
+        return items && ReadCurve(*items, out);
     } else if constexpr (IsVector<P>::value) {
         // A list arrives as a list of values, each converted as the element type.
         if (const P* held = v.As<P>()) {
@@ -161,6 +198,18 @@ bool ConvertArgument(const Value& v, P& out) {
     }
 }
 
+inline FieldInfo MakeField(std::string name, std::type_index type, std::function<bool(Component&, const Value&)> set,
+                           std::function<Value(const Component&)> get, Object* (*referredPart)(GameObject&), bool list) {
+    FieldInfo field;
+    field.name = std::move(name);
+    field.type = type;
+    field.set = std::move(set);
+    field.get = std::move(get);
+    field.referredPart = referredPart;
+    field.list = list;
+    return field;
+}
+
 template <class C, class M, class... P, size_t... I>
 bool CallWith(C& object, M method, [[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) {
     std::tuple<std::decay_t<P>...> converted;
@@ -169,6 +218,34 @@ bool CallWith(C& object, M method, [[maybe_unused]] std::span<const Value> args,
     return true;
 }
 }  // namespace detail
+
+// The fields of a record kept in a list (see ClassBuilder::Records).
+template <class E>
+class RecordBuilder {
+public:
+    struct Element {
+        std::string name;
+        std::type_index type;
+        std::function<bool(E&, const Value&)> set;
+        Object* (*referredPart)(GameObject&);
+        bool list;
+    };
+
+    template <class F>
+    RecordBuilder& Field(std::string name, F E::*member) {
+        fields.push_back({std::move(name), typeid(F),
+                          [member](E& record, const Value& v) {
+                              F value{};
+                              if (!detail::ConvertArgument(v, value)) return false;
+                              record.*member = std::move(value);
+                              return true;
+                          },
+                          detail::ReferenceResolver<F>(), detail::IsVector<F>::value});
+        return *this;
+    }
+
+    std::vector<Element> fields;
+};
 
 // Fills in a class's entry: its execution order, the methods that may be called by name and the
 // fields clips may drive.
@@ -195,7 +272,7 @@ public:
 
     template <class F>
     ClassBuilder& Field(std::string name, F T::*member) {
-        info.fields.push_back({std::move(name), typeid(F),
+        info.fields.push_back(detail::MakeField(std::move(name), typeid(F),
                                [member](Component& c, const Value& v) {
                                    F value{};
                                    if (!detail::ConvertArgument(v, value)) return false;
@@ -203,14 +280,14 @@ public:
                                    return true;
                                },
                                [member](const Component& c) { return FieldValue(static_cast<const T&>(c).*member); },
-                               detail::ReferenceResolver<F>()});
+                               detail::ReferenceResolver<F>(), detail::IsVector<F>::value));
         return *this;
     }
 
     // A field of a record the class holds, named "record.field".
     template <class R, class F>
     ClassBuilder& Field(std::string name, R T::*record, F R::*member) {
-        info.fields.push_back({std::move(name), typeid(F),
+        info.fields.push_back(detail::MakeField(std::move(name), typeid(F),
                                [record, member](Component& c, const Value& v) {
                                    F value{};
                                    if (!detail::ConvertArgument(v, value)) return false;
@@ -220,7 +297,7 @@ public:
                                [record, member](const Component& c) {
                                    return FieldValue((static_cast<const T&>(c).*record).*member);
                                },
-                               detail::ReferenceResolver<F>()});
+                               detail::ReferenceResolver<F>(), detail::IsVector<F>::value));
         return *this;
     }
 
@@ -229,7 +306,7 @@ public:
         requires std::is_base_of_v<GC, T> && std::is_base_of_v<SC, T>
     ClassBuilder& Property(std::string name, G (GC::*getter)() const, void (SC::*setter)(P)) {
         using F = std::decay_t<P>;
-        info.fields.push_back({std::move(name), typeid(F),
+        info.fields.push_back(detail::MakeField(std::move(name), typeid(F),
                                [setter](Component& c, const Value& v) {
                                    F value{};
                                    if (!detail::ConvertArgument(v, value)) return false;
@@ -237,7 +314,30 @@ public:
                                    return true;
                                },
                                [getter](const Component& c) { return FieldValue(F((static_cast<const T&>(c).*getter)())); },
-                               detail::ReferenceResolver<F>()});
+                               detail::ReferenceResolver<F>(), detail::IsVector<F>::value));
+        return *this;
+    }
+
+    // A list of records, each authored as a JSON object of the fields `bind` names:
+    //   c.Records("enemies", &T::enemies, [](auto& r) { r.Field("chance", &E::chance); });
+    template <class E, class Bind>
+    ClassBuilder& Records(std::string name, std::vector<E> T::*list, Bind bind) {
+        FieldInfo records = detail::MakeField(
+            std::move(name), typeid(std::vector<E>), [](Component&, const Value&) { return false; },
+            [list](const Component& c) { return Value(static_cast<int64_t>((static_cast<const T&>(c).*list).size())); },
+            nullptr, true);
+        records.resize = [list](Component& c, size_t count) { (static_cast<T&>(c).*list).resize(count); };
+        RecordBuilder<E> builder;
+        bind(builder);
+        for (auto& element : builder.fields) {
+            FieldInfo field = detail::MakeField(element.name, element.type, nullptr, nullptr, element.referredPart, element.list);
+            field.setAt = [list, set = element.set](Component& c, size_t i, const Value& v) {
+                std::vector<E>& items = static_cast<T&>(c).*list;
+                return i < items.size() && set(items[i], v);
+            };
+            records.recordFields.push_back(std::move(field));
+        }
+        info.fields.push_back(std::move(records));
         return *this;
     }
 

@@ -256,12 +256,48 @@ bool ObjectTreeReader::QueueFields(GameObject& object, Component& component, con
 }
 
 bool ObjectTreeReader::Apply(const Pending& p) {
+    if (p.field->resize) return ApplyRecords(p);
     Value value;
     if (!ToValue(*p.field, *p.value, p.path, value)) return false;
     if (p.field->set(*p.component, value)) return true;
     Fault(p.path, "value " + p.value->ToJson() + " does not fit field " + p.field->name + " (" +
                       TypeName(p.field->type) + ")");
     return false;
+}
+
+bool ObjectTreeReader::ApplyRecords(const Pending& p) {
+    const JsonValue& json = *p.value;
+    if (!json.IsArray()) {
+        Fault(p.path, "expected an array of records for field " + p.field->name);
+        return false;
+    }
+    for (size_t i = 0; i < json.Size(); ++i)
+        if (!json.At(i).IsObject()) {
+            Fault(Index(p.path, i), "expected an object of record fields");
+            return false;
+        }
+    p.field->resize(*p.component, json.Size());
+    for (size_t i = 0; i < json.Size(); ++i) {
+        const JsonValue& record = json.At(i);
+        for (size_t k = 0; k < record.Size(); ++k) {
+            const std::string& key = record.KeyAt(k);
+            const std::string path = Member(Index(p.path, i), key);
+            const FieldInfo* field = nullptr;
+            for (const FieldInfo& f : p.field->recordFields)
+                if (f.name == key) field = &f;
+            if (!field) {
+                Fault(path, "no field " + key + " in the records of " + p.field->name);
+                return false;
+            }
+            Value value;
+            if (!ToValue(*field, record.At(k), path, value)) return false;
+            if (!field->setAt(*p.component, i, value)) {
+                Fault(path, "value " + record.At(k).ToJson() + " does not fit field " + key + " (" + TypeName(field->type) + ")");
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool ObjectTreeReader::ToValue(const FieldInfo& field, const JsonValue& json, const std::string& path, Value& out) {
@@ -284,9 +320,7 @@ bool ObjectTreeReader::ToValue(const FieldInfo& field, const JsonValue& json, co
     case JsonKind::Array: {
         float v[4];
         const bool numeric = json.Size() >= 2 && json.Size() <= 4 && ReadNumbers(json, v, json.Size());
-        const bool isList = field.get && field.type != typeid(Vector2) && field.type != typeid(Vector3) &&
-                            field.type != typeid(Vector4) && field.type != typeid(Quaternion);
-        if (numeric && !isList) {
+        if (numeric && !field.list) {
             if (json.Size() == 2) out = Value(Vector2{v[0], v[1]});
             else if (json.Size() == 3) out = Value(Vector3{v[0], v[1], v[2]});
             else out = Value(Vector4{v[0], v[1], v[2], v[3]});
@@ -303,7 +337,13 @@ bool ObjectTreeReader::ToValue(const FieldInfo& field, const JsonValue& json, co
             else if (element.IsBool()) converted = (item = Value(element.AsBool()), true);
             else if (element.IsNumber()) converted = (item = element.IsInteger() ? Value(element.AsInt64()) : Value(element.AsDouble()), true);
             else if (element.IsString()) converted = (item = Value(element.AsString()), true);
-            else Fault(elementPath, "expected a number, a string or true/false");
+            else if (element.IsArray() && element.Size() >= 2 && element.Size() <= 4 && ReadNumbers(element, v, element.Size())) {
+                // A point of a list, or a key of a curve.
+                if (element.Size() == 2) item = Value(Vector2{v[0], v[1]});
+                else if (element.Size() == 3) item = Value(Vector3{v[0], v[1], v[2]});
+                else item = Value(Vector4{v[0], v[1], v[2], v[3]});
+                converted = true;
+            } else Fault(elementPath, "expected a number, a string, true/false or 2 to 4 numbers");
             if (!converted) return false;
             items.push_back(std::move(item));
         }

@@ -25,8 +25,10 @@ struct FieldInfo;
 // A component entry whose class the object already has (from its template) sets that component's
 // fields; otherwise the component is added. A field value is JSON of the field's type: numbers,
 // strings (enumerations by member name), arrays of 2 to 4 numbers for vectors (rotations in degrees),
-// arrays for lists, an object for a record's fields ("record.field"), and for a reference the path of
-// an object of the same file ("Root/Child"), {"template": "Name"}, {"asset": "Folder/Name"} or null.
+// arrays for lists, an object for a record's fields ("record.field"), an array of objects for a list of
+// records, keys [time, value] or [time, value, inTangent, outTangent] for a curve, and for a reference
+// the path of an object of the same file ("Root/Child"), {"template": "Name"}, {"asset": "Folder/Name"}
+// or null.
 //
 // Every fault (an unknown class, field or template, a value of the wrong type, a reference to
 // nothing) is logged once as "<source>: <JSON path>: <what>" and the object holding it is left out
@@ -61,6 +63,7 @@ private:
     bool QueueFields(GameObject& object, Component& component, const JsonValue& entry, const std::string& prefix,
                      const std::string& path);
     bool Apply(const Pending& pending);
+    bool ApplyRecords(const Pending& pending);
     bool ToValue(const FieldInfo& field, const JsonValue& json, const std::string& path, Value& out);
     bool ToReference(const FieldInfo& field, const JsonValue& json, const std::string& path, Value& out);
     void Fault(const std::string& path, std::string_view what);

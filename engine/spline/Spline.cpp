@@ -13,7 +13,10 @@ namespace engine {
 namespace {
 constexpr int kSamplesPerSegment = 64;
 
-const ClassRegistration<Spline> registration{"Spline", [](auto&) {}};
+// Authored paths give their node positions; tangents follow from the neighbours.
+const ClassRegistration<Spline> registration{"Spline", [](auto& c) {
+    c.Property("nodes", &Spline::NodePositions, &Spline::SetNodePositions);
+}};
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 }  // namespace
@@ -37,6 +40,19 @@ void Spline::RemoveNode(int index) {
         return;
     }
     nodes.erase(nodes.begin() + index);
+    MarkDirty();
+}
+
+std::vector<Vector3> Spline::NodePositions() const {
+    std::vector<Vector3> positions;
+    positions.reserve(nodes.size());
+    for (const SplineNode& node : nodes) positions.push_back(node.position);
+    return positions;
+}
+
+void Spline::SetNodePositions(const std::vector<Vector3>& localPositions) {
+    nodes.clear();
+    for (const Vector3& position : localPositions) nodes.push_back(SplineNode{position, {}, {}});
     MarkDirty();
 }
 

@@ -34,6 +34,9 @@ public:
     void RemoveNode(int index);
     void ClearNodes();
     const std::vector<SplineNode>& Nodes() const { return nodes; }
+    // Every node's position; setting them replaces the nodes (without tangents or orientations).
+    std::vector<Vector3> NodePositions() const;
+    void SetNodePositions(const std::vector<Vector3>& localPositions);
     // Out-of-range indices are logged and ignored (or read as the origin).
     Vector3 GetNodePosition(int index) const;
     void SetNodePosition(int index, const Vector3& localPosition);

@@ -43,7 +43,7 @@ protected:
     static void BootToMainMenu() {
         engine::SceneManager::LoadScene(0);
         ASSERT_TRUE(RunUntil(Constants::Menus::HUDSimpleMenu));
-        ASSERT_TRUE(RunUntil(Constants::Menus::MainMenu));
+        ASSERT_TRUE(RunUntil(Constants::Menus::MainMenu, testing_support::kTutorialFrames));
         RunFrames(10);
     }
 

@@ -27,7 +27,7 @@ using BootSurvivalMenuTest = testing_support::EngineTest;
 TEST_F(BootSurvivalMenuTest, AnOutdatedAppPromptsALoggedInPlayerWhoCanStillPlay) {
     engine::SceneManager::LoadScene(0);
     ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200));
-    ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, 1200));
+    ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, testing_support::kTutorialFrames));
     zorvik::UIFlowController::ShowSurvivalMenu(zorvik::UIMenuManager::TransitionType::Forward, nullptr, false, false);
     ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::SurvivalMenu, 600));
     ASSERT_TRUE(zorvik::PodiumMenuBackground::Exists());

@@ -20,6 +20,7 @@
 #include "levels/LevelDefinition.h"
 #include "screens/LevelMapController.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
@@ -81,9 +82,11 @@ TEST_F(BootTest, FirstRunPlaysTheTutorialAndALaterRunOpensTheMainMenu) {
     EXPECT_EQ(zorvik::TimeController::pauseCounter, 0);
     EXPECT_EQ(engine::GameObject::Find("SplashCamera"), nullptr) << "the first run takes the splash camera down";
 
-    // The tutorial stand-in completes the level; the road back to the menus writes the save.
-    ASSERT_GT(RunUntilShown(Constants::Menus::MainMenu), 0);
-    EXPECT_EQ(ActiveScene(), "ArmouryScene");
+    // Unplayed, the tutorial's enemies leave by themselves and it ends through its end step, which
+    // clears the menus to the main menu; the road there writes the save.
+    ASSERT_GT(RunUntilShown(Constants::Menus::MainMenu, testing_support::kTutorialFrames), 0);
+    EXPECT_TRUE(zorvik::UnlockablesManager::IsUnlocked("LEVEL_COMPLETED_Beach01"));
+    EXPECT_TRUE(zorvik::UnlockablesManager::IsUnlocked(Constants::TutorialFlags::TUTORIAL_LEVEL));
     EXPECT_TRUE(SaveFileIsValid());
     EXPECT_FALSE(zorvik::LoadingController::IsLoading());
 
@@ -126,7 +129,7 @@ class BootMapTest : public BootTest {};
 
 TEST_F(BootMapTest, TheMenuSceneHoldsALevelMapThatOpensOnTheSelectedLevel) {
     ASSERT_GT(BootUntil(Constants::Menus::HUDSimpleMenu), 0);
-    ASSERT_GT(RunUntilShown(Constants::Menus::MainMenu), 0);
+    ASSERT_GT(RunUntilShown(Constants::Menus::MainMenu, testing_support::kTutorialFrames), 0);
     zorvik::UIFlowController::ShowLevelMap(zorvik::UIMenuManager::TransitionType::Forward, nullptr, false, false);
     ASSERT_GT(RunUntilShown(Constants::Menus::LevelMapMenu), 0);
     const zorvik::LevelMapController* map = zorvik::LevelMapController::instance.Get();

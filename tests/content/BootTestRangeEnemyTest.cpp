@@ -28,7 +28,7 @@ using BootTestRangeEnemyTest = testing_support::EngineTest;
 
 TEST_F(BootTestRangeEnemyTest, TheRangeHenchmanSpawnsAttacksAndDiesToThreeShots) {
     ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
-    engine::GameObject* spot = engine::GameObject::Find("MissionEnemy1");
+    engine::GameObject* spot = engine::GameObject::Find("Target1");
     ASSERT_NE(spot, nullptr);
     auto* step = spot->GetComponent<zorvik::SequencedEnemy>();
     ASSERT_NE(step, nullptr);
@@ -37,7 +37,7 @@ TEST_F(BootTestRangeEnemyTest, TheRangeHenchmanSpawnsAttacksAndDiesToThreeShots)
     Enemy* enemy = step->EnemyInstance();
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->UpdateState(), Enemy::EnemyUpdateState::Enabled);
-    EXPECT_NEAR(enemy->GetTransform()->GetPosition().x, 16.0f, 1e-3f);
+    EXPECT_NEAR(enemy->GetTransform()->GetPosition().x, 10.0f, 1e-3f);
     EXPECT_TRUE(enemy->IsOnScreen()) << "the level camera sees the range";
     for (int frame = 0; frame < 300 && enemy->attacks == 0; ++frame) RunFrame();
     EXPECT_GE(enemy->attacks, 1);
@@ -59,7 +59,7 @@ TEST_F(BootTestRangeEnemyTest, TheRangeHenchmanSpawnsAttacksAndDiesToThreeShots)
     EXPECT_EQ(killed, 1);
     EXPECT_FALSE(enemy->IsAlive());
     EXPECT_FALSE(enemy->Rigidbody->IsKinematic()) << "a henchman without a death clip falls as a ragdoll";
-    // The tutorial's stand-in ends the level a few seconds in: hold handles, not pointers.
+    // Hold handles, not pointers: the pool may take the enemy back meanwhile.
     const engine::Ref<Enemy> held = enemy;
     const engine::Ref<zorvik::SequencedEnemy> heldStep = step;
     RunSeconds(2.1);

@@ -7,16 +7,14 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/RichText.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
 #include "missions/ComboCounter.h"
 #include "missions/ScoreCounter.h"
 #include "screens/Callout.h"
 #include "screens/CalloutManager.h"
 #include "support/EngineTest.h"
 #include "ui/localisation/LocalisationManager.h"
-
-namespace content {
-void AddCalloutManager(engine::GameObject& root);
-}
 
 namespace {
 
@@ -35,7 +33,7 @@ protected:
         engine::GameObject::Create("HUD")->AddComponent<ScoreCounter>();
         engine::GameObject::Create("Combo")->AddComponent<ComboCounter>();
         ComboCounter::duration = 4.0f;
-        content::AddCalloutManager(*engine::GameObject::Create("Level"));
+        engine::Instantiate(engine::Templates::Get("CalloutManager"));
         RunFrame();
     }
 };

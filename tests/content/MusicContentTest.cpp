@@ -15,6 +15,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
@@ -53,7 +54,7 @@ TEST_F(MusicContentTest, TheLevelThemeTakesOverTheMusicAndTheLevelCameraHears) {
     EXPECT_EQ(zorvik::AudioMixerController::DefaultSoundEffectGroup()->GetName(), "SFX");
     EXPECT_TRUE(music->musicSource->ignoreListenerVolume);
 
-    // The stand-in level ends after a few seconds: look while it runs.
+    // Look while the level plays.
     const zorvik::AudioTheme* theme = zorvik::AudioTheme::CurrentTheme();
     ASSERT_NE(theme, nullptr);
     EXPECT_TRUE(theme->ContainsTrack(music->defaultTrack.Get()));
@@ -88,9 +89,9 @@ TEST_F(MusicContentTest, MusicStoredOffStartsTheAmbientLoopInstead) {
 
 TEST_F(MusicContentTest, BackOnTheTitleTheLogoBringsInTheTitleTheme) {
     ASSERT_TRUE(Boot());
-    // The tutorial stand-in ends by itself and returns to the title.
+    // The unplayed tutorial ends by itself and returns to the title.
     const zorvik::UIMenu* menu = nullptr;
-    for (int frame = 0; frame < 1200 && !menu; ++frame) {
+    for (int frame = 0; frame < testing_support::kTutorialFrames && !menu; ++frame) {
         RunFrame();
         const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
         const zorvik::UIMenu* current = manager ? manager->GetCurrentMenu() : nullptr;

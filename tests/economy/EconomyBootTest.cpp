@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -48,7 +49,7 @@ TEST_F(EconomyBootTest, TheBootedGameKeepsTheWalletAndShowsTheEnergyCountdown) {
     engine::Device::SetReachability(engine::InternetReachability::NotReachable);
     engine::SceneManager::LoadScene(0);
     ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::HUDSimpleMenu));
-    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu));
+    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu, testing_support::kTutorialFrames));
 
     ASSERT_NE(VirtualCurrencyManager::GetInstance(), nullptr);
     EXPECT_EQ(VirtualCurrencyManager::GetCurrencyTextMaterial(StatID::CurrencyGems)->GetName(), "CurrencyTextGems");
@@ -78,7 +79,7 @@ TEST_F(EconomyBootTest, TheBootedGameKeepsTheWalletAndShowsTheEnergyCountdown) {
 TEST_F(EconomyBootTest, TheBootedGameSellsCoinPacksForGems) {
     engine::Device::SetReachability(engine::InternetReachability::NotReachable);
     engine::SceneManager::LoadScene(0);
-    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu));
+    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu, testing_support::kTutorialFrames));
 
     zorvik::InAppPurchase* pack = zorvik::BillingManager::GetInAppPurchase("pack.coins_small");
     ASSERT_NE(pack, nullptr);

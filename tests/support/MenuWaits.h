@@ -26,6 +26,10 @@ inline bool RunUntilMenu(const std::string& menuName, int maxFrames) {
     return false;
 }
 
+// Frames within which the unplayed tutorial ends by itself (its enemies leave) and the game comes
+// back to the main menu.
+inline constexpr int kTutorialFrames = 6000;
+
 // Boots the game from its first scene into the first level's HUD; false when it is not there within
 // 1200 frames.
 inline bool BootIntoTheFirstLevel() {

@@ -5,6 +5,7 @@
 
 #include "engine/io/JsonValue.h"
 #include "engine/io/Log.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +23,12 @@ const engine::EnumRegistration<Pace> paceRegistration{"tests.Pace", {{"Walk", Pa
 struct Window {
     float min = 0.0f;
     float max = 0.0f;
+};
+
+struct Stop {
+    float time = 0.0f;
+    std::string label;
+    engine::Vector3 at;
 };
 
 class Marker : public engine::Behaviour {
@@ -47,6 +54,9 @@ public:
     engine::Ref<engine::Transform> anchor;
     std::vector<engine::Ref<Marker>> markers;
     std::vector<int> weights;
+    std::vector<engine::Vector3> points;
+    engine::AnimationCurve curve;
+    std::vector<Stop> stops;
     int countAtAwake = -1;
 };
 const engine::ClassRegistration<Step> stepRegistration{"ReaderStep", [](auto& c) {
@@ -62,7 +72,12 @@ const engine::ClassRegistration<Step> stepRegistration{"ReaderStep", [](auto& c)
         .Field("marker", &Step::marker)
         .Field("anchor", &Step::anchor)
         .Field("markers", &Step::markers)
-        .Field("weights", &Step::weights);
+        .Field("weights", &Step::weights)
+        .Field("points", &Step::points)
+        .Field("curve", &Step::curve)
+        .Records("stops", &Step::stops, [](auto& r) {
+            r.Field("time", &Stop::time).Field("label", &Stop::label).Field("at", &Stop::at);
+        });
 }};
 
 class ObjectTreeReaderTest : public testing_support::EngineTest {
@@ -86,7 +101,8 @@ TEST_F(ObjectTreeReaderTest, BuildsObjectsComponentsAndEveryKindOfFieldBeforeThe
            "count": 7, "speed": 2.5, "loop": true, "label": "go", "pace": "Run",
            "offset": [0, 1, 0], "turn": [0, 90, 0], "window": {"min": 1, "max": 3},
            "marker": "Root/Target", "anchor": "Root", "markers": ["Root/Target", {"template": "ReaderTarget"}],
-           "weights": [5, 6, 7]}]},
+           "weights": [5, 6, 7], "points": [[0, 0, -3], [60, 0, -3]], "curve": [[0, 1], [2, 0], [4, 2, 0, 0]],
+           "stops": [{"time": 1.5, "label": "a"}, {"at": [1, 2, 3]}]}]},
         {"name": "Target", "components": [{"class": "ReaderMarker"}]},
         {"name": "Copy", "template": "ReaderTarget", "components": [{"class": "ReaderStep", "label": "copy"}]},
         {"name": "Off", "active": false, "components": [{"class": "ReaderMarker"}]}
@@ -114,6 +130,17 @@ TEST_F(ObjectTreeReaderTest, BuildsObjectsComponentsAndEveryKindOfFieldBeforeThe
     ASSERT_EQ(step->markers.size(), 2u);
     EXPECT_EQ(step->markers[1].Get(), engine::Templates::Get("ReaderTarget")->GetComponent<Marker>());
     EXPECT_EQ(step->weights, (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(step->points, (std::vector<engine::Vector3>{{0, 0, -3}, {60, 0, -3}}));
+    // Keys without tangents run straight to their neighbours; the last key's are given.
+    ASSERT_EQ(step->curve.Length(), 3);
+    EXPECT_FLOAT_EQ(step->curve.Evaluate(1.0f), 0.5f);
+    EXPECT_FLOAT_EQ(step->curve[1].outTangent, 1.0f);
+    EXPECT_FLOAT_EQ(step->curve[2].inTangent, 0.0f);
+    ASSERT_EQ(step->stops.size(), 2u);
+    EXPECT_FLOAT_EQ(step->stops[0].time, 1.5f);
+    EXPECT_EQ(step->stops[0].label, "a");
+    EXPECT_EQ(step->stops[1].at, (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(step->stops[1].label, "") << "a record's unnamed fields keep their defaults";
 
     // A template's component takes the file's fields and keeps the rest of its own.
     engine::GameObject* copy = root->Find("Copy")->GetGameObject();
@@ -149,6 +176,16 @@ TEST_F(ObjectTreeReaderTest, AFaultIsReportedWithItsPathAndOnlyItsObjectIsLeftOu
         {R"({"name": "Bad", "template": "NoSuchTemplate"})",
          "Level.json: $[0].children[1].template: no template named \"NoSuchTemplate\""},
         {R"({"name": "Bad", "position": [1, 2]})", "Level.json: $[0].children[1].position: expected [x, y, z]"},
+        {R"({"name": "Bad", "components": [{"class": "ReaderStep", "curve": [[2, 1], [1, 0]]}]})",
+         "Level.json: $[0].children[1].components[0].curve: value [[2,1],[1,0]] does not fit field curve"},
+        {R"({"name": "Bad", "components": [{"class": "ReaderStep", "stops": {"time": 1}}]})",
+         "Level.json: $[0].children[1].components[0].stops: expected an array of records for field stops"},
+        {R"({"name": "Bad", "components": [{"class": "ReaderStep", "stops": [{"time": 1}, {"tiem": 2}]}]})",
+         "Level.json: $[0].children[1].components[0].stops[1].tiem: no field tiem in the records of stops"},
+        {R"({"name": "Bad", "components": [{"class": "ReaderStep", "stops": [{"label": 3}]}]})",
+         "Level.json: $[0].children[1].components[0].stops[0].label: value 3 does not fit field label"},
+        {R"({"name": "Bad", "components": [{"class": "ReaderStep", "points": [[1, 2, 3], [true]]}]})",
+         "Level.json: $[0].children[1].components[0].points[1]: expected a number, a string, true/false or 2 to 4 numbers"},
         {R"({"name": "Bad", "colour": "red"})", "Level.json: $[0].children[1].colour: unknown key"},
     };
     for (const Case& c : cases) {
