@@ -18,6 +18,7 @@
 #include "engine/services/Services.h"
 #include "levels/LevelDefinition.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 #include "ui/menus/UIPopupMananger.h"
@@ -37,7 +38,7 @@ protected:
 
     static void BootToMainMenu() {
         engine::SceneManager::LoadScene(0);
-        for (int frame = 0; frame < 1200; ++frame) {
+        for (int frame = 0; frame < testing_support::kTutorialFrames; ++frame) {
             RunFrame();
             if (TopMenu(UIMenuManager::GetInstance()) == zorvik::Constants::Menus::MainMenu &&
                 !UIMenuManager::GetInstance()->Transitioning())

@@ -28,7 +28,9 @@ using zorvik::UIMenuManager;
 class DebugActionsTest : public testing_support::EngineTest {
 protected:
     static std::string TopMenu() { return testing_support::TopMenuName(); }
-    static bool RunUntil(const std::string& menuName) { return testing_support::RunUntilMenu(menuName, 1500); }
+    static bool RunUntil(const std::string& menuName, int maxFrames = 1500) {
+        return testing_support::RunUntilMenu(menuName, maxFrames);
+    }
 };
 
 TEST_F(DebugActionsTest, SkippingWithoutAnEndPodiumCompletesTheLevel) {
@@ -74,7 +76,7 @@ TEST_F(DebugActionsTest, SkippingOntoAPodiumPutsTheHerosFeetOnItsAttachNode) {
 TEST_F(DebugActionsTest, ANewUserFlowRunsTheStartUpAgainWithoutSecondManagers) {
     engine::SceneManager::LoadScene(0);
     ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::HUDSimpleMenu));
-    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu));
+    ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu, testing_support::kTutorialFrames));
     ASSERT_TRUE(zorvik::UnlockablesManager::IsUnlocked("TUTORIAL_LEVEL"));
     zorvik::PlayFabManager::SetPlayFabId("PLAYER-7");
 

@@ -41,11 +41,13 @@ using zorvik::UIPopupMananger;
 class TZUIHelpersTest : public testing_support::EngineTest {
 protected:
     static std::string TopMenu() { return testing_support::TopMenuName(); }
-    static bool RunUntil(const std::string& menuName) { return testing_support::RunUntilMenu(menuName, 1500); }
+    static bool RunUntil(const std::string& menuName, int maxFrames = 1500) {
+        return testing_support::RunUntilMenu(menuName, maxFrames);
+    }
     void Boot() {
         engine::SceneManager::LoadScene(0);
         ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::HUDSimpleMenu));
-        ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu));
+        ASSERT_TRUE(RunUntil(zorvik::Constants::Menus::MainMenu, testing_support::kTutorialFrames));
         RunFrames(10);
     }
     // The text of the confirmation on top, or empty when none shows.
