@@ -18,7 +18,13 @@ float Health::GlobalHealthScalar = 1.0f;
 
 namespace {
 const engine::ClassRegistration<Health> registration{"Health", [](auto& c) {
-    c.Method("ResetHealth", &Health::ResetHealth).Method("ForceKill", &Health::ForceKill);
+    c.Method("ResetHealth", &Health::ResetHealth)
+        .Method("ForceKill", &Health::ForceKill)
+        .Field("maxHealth", &Health::maxHealth)
+        .Field("Invincible", &Health::Invincible)
+        .Field("enableMaxDamage", &Health::enableMaxDamage)
+        .Field("maxDamagePerImpact", &Health::maxDamagePerImpact)
+        .Field("onEnableReset", &Health::onEnableReset);
 }};
 const engine::Statics::Registration reset{"Health", [] { Health::GlobalHealthScalar = 1.0f; }};
 }  // namespace

@@ -1,9 +1,12 @@
 // The henchman template: an enemy on the Enemy layer with 3 hit points, a kinematic box puppet under
-// its node carrying the body hit zone and the model, a spine bone that turns toward the hero, and an
-// animator whose placeholder states the spawns fill with the clips below. Its attack prepares one
-// shot half-way through; without a death clip it dies as a ragdoll. The gunner henchman adds a gun
-// that answers that shot, with the enemy bullet and danger bullet it fires; the missile henchman
-// carries a launcher at his shoulder: streaking tracers, and homing missiles as his danger shots.
+// its node carrying the body hit zone and the model, a spine bone that turns toward the hero with the
+// node a hat sits on, and an animator whose placeholder states the spawns fill with the clips below.
+// Its attack prepares one shot half-way through; it pays coins when it dies and without a death clip
+// falls as a ragdoll. The gunner henchman adds a gun that answers that shot, with the enemy bullet
+// and danger bullet it fires; the hatted henchman is a gunner who always wears the hat. Tuned numbers
+// are the data files under data/Actors/, the henchman's first and then each variant's own.
+// The missile henchman carries a launcher at his shoulder: streaking tracers, and homing missiles as
+// his danger shots.
 #include <string>
 
 #include "audiofx/RendererExtra.h"
@@ -11,15 +14,19 @@
 #include "combat/Health.h"
 #include "combat/ImpactResult.h"
 #include "combat/Shootable.h"
+#include "content/ActorTuning.h"
 #include "core/save/Constants.h"
 #include "combat/Warhead.h"
 #include "content/EnemyBuilders.h"
+#include "enemies/Coin.h"
+#include "enemies/CoinsOnDeath.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimator.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyBulletLauncher.h"
 #include "enemies/EnemyBulletTracer.h"
 #include "enemies/EnemyDangerHomingMissile.h"
+#include "enemies/EnemyHat.h"
 #include "enemies/RigidbodyEvents.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -57,6 +64,12 @@ engine::AnimatorController* HenchmanController() {
     return controller;
 }
 
+template <class T>
+T* TemplateComponent(const char* name) {
+    engine::GameObject* original = engine::Templates::Get(name);
+    return original ? original->GetComponent<T>() : nullptr;
+}
+
 void BuildHenchman(engine::GameObject& root) {
     const int layer = engine::Layers::NameToLayer(zorvik::Constants::Layers::Enemy);
     root.SetLayer(layer);
@@ -80,6 +93,8 @@ void BuildHenchman(engine::GameObject& root) {
     zone->victomType = zorvik::VictomType::Enemy;
     engine::GameObject* spine = Child("Spine", puppet->GetTransform(), layer);
     spine->GetTransform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+    engine::GameObject* hatNode = Child("HatNode", spine->GetTransform(), layer);
+    hatNode->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
 
     auto* model = root.AddComponent<zorvik::RendererExtra>();
     model->mainRenderer = renderer;
@@ -95,6 +110,8 @@ void BuildHenchman(engine::GameObject& root) {
     enemy->flailRenderer = renderer;
     enemy->isCountedAsHenchman = true;
     enemy->preAllocationCount = 2;
+    enemy->hatTemplate = TemplateComponent<zorvik::EnemyHat>("EnemyHat");
+    enemy->hatNode = hatNode->GetTransform();
 
     zorvik::EnemySpawnParameters& defaults = enemy->defaultParameters;
     defaults.defaultPosition = engine::AnimationClip::Create("HenchmanDefault", 0.5f);
@@ -113,6 +130,21 @@ void BuildHenchman(engine::GameObject& root) {
     defaults.firstAttackDelay = 1.0f;
 
     root.AddComponent<zorvik::EnemyAnimator>()->enemy = enemy;
+
+    auto* coins = root.AddComponent<zorvik::CoinsOnDeath>();
+    coins->coinTemplate = TemplateComponent<zorvik::Coin>("CoinToken");
+    coins->health = health;
+    coins->spawnPoint = spine->GetTransform();
+}
+
+// The hat: a small box the wearer's hit zones ignore, returned to its pool with its wearer.
+void BuildHat(engine::GameObject& root) {
+    root.SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Enemy));
+    auto* box = root.AddComponent<engine::BoxCollider>();
+    box->SetSize({0.6f, 0.3f, 0.6f});
+    box->SetIsTrigger(true);
+    root.AddComponent<engine::MeshRenderer>();
+    root.AddComponent<zorvik::EnemyHat>()->Collider = box;
 }
 
 // An enemy shot on the EnemyBulletTravel layer: a small sphere that flies without gravity. A danger
@@ -132,12 +164,7 @@ void BuildEnemyBullet(engine::GameObject& root, bool dangerous) {
     bullet->bulletLength = dangerous ? 0.0f : 0.6f;
     bullet->dangerous = dangerous;
     bullet->onTopRenderer = root.AddComponent<engine::MeshRenderer>();
-}
-
-template <class T>
-T* TemplateComponent(const char* name) {
-    engine::GameObject* original = engine::Templates::Get(name);
-    return original ? original->GetComponent<T>() : nullptr;
+    content::ApplyTuning(root, dangerous ? "EnemyDangerBullet" : "EnemyBullet");
 }
 
 // "GunnerHenchman": the henchman with a gun that fires one warned danger shot per attack.
@@ -173,6 +200,29 @@ void BuildMissileHenchman(engine::GameObject& root) {
     launcher->warhead = TemplateComponent<zorvik::Warhead>("Warheads.FX");
     launcher->shotSound = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/ShotRifle");
     launcher->burst = zorvik::MinMaxValue(1.0f, 3.0f);
+    content::ApplyTuning(root, "Henchman");
+}
+
+void BuildTunedHenchman(engine::GameObject& root) {
+    BuildHenchman(root);
+    content::ApplyTuning(root, "Henchman");
+}
+
+void BuildTunedGunnerHenchman(engine::GameObject& root) {
+    BuildGunnerHenchman(root);
+    content::ApplyTuning(root, "Henchman");
+    content::ApplyTuning(root, "GunnerHenchman");
+}
+
+// A gunner who always wears the hat: he attacks on the with-hat interval and fires more danger shots.
+void BuildHattedHenchman(engine::GameObject& root) {
+    BuildGunnerHenchman(root);
+    auto* enemy = root.GetComponent<zorvik::Enemy>();
+    enemy->randomiseHat = false;
+    enemy->defaultParameters.hasHat = true;
+    content::ApplyTuning(root, "Henchman");
+    content::ApplyTuning(root, "GunnerHenchman");
+    content::ApplyTuning(root, "HattedHenchman");
 }
 
 // Registered at the first reset, once every static table of the game exists; the template table
@@ -181,13 +231,15 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Templates::Register("Henchman", BuildHenchman);
+    engine::Templates::Register("EnemyHat", BuildHat);
+    engine::Templates::Register("Henchman", BuildTunedHenchman);
     engine::Templates::Register("Projectiles.EnemyBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, false); });
     engine::Templates::Register("Projectiles.EnemyDangerBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, true); });
-    engine::Templates::Register("GunnerHenchman", BuildGunnerHenchman);
+    engine::Templates::Register("GunnerHenchman", BuildTunedGunnerHenchman);
+    engine::Templates::Register("HattedHenchman", BuildHattedHenchman);
     engine::Templates::Register("MissileHenchman", BuildMissileHenchman);
 }, -100};
 
 }  // namespace
 
-void content::BuildHenchman(engine::GameObject& root) { ::BuildHenchman(root); }
+void content::BuildHenchman(engine::GameObject& root) { BuildTunedHenchman(root); }

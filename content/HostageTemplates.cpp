@@ -1,6 +1,6 @@
 // The hostage template "Hostage": a pooled captive on the Enemy layer with one hit point, its box
 // body under the root carrying the hit zone and the model, and the pickups it may drop when freed
-// (armour, or a bag of coins).
+// (armour, or a bag of coins). Tuned numbers are data/Actors/Hostage.json.
 #include <string>
 #include <string_view>
 
@@ -8,6 +8,7 @@
 #include "combat/Health.h"
 #include "combat/ImpactType.h"
 #include "combat/Shootable.h"
+#include "content/ActorTuning.h"
 #include "core/save/Constants.h"
 #include "enemies/Hostage.h"
 #include "enemies/HostagePickups.h"
@@ -84,6 +85,7 @@ void BuildHostage(engine::GameObject& root) {
     defaults.spawnAnimation = engine::AnimationClip::Create("HostageSpawn", 0.6f);
     defaults.idleLoopAnimation = engine::AnimationClip::Create("HostageIdle", 1.5f, true);
     defaults.rescuedAniamtion = engine::AnimationClip::Create("HostageRescued", 1.2f);
+    content::ApplyTuning(root, "Hostage");
 }
 
 // Registered at the first reset, after the pickups (the template table keeps what is registered

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audiofx/RendererExtra.h"
+#include "content/ActorTuning.h"
 #include "audiofx/SoundEffectDefinition.h"
 #include "core/runtime/RecycleObject.h"
 #include "core/util/ProxyCurve.h"
@@ -34,6 +35,7 @@ void BuildCoinToken(engine::GameObject& root) {
     root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::World::CreateAsset<engine::Material>("CoinToken"));
     auto* coin = root.AddComponent<zorvik::Coin>();
     coin->pickupSound = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/UIBlip");
+    ApplyTuning(root, "CoinToken");
 }
 
 // Steady for two thirds of the lifetime, then blinking ever faster.
@@ -76,12 +78,14 @@ const engine::Statics::Registration registration{"Content.PickupTemplates", [] {
     engine::Templates::Register("ArmourPickup", [](engine::GameObject& root) {
         zorvik::Pickup* pickup = BuildPickup(root, "ArmourPickup");
         root.AddComponent<zorvik::ArmourPickup>()->pickup = pickup;
+        ApplyTuning(root, "ArmourPickup");
     });
     engine::Templates::Register("CoinsPickup", [](engine::GameObject& root) {
         zorvik::Pickup* pickup = BuildPickup(root, "CoinsPickup");
         auto* coins = root.AddComponent<zorvik::CoinsPickup>();
         coins->pickup = pickup;
         if (engine::GameObject* token = engine::Templates::Get("CoinToken")) coins->coinTemplate = token->GetComponent<zorvik::Coin>();
+        ApplyTuning(root, "CoinsPickup");
     });
 }, -100};
 

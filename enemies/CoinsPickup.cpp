@@ -11,7 +11,7 @@ namespace zorvik {
 
 namespace {
 const engine::ClassRegistration<CoinsPickup> registration{"CoinsPickup", [](auto& c) {
-    c.Field("quantity", &CoinsPickup::quantity);
+    c.Field("coinTemplate", &CoinsPickup::coinTemplate).Field("quantity", &CoinsPickup::quantity);
 }};
 constexpr float kDelayPerCoin = 0.025f;
 }  // namespace

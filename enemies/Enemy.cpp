@@ -57,7 +57,52 @@ engine::Ref<Hero> Enemy::heroCache;
 
 namespace {
 const engine::ClassRegistration<Enemy> registration{"Enemy", [](auto& c) {
-    c.Method("OnEndOfLevelAutoPool", &Enemy::OnEndOfLevelAutoPool);
+    using P = EnemySpawnParameters;
+    constexpr auto defaults = &Enemy::defaultParameters;
+    c.Method("OnEndOfLevelAutoPool", &Enemy::OnEndOfLevelAutoPool)
+        .Field("preAllocationCount", &Enemy::preAllocationCount)
+        .Field("noHatAttackInterval", &Enemy::noHatAttackInterval)
+        .Field("hatAttackInterval", &Enemy::hatAttackInterval)
+        .Field("attackInterval", &Enemy::attackInterval)
+        .Field("splineSpeed", &Enemy::splineSpeed)
+        .Field("faceSplineDirection", &Enemy::faceSplineDirection)
+        .Field("loopAnimationOnSplineSegements", &Enemy::loopAnimationOnSplineSegements)
+        .Field("juggleable", &Enemy::juggleable)
+        .Field("animationSpeedScale", &Enemy::animationSpeedScale)
+        .Field("crossfadeTime", &Enemy::crossfadeTime)
+        .Field("randomAlternatives", &Enemy::randomAlternatives)
+        .Field("randomiseHat", &Enemy::randomiseHat)
+        .Field("hatChance", &Enemy::hatChance)
+        .Field("spawn", &Enemy::spawn)
+        .Field("endSpawn", &Enemy::endSpawn)
+        .Field("attackSound", &Enemy::attackSound)
+        .Field("hurtAlive", &Enemy::hurtAlive)
+        .Field("hurtDead", &Enemy::hurtDead)
+        .Field("death", &Enemy::death)
+        .Field("deathExplosion", &Enemy::deathExplosion)
+        .Field("hatTemplate", &Enemy::hatTemplate)
+        .Field("hatNode", &Enemy::hatNode)
+        .Field("trackingSpeed", &Enemy::trackingSpeed)
+        .Field("blinkyEyes", &Enemy::blinkyEyes)
+        .Field("flail", &Enemy::flail)
+        .Field("isCountedAsHenchman", &Enemy::isCountedAsHenchman)
+        .Field("physicsOnDeath", &Enemy::physicsOnDeath)
+        .Field("defaultDestroyTimer", &Enemy::defaultDestroyTimer)
+        .Field("splineRotationBlendTime", &Enemy::splineRotationBlendTime)
+        .Field("fireRunSpeed", &Enemy::fireRunSpeed)
+        .Field("fireBounceVelocity", &Enemy::fireBounceVelocity)
+        .Field("defaultParameters.heroTracking", defaults, &P::heroTracking)
+        .Field("defaultParameters.hasHat", defaults, &P::hasHat)
+        .Field("defaultParameters.isHarmless", defaults, &P::isHarmless)
+        .Field("defaultParameters.isNonLeathal", defaults, &P::isNonLeathal)
+        .Field("defaultParameters.disableAfterSpawn", defaults, &P::disableAfterSpawn)
+        .Field("defaultParameters.attackLimit", defaults, &P::attackLimit)
+        .Field("defaultParameters.firstAttackDelay", defaults, &P::firstAttackDelay)
+        .Field("defaultParameters.delayBeginUntilOnScreen", defaults, &P::delayBeginUntilOnScreen)
+        .Field("defaultParameters.invincibleUntilBegin", defaults, &P::invincibleUntilBegin)
+        .Field("defaultParameters.invincibleUntilEndOfSpawn", defaults, &P::invincibleUntilEndOfSpawn)
+        .Field("defaultParameters.detachOnDeath", defaults, &P::detachOnDeath)
+        .Field("defaultParameters.testLineOfSight", defaults, &P::testLineOfSight);
 }};
 const engine::Statics::Registration reset{"Enemy", [] { Enemy::heroCache.Reset(); }};
 

@@ -31,7 +31,13 @@ namespace zorvik {
 
 namespace {
 const engine::ClassRegistration<EnemyBullet> registration{"EnemyBullet", [](auto& c) {
-    c.Method("Detonate", &EnemyBullet::Detonate).Method("OnEndOfLevelAutoPool", &EnemyBullet::OnEndOfLevelAutoPool);
+    c.Method("Detonate", &EnemyBullet::Detonate)
+        .Method("OnEndOfLevelAutoPool", &EnemyBullet::OnEndOfLevelAutoPool)
+        .Field("speed", &EnemyBullet::speed)
+        .Field("bulletLength", &EnemyBullet::bulletLength)
+        .Field("deflectable", &EnemyBullet::deflectable)
+        .Field("ignoreCover", &EnemyBullet::ignoreCover)
+        .Field("dangerous", &EnemyBullet::dangerous);
 }};
 
 float Now() { return static_cast<float>(engine::Time::GameTime()); }

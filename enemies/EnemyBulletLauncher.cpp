@@ -43,7 +43,29 @@ float EnemyBulletLauncher::dangerChance = 0.0f;
 int EnemyBulletLauncher::enemyBulletsLaunched = 0;
 
 namespace {
-const engine::ClassRegistration<EnemyBulletLauncher> registration{"EnemyBulletLauncher"};
+const engine::ClassRegistration<EnemyBulletLauncher> registration{"EnemyBulletLauncher", [](auto& c) {
+    c.Field("dangerWarningTime", &EnemyBulletLauncher::dangerWarningTime)
+        .Field("shotChance", &EnemyBulletLauncher::shotChance)
+        .Field("dangerShotChance", &EnemyBulletLauncher::dangerShotChance)
+        .Field("dangerShotChanceWithHat", &EnemyBulletLauncher::dangerShotChanceWithHat)
+        .Field("dangerShotBurstChance", &EnemyBulletLauncher::dangerShotBurstChance)
+        .Field("burstChanceReduction", &EnemyBulletLauncher::burstChanceReduction)
+        .Field("useGlobalDangerTally", &EnemyBulletLauncher::useGlobalDangerTally)
+        .Field("firstShotAlwaysDangerous", &EnemyBulletLauncher::firstShotAlwaysDangerous)
+        .Field("ignoreScalingDifficulty", &EnemyBulletLauncher::ignoreScalingDifficulty)
+        .Field("weaponIndex", &EnemyBulletLauncher::weaponIndex)
+        .Field("playShootAnimation", &EnemyBulletLauncher::playShootAnimation)
+        .Field("defaultProjectile", &EnemyBulletLauncher::defaultProjectile)
+        .Field("dangerProjectile", &EnemyBulletLauncher::dangerProjectile)
+        .Field("burst", &EnemyBulletLauncher::burst)
+        .Field("burstInterval", &EnemyBulletLauncher::burstInterval)
+        .Field("dangerShotWarning", &EnemyBulletLauncher::dangerShotWarning)
+        .Field("muzzle", &EnemyBulletLauncher::muzzle)
+        .Field("muzzle2", &EnemyBulletLauncher::muzzle2)
+        .Field("alternateStartMuzzle", &EnemyBulletLauncher::alternateStartMuzzle)
+        .Field("shotSound", &EnemyBulletLauncher::shotSound)
+        .Field("bulletSpread", &EnemyBulletLauncher::bulletSpread);
+}};
 const engine::Statics::Registration reset{"EnemyBulletLauncher", [] { EnemyBulletLauncher::Reset(); }};
 
 constexpr float kEarlyShotTolerance = 0.05f;

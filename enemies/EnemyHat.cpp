@@ -7,7 +7,9 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<EnemyHat> registration{"EnemyHat"};
+const engine::ClassRegistration<EnemyHat> registration{"EnemyHat", [](auto& c) {
+    c.Method("DestroyMe", &EnemyHat::DestroyMe);
+}};
 }  // namespace
 
 void EnemyHat::DestroyMe() {

@@ -5,6 +5,7 @@
 
 #include "audiofx/SharedParticleEmitter.h"
 #include "audiofx/SoundEffectDefinition.h"
+#include "enemies/HostagePickups.h"
 #include "audiofx/SoundEffectManager.h"
 #include "combat/Health.h"
 #include "combat/Shootable.h"
@@ -40,7 +41,16 @@ namespace {
 const engine::ClassRegistration<Hostage> registration{"Hostage", [](auto& c) {
     c.Method("DestroyMe", &Hostage::DestroyMe)
         .Method("FlyVoice", &Hostage::FlyVoice)
-        .Method("OnEndOfLevelAutoPool", &Hostage::OnEndOfLevelAutoPool);
+        .Method("OnEndOfLevelAutoPool", &Hostage::OnEndOfLevelAutoPool)
+        .Field("hostagePickups", &Hostage::hostagePickups)
+        .Field("hurtAlive", &Hostage::hurtAlive)
+        .Field("hurtDead", &Hostage::hurtDead)
+        .Field("death", &Hostage::death)
+        .Field("rescuedVO", &Hostage::rescuedVO)
+        .Field("flyAwayVO", &Hostage::flyAwayVO)
+        .Field("spawnVO", &Hostage::spawnVO)
+        .Field("rocketLaunch", &Hostage::rocketLaunch)
+        .Field("defaultParameters.faceHero", &Hostage::defaultParameters, &HostageSpawnParameters::faceHero);
 }};
 const engine::Statics::Registration reset{"Hostage", [] { Hostage::heroCache.Reset(); }};
 

@@ -180,7 +180,14 @@ engine::JsonValue LevelLoader::MissionObjects(const engine::JsonValue& parameter
     fightObject.Set("children", std::move(fighters));
 
     engine::JsonValue steps = engine::JsonValue::Array();
-    steps.Add(Step("MissionStart", Component("SequencedStartLevel"), Numbers(0.0f, 0.0f, 0.0f), Numbers(0.0f, 0.0f, 0.0f)));
+    // A start step that runs while the scene is still loading never ends; game time stands still
+    // during a load, so a short delay lets it start once the level is in.
+    engine::JsonValue startStep = Component("SequencedStartLevel");
+    engine::JsonValue delay = engine::JsonValue::Array();
+    delay.Add(engine::JsonValue::Number(0.5));
+    delay.Add(engine::JsonValue::Number(0.5));
+    startStep.Set("startDelay", std::move(delay));
+    steps.Add(Step("MissionStart", std::move(startStep), Numbers(0.0f, 0.0f, 0.0f), Numbers(0.0f, 0.0f, 0.0f)));
     steps.Add(std::move(fightObject));
     steps.Add(Step("MissionEnd", Component("SequencedEndLevel"), Numbers(0.0f, 0.0f, 0.0f), Numbers(0.0f, 0.0f, 0.0f)));
 

@@ -20,7 +20,19 @@ std::vector<int> RandomEnemyCollection::enemyIndicies;
 std::shared_ptr<StatCounter> RandomEnemyCollection::RandomEnemy::missionCounter;
 
 namespace {
-const engine::ClassRegistration<RandomEnemyCollection> registration{"RandomEnemyCollection"};
+const engine::ClassRegistration<RandomEnemyCollection> registration{"RandomEnemyCollection", [](auto& c) {
+    using E = RandomEnemyCollection::RandomEnemy;
+    c.Field("defaultEnemy", &RandomEnemyCollection::defaultEnemy)
+        .Records("enemies", &RandomEnemyCollection::enemies, [](auto& r) {
+            r.Field("enemyTemplate", &E::enemyTemplate)
+                .Field("chance", &E::chance)
+                .Field("runNGunChance", &E::runNGunChance)
+                .Field("minimumMissionCount", &E::minimumMissionCount)
+                .Field("requiredUnlcok", &E::requiredUnlcok)
+                .Field("spawnRange", &E::spawnRange)
+                .Field("requiresLineOfSight", &E::requiresLineOfSight);
+        });
+}};
 const engine::Statics::Registration reset{"RandomEnemyCollection", [] {
     RandomEnemyCollection::collectionChanceTally.clear();
     RandomEnemyCollection::enemyIndicies.clear();

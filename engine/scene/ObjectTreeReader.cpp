@@ -190,35 +190,46 @@ GameObject* ObjectTreeReader::Build(const JsonValue& entry, Transform* parent, c
     return object;
 }
 
+void ObjectTreeReader::ReadInto(GameObject& object, const JsonValue& components) {
+    if (!components.IsArray()) {
+        Fault("$", "expected an array of components");
+        return;
+    }
+    for (size_t i = 0; i < components.Size(); ++i) ReadComponent(object, components.At(i), Index("$", i));
+    for (const Pending& p : pending) Apply(p);
+    pending.clear();
+}
+
 bool ObjectTreeReader::ReadComponents(GameObject& object, const JsonValue& components, const std::string& path) {
     if (!components.IsArray()) {
         Fault(path, "expected an array of components");
         return false;
     }
-    for (size_t i = 0; i < components.Size(); ++i) {
-        const JsonValue& entry = components.At(i);
-        const std::string entryPath = Index(path, i);
-        const JsonValue* className = entry.IsObject() ? entry.Find("class") : nullptr;
-        if (!className || !className->IsString()) {
-            Fault(entryPath, "expected an object with a \"class\" name");
-            return false;
-        }
-        const ClassInfo* info = ClassDB::Find(className->AsString());
-        if (!info) {
-            Fault(Member(entryPath, "class"), "no component class named " + className->ToJson());
-            return false;
-        }
-        Component* component = object.GetComponent(className->AsString());
-        if (!component) {
-            if (!info->addTo) {
-                Fault(Member(entryPath, "class"), "class " + className->ToJson() + " cannot be added");
-                return false;
-            }
-            component = info->addTo(object);
-        }
-        if (!QueueFields(object, *component, entry, "", entryPath)) return false;
-    }
+    for (size_t i = 0; i < components.Size(); ++i)
+        if (!ReadComponent(object, components.At(i), Index(path, i))) return false;
     return true;
+}
+
+bool ObjectTreeReader::ReadComponent(GameObject& object, const JsonValue& entry, const std::string& entryPath) {
+    const JsonValue* className = entry.IsObject() ? entry.Find("class") : nullptr;
+    if (!className || !className->IsString()) {
+        Fault(entryPath, "expected an object with a \"class\" name");
+        return false;
+    }
+    const ClassInfo* info = ClassDB::Find(className->AsString());
+    if (!info) {
+        Fault(Member(entryPath, "class"), "no component class named " + className->ToJson());
+        return false;
+    }
+    Component* component = object.GetComponent(className->AsString());
+    if (!component) {
+        if (!info->addTo) {
+            Fault(Member(entryPath, "class"), "class " + className->ToJson() + " cannot be added");
+            return false;
+        }
+        component = info->addTo(object);
+    }
+    return QueueFields(object, *component, entry, "", entryPath);
 }
 
 bool ObjectTreeReader::QueueFields(GameObject& object, Component& component, const JsonValue& entry,

@@ -41,6 +41,11 @@ public:
     // that are active; returns the top-level objects built.
     std::vector<GameObject*> Read(const JsonValue& objects, Transform* parent = nullptr);
 
+    // Sets fields of the components of an object that exists already (a template's tuned values)
+    // from an array of component entries. A fault is logged as by Read and what it would have set
+    // keeps its value; nothing is left out or destroyed.
+    void ReadInto(GameObject& object, const JsonValue& components);
+
     const std::vector<std::string>& Faults() const { return faults; }
 
 private:
@@ -54,6 +59,7 @@ private:
 
     GameObject* Build(const JsonValue& entry, Transform* parent, const std::string& path, const std::string& objectPath);
     bool ReadComponents(GameObject& object, const JsonValue& components, const std::string& path);
+    bool ReadComponent(GameObject& object, const JsonValue& entry, const std::string& path);
     bool QueueFields(GameObject& object, Component& component, const JsonValue& entry, const std::string& prefix,
                      const std::string& path);
     bool Apply(const Pending& pending);

@@ -16,6 +16,7 @@
 #include "levels/HeroMovementStateTrigger.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
+#include "levels/LevelType.h"
 #include "missions/HeroRatingManager.h"
 #include "missions/Objective.h"
 #include "screens/ContinueMenu.h"
@@ -58,7 +59,9 @@ protected:
         LevelController::SetSelectedLevel(level);
         GameModeController::StartStoryRun("");
         EXPECT_TRUE(RunUntilScene(name));
-        EXPECT_TRUE(RunUntil(Constants::Menus::HUDSimpleMenu));
+        // A mission's start step brings up the full HUD once the load is over.
+        const bool mission = level->levelType == zorvik::LevelType::Mission;
+        EXPECT_TRUE(RunUntil(mission ? Constants::Menus::HUDMenu : Constants::Menus::HUDSimpleMenu));
         return level;
     }
     template <class T>

@@ -211,4 +211,35 @@ TEST_F(ObjectTreeReaderTest, AFaultIsReportedWithItsPathAndOnlyItsObjectIsLeftOu
     EXPECT_EQ(reader.Faults().size(), 1u);
 }
 
+// Tuned values laid over a built template: what is sound is set, a bad value keeps the template's.
+TEST_F(ObjectTreeReaderTest, ReadIntoSetsWhatFitsOnAnExistingObjectAndKeepsTheRest) {
+    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    engine::GameObject* built = engine::GameObject::Create("Built");
+    Step* step = built->AddComponent<Step>();
+    step->count = 4;
+    step->speed = 1.5f;
+    engine::JsonValue tuning;
+    ASSERT_TRUE(engine::JsonValue::Parse(R"([
+      {"class": "ReaderStep", "count": "many", "speed": 9, "label": "tuned"},
+      {"class": "NoSuchStep", "count": 1},
+      {"class": "ReaderMarker"}
+    ])", tuning));
+    engine::ObjectTreeReader reader("Tuning.json");
+    reader.ReadInto(*built, tuning);
+
+    ASSERT_EQ(reader.Faults().size(), 2u);
+    // Entries are read before any value is set, so the unknown class is reported first.
+    EXPECT_NE(reader.Faults()[0].find("Tuning.json: $[1].class: no component class named \"NoSuchStep\""), std::string::npos);
+    EXPECT_NE(reader.Faults()[1].find("Tuning.json: $[0].count: value \"many\" does not fit field count (int)"), std::string::npos);
+    EXPECT_EQ(step->count, 4);
+    EXPECT_FLOAT_EQ(step->speed, 9.0f);
+    EXPECT_EQ(step->label, "tuned");
+    EXPECT_NE(built->GetComponent<Marker>(), nullptr) << "an entry may add a component";
+    EXPECT_FALSE(built->IsMarkedForDestruction());
+
+    engine::ObjectTreeReader notAList("Tuning.json");
+    notAList.ReadInto(*built, engine::JsonValue::Object());
+    EXPECT_EQ(notAList.Faults().size(), 1u);
+}
+
 }  // namespace
