@@ -51,18 +51,14 @@ void PhysicsWorld::Sync() {
         ConnectJoints();
         return;
     }
-    // Standalone colliders follow their transforms; a changed scale rebuilds the shape.
-    if (s.watchesDirty) {
-        s.watchesDirty = false;
-        s.watches.clear();
-        for (auto& c : s.colliders) s.watches.push_back({c->transform, ~0ull, c.get()});
-    }
-    for (State::Watch& w : s.watches) {
+    // Standalone colliders follow their transforms; a changed scale rebuilds the shape. The
+    // transforms list themselves as they move, so only a new set of watches visits them all.
+    auto follow = [&s](State::Watch& w) {
         const uint64_t v = w.transform->GetVersion();
-        if (v == w.seen) continue;
+        if (v == w.seen) return;
         w.seen = v;
         ColliderEntry* c = w.entry;
-        if (v == c->version) continue;
+        if (v == c->version) return;
         if (!c->controller && !(c->transform->GetLossyScale() == c->builtScale)) {
             c->shapeDirty = true;
             s.attachmentsDirty = true;
@@ -70,6 +66,25 @@ void PhysicsWorld::Sync() {
             c->version = v;
             c->object->setWorldTransform(ShapePose(*c));
             World()->updateSingleAabb(c->object.get());
+        }
+    };
+    Transform::TakeMoved(s.moved);
+    if (s.watchesDirty) {
+        s.watchesDirty = false;
+        s.watches.clear();
+        s.watchesByTransform.clear();
+        for (auto& c : s.colliders) {
+            const_cast<Transform*>(c->transform)->SetWatched(true);
+            s.watchesByTransform.emplace_back(c->transform, static_cast<uint32_t>(s.watches.size()));
+            s.watches.push_back({c->transform, ~0ull, c.get()});
+        }
+        std::sort(s.watchesByTransform.begin(), s.watchesByTransform.end());
+        for (State::Watch& w : s.watches) follow(w);
+    } else {
+        for (const Transform* t : s.moved) {
+            auto at = std::lower_bound(s.watchesByTransform.begin(), s.watchesByTransform.end(),
+                                       std::pair<const Transform*, uint32_t>(t, 0u));
+            for (; at != s.watchesByTransform.end() && at->first == t; ++at) follow(s.watches[at->second]);
         }
     }
     ProcessAttachments();

@@ -12,13 +12,39 @@ uint64_t& PoseVersion() {
     static uint64_t version = 0;
     return version;
 }
+
+// Never destroyed: transforms that outlive it at exit still leave it.
+std::vector<Transform*>& MovedList() {
+    static auto* moved = new std::vector<Transform*>();
+    return *moved;
+}
 }  // namespace
 
 uint64_t Transform::LatestVersion() { return PoseVersion(); }
 
+Transform::~Transform() {
+    if (listedAt == kNotListed) return;
+    std::vector<Transform*>& moved = MovedList();
+    Transform* last = moved.back();
+    moved[listedAt] = last;
+    last->listedAt = listedAt;
+    moved.pop_back();
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& moved) {
+    moved.clear();
+    moved.swap(MovedList());
+    for (Transform* t : moved) t->listedAt = kNotListed;
+}
+
 void Transform::Invalidate() {
     worldDirty = true;
     version = ++PoseVersion();
+    if (watched && listedAt == kNotListed) {
+        std::vector<Transform*>& moved = MovedList();
+        listedAt = static_cast<uint32_t>(moved.size());
+        moved.push_back(this);
+    }
     for (Transform* child : children) child->Invalidate();
 }
 

@@ -20,6 +20,7 @@ public:
     Transform(const Transform& other)
         : Component(other), localPosition(other.localPosition), localRotation(other.localRotation),
           localScale(other.localScale) {}
+    ~Transform() override;
 
     Vector3 GetPosition() const;
     void SetPosition(const Vector3& position);
@@ -81,6 +82,13 @@ public:
     // The latest version handed to any transform: unchanged means nothing moved anywhere.
     static uint64_t LatestVersion();
 
+    // A watched transform is listed, once, whenever its world pose changes, until the watcher takes
+    // the list: the physics world watches its colliders' transforms and so finds the moved ones
+    // without visiting them all. Destroyed transforms leave the list.
+    void SetWatched(bool watched) { this->watched = watched; }
+    // Hands over the transforms listed since the last call (`moved` is cleared first).
+    static void TakeMoved(std::vector<Transform*>& moved);
+
 private:
     friend class GameObject;
     friend class Instantiation;
@@ -95,6 +103,9 @@ private:
     mutable Matrix4x4 world;
     mutable bool worldDirty = true;
     uint64_t version = 0;
+    bool watched = false;
+    static constexpr uint32_t kNotListed = ~0u;
+    uint32_t listedAt = kNotListed;  // the place in the moved list
 };
 
 }  // namespace engine

@@ -134,6 +134,9 @@ struct State {
         ColliderEntry* entry;
     };
     std::vector<Watch> watches;
+    // The watches by transform, to find those of the transforms that moved.
+    std::vector<std::pair<const Transform*, uint32_t>> watchesByTransform;
+    std::vector<Transform*> moved;
     bool watchesDirty = false;
     uint64_t syncedVersion = ~0ull;
     std::vector<std::unique_ptr<BodyEntry>> bodies;         // in the order they joined
