@@ -44,6 +44,8 @@
 
 namespace content {
 
+void AddArmouryButtons(engine::GameObject& root);
+
 namespace {
 
 using zorvik::Constants;
@@ -235,6 +237,7 @@ const engine::Statics::Registration registration{"Content.HeroRatingTemplates", 
         AddMenu(root, 0.25f);
         AddHeroRatingDisplay(root, {0.0f, 3.2f, 0.0f});
         AddZorvikMeterDisplay(root, {0.0f, 2.4f, 0.0f});
+        AddArmouryButtons(root);
     });
     engine::Templates::Register(Constants::Menus::LevelMapMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.25f);

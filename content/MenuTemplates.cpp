@@ -65,6 +65,7 @@ namespace content {
 void AddHudScoreAndCombo(engine::GameObject& root);
 zorvik::UIMenu* AddMenu(engine::GameObject& root, float onSeconds, float offSeconds);
 engine::RichText* MenuLabel(engine::GameObject& parent, const std::string& name, float size, const engine::Vector3& at);
+void AddArmouryButtons(engine::GameObject& root);
 void MenuButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at, engine::Component* target,
                 const std::string& componentName, const std::string& method, const char* key);
 void AddHudWidgets(engine::GameObject& root);
@@ -566,6 +567,13 @@ void content::MenuButton(engine::GameObject& parent, const std::string& name, co
     engine::Ref<engine::RichText> label;
     ::Button(parent, name, at, {2.6f, 0.9f, 0.2f}, target, componentName, method, &label);
     label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = key;
+}
+
+// The armoury's way on into the story: the level map, a button the soak's taps reach too.
+void content::AddArmouryButtons(engine::GameObject& root) {
+    auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();
+    zorvik::UIElement* map = SoakTarget(ActionButton(root, "LevelMapButton", {0.0f, -2.0f, 0.0f}, helpers, "LevelMap", "ID_MODE_STORY"));
+    SetLayerInChildren(*map->GetGameObject(), engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
 namespace {

@@ -2,13 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
 
 namespace zorvik {
 
@@ -30,8 +28,9 @@ public:
     engine::Ref<engine::GameObject> leftSide;
     engine::Ref<engine::GameObject> rightSide;
 
-    uint32_t onAnimationId = 0;
-    uint32_t offAnimationId = 0;
+    // Set before Awake too: the map shows and hides the tag while it may still be inactive.
+    uint32_t onAnimationId = engine::Animator::StringToHash("On");
+    uint32_t offAnimationId = engine::Animator::StringToHash("Off");
 };
 
 }  // namespace zorvik
