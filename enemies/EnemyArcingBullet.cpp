@@ -12,6 +12,7 @@
 #include "core/util/CameraExtensions.h"
 #include "core/util/ProxyLayerMask.h"
 #include "enemies/DangerBulletHitTest.h"
+#include "enemies/ShotTimer.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
@@ -61,12 +62,6 @@ const engine::Statics::Registration reset{"EnemyArcingBullet", [] { warnedSpeed 
 
 float Now() { return static_cast<float>(engine::Time::GameTime()); }
 
-// A timer at or above 0 runs; it fires once as it falls below 0.
-bool Fires(float& timer, const float delta) {
-    if (timer < 0.0f) return false;
-    timer -= delta;
-    return timer < 0.0f;
-}
 }  // namespace
 
 void EnemyArcingBullet::Awake() {
@@ -214,8 +209,8 @@ void EnemyArcingBullet::DangerBulletUpdate() {
 void EnemyArcingBullet::UpdateTimedEvents(const float delta) {
     CheckOnScreen();
     if (IsDestroyed()) return;
-    if (Fires(detectCollisionTimer, delta)) DetectCollisions();
-    if (Fires(lifeTimeLeftTimer, delta)) DestroyMe();
+    if (TimerFires(detectCollisionTimer, delta)) DetectCollisions();
+    if (TimerFires(lifeTimeLeftTimer, delta)) DestroyMe();
 }
 
 void EnemyArcingBullet::CheckOnScreen() {

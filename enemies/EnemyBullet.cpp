@@ -10,6 +10,7 @@
 #include "core/util/CameraExtensions.h"
 #include "core/util/ProxyLayerMask.h"
 #include "enemies/DangerBulletHitTest.h"
+#include "enemies/ShotTimer.h"
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -42,12 +43,6 @@ const engine::ClassRegistration<EnemyBullet> registration{"EnemyBullet", [](auto
 
 float Now() { return static_cast<float>(engine::Time::GameTime()); }
 
-// A timer at or above 0 runs; it fires once as it falls below 0.
-bool Fires(float& timer, const float delta) {
-    if (timer < 0.0f) return false;
-    timer -= delta;
-    return timer < 0.0f;
-}
 }  // namespace
 
 EnemyBullet::EnemyBullet(const EnemyBullet& other)
@@ -194,9 +189,9 @@ void EnemyBullet::TimedEvents(const float delta) {
             return;
         }
     }
-    if (Fires(detectCollisionTimer, delta)) SetLayer(defaultLayer);
-    if (Fires(renderDepthOnTopTimer, delta)) SetRenderDepthOnTop();
-    if (Fires(lifeTimeLeftTimer, delta)) DestroyMe();
+    if (TimerFires(detectCollisionTimer, delta)) SetLayer(defaultLayer);
+    if (TimerFires(renderDepthOnTopTimer, delta)) SetRenderDepthOnTop();
+    if (TimerFires(lifeTimeLeftTimer, delta)) DestroyMe();
 }
 
 void EnemyBullet::Deflect() {

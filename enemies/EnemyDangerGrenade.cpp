@@ -14,6 +14,7 @@
 #include "core/util/CameraExtensions.h"
 #include "core/util/ProxyLayerMask.h"
 #include "enemies/DangerBulletHitTest.h"
+#include "enemies/ShotTimer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
@@ -65,12 +66,6 @@ constexpr float kTumble = 10.0f;
 
 float Now() { return static_cast<float>(engine::Time::GameTime()); }
 
-// A timer at or above 0 runs; it fires once as it falls below 0.
-bool Fires(float& timer, const float delta) {
-    if (timer < 0.0f) return false;
-    timer -= delta;
-    return timer < 0.0f;
-}
 }  // namespace
 
 void EnemyDangerGrenade::Awake() {
@@ -127,10 +122,10 @@ void EnemyDangerGrenade::OnProjectileUpdate() {
 void EnemyDangerGrenade::UpdateTimedEvents(const float delta) {
     CheckOnScreen();
     if (IsDestroyed()) return;
-    if (Fires(detectCollisionTimer, delta)) DetectCollisions();
-    if (Fires(timeTillDetonationTimer, delta)) DetonateHero();
+    if (TimerFires(detectCollisionTimer, delta)) DetectCollisions();
+    if (TimerFires(timeTillDetonationTimer, delta)) DetonateHero();
     if (IsDestroyed()) return;
-    if (Fires(grenadeWarningTimer, delta)) TriggerGrenadeWarning();
+    if (TimerFires(grenadeWarningTimer, delta)) TriggerGrenadeWarning();
 }
 
 void EnemyDangerGrenade::CheckOnScreen() {
