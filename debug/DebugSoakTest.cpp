@@ -324,7 +324,9 @@ engine::Task DebugSoakTest::RandomiseCostumes() {
 engine::Task DebugSoakTest::RandomiseDamage() {
     while (S().soakEnabled) {
         co_await RealWait(5.0f);
-        if (!randomiseDamage) continue;
+        // A new player's hero starts the tutorial without armour: a hit every 5 s would end every
+        // attempt before its end step, and the soak could never get past the first level.
+        if (!randomiseDamage || TutorialManager::TutorialLevelActive()) continue;
         Hero* hero = Hero::GetHero();
         // The menu's podium hero has no wired armour; only a playing hero takes the hit.
         if (hero && hero->ArmourController && hero->ArmourController->hero) hero->ArmourController->Damage();

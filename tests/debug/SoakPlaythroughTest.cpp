@@ -52,6 +52,7 @@ TEST_F(SoakPlaythroughTest, TheSoakTapsItsWayFromTheMapIntoALevelAndBackToTheMap
         if (mapShown && (top == Constants::Menus::HUDMenu || top == Constants::Menus::HUDSimpleMenu)) levelFromMap = true;
     }
     SCOPED_TRACE("menus shown:" + route);
+    EXPECT_NE(route.find(" MainMenu"), std::string::npos) << "the tutorial ends through its end step";
     EXPECT_TRUE(mapShown) << "the title's start button";
     EXPECT_TRUE(levelFromMap) << "a map node (and a mission's start-level popup)";
     EXPECT_TRUE(backOnMap) << "the level's end leads back to the map";
