@@ -20,6 +20,7 @@
 #include "hero/HeroArmourController.h"
 #include "hero/HeroCamera.h"
 #include "missions/Objective.h"
+#include "support/EnemyShotRig.h"
 #include "support/EngineTest.h"
 #include "support/HeroDressing.h"
 
@@ -31,37 +32,10 @@ class EnemyBulletTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
-        engine::GameObject* rig = engine::GameObject::Create("HeroCamera");
-        rig->SetActive(false);
-        engine::GameObject* cameraObject = engine::GameObject::Create("AimCamera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->GetTransform()->SetPosition({5.0f, 2.0f, -20.0f});
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        auto* heroCamera = rig->AddComponent<zorvik::HeroCamera>();
-        heroCamera->aimCamera = camera;
-        rig->SetActive(true);
-
-        engine::GameObject* heroObject = engine::GameObject::Create("Hero");
-        heroObject->SetActive(false);
-        heroObject->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Hero));
-        heroObject->GetTransform()->SetPosition({10.0f, 1.0f, 0.0f});
-        // The hero's body meets bullets only through the hit test, not as a solid contact.
-        auto* body = heroObject->AddComponent<engine::BoxCollider>();
-        body->SetSize({1.0f, 2.0f, 1.0f});
-        body->SetIsTrigger(true);
-        armour = heroObject->AddComponent<zorvik::HeroArmourController>();
-        heroShootable = heroObject->AddComponent<zorvik::Shootable>();
-        hero = heroObject->AddComponent<zorvik::Hero>();
-        hero->ArmourController = armour;
-        hero->Shootable = heroShootable;
-        // He stands where the bullets are aimed; the tests move him themselves.
-        hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
-        hero->IsKinematic(true);
-        heroObject->SetActive(true);
-        testing_support::DressInKevlarAndHelmet(*hero, *armour);
-        hero->IsOnScreen = true;
+        const testing_support::EnemyShotWorld world = testing_support::BuildEnemyShotWorld(-20.0f);
+        hero = world.hero;
+        armour = world.armour;
+        heroShootable = world.heroShootable;
         hero->onDangerBulletInProximity.Add(nullptr, [this](zorvik::Projectile*, bool willImpact) {
             ++proximity;
             lastWillImpact = willImpact;

@@ -23,43 +23,58 @@
 
 namespace testing_support {
 
-// The world enemy shots fly in: the layer manager, a pool, the hero camera rig looking at the
-// origin and a standing hero at (10, 1, 0) in kevlar and helmet, whose body meets shots only
-// through their own hit tests. A shared warhead counts its detonations.
+// The world enemy shots fly in: the layer manager, a pool, the hero camera rig whose aim camera
+// stands at (5, 2, cameraZ) looking at the origin, and a standing hero at (10, 1, 0) in kevlar and
+// helmet, whose body meets shots only through their own hit tests.
+struct EnemyShotWorld {
+    zorvik::Hero* hero = nullptr;
+    zorvik::HeroArmourController* armour = nullptr;
+    zorvik::Shootable* heroShootable = nullptr;
+};
+
+inline EnemyShotWorld BuildEnemyShotWorld(const float cameraZ) {
+    engine::Instantiate(engine::Templates::Get("LayerManager"));
+    engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+    engine::GameObject* rig = engine::GameObject::Create("HeroCamera");
+    rig->SetActive(false);
+    engine::GameObject* cameraObject = engine::GameObject::Create("AimCamera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform()->SetPosition({5.0f, 2.0f, cameraZ});
+    rig->AddComponent<zorvik::HeroCamera>()->aimCamera = cameraObject->AddComponent<engine::Camera>();
+    rig->SetActive(true);
+
+    EnemyShotWorld world;
+    engine::GameObject* heroObject = engine::GameObject::Create("Hero");
+    heroObject->SetActive(false);
+    heroObject->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Hero));
+    heroObject->GetTransform()->SetPosition({10.0f, 1.0f, 0.0f});
+    auto* body = heroObject->AddComponent<engine::BoxCollider>();
+    body->SetSize({1.0f, 2.0f, 1.0f});
+    body->SetIsTrigger(true);
+    world.armour = heroObject->AddComponent<zorvik::HeroArmourController>();
+    world.heroShootable = heroObject->AddComponent<zorvik::Shootable>();
+    world.hero = heroObject->AddComponent<zorvik::Hero>();
+    world.hero->ArmourController = world.armour;
+    world.hero->Shootable = world.heroShootable;
+    world.armour->shootable = world.heroShootable;
+    // He stands where the shots are aimed; the tests move him themselves.
+    world.hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
+    world.hero->IsKinematic(true);
+    heroObject->SetActive(true);
+    DressInKevlarAndHelmet(*world.hero, *world.armour);
+    world.hero->IsOnScreen = true;
+    return world;
+}
+
+// The shot world seen from 30 units back, with a shared warhead that counts its detonations.
 class EnemyShotTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
-        engine::GameObject* rig = engine::GameObject::Create("HeroCamera");
-        rig->SetActive(false);
-        engine::GameObject* cameraObject = engine::GameObject::Create("AimCamera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->GetTransform()->SetPosition({5.0f, 2.0f, -30.0f});
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        auto* heroCamera = rig->AddComponent<zorvik::HeroCamera>();
-        heroCamera->aimCamera = camera;
-        rig->SetActive(true);
-
-        engine::GameObject* heroObject = engine::GameObject::Create("Hero");
-        heroObject->SetActive(false);
-        heroObject->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Hero));
-        heroObject->GetTransform()->SetPosition({10.0f, 1.0f, 0.0f});
-        auto* body = heroObject->AddComponent<engine::BoxCollider>();
-        body->SetSize({1.0f, 2.0f, 1.0f});
-        body->SetIsTrigger(true);
-        armour = heroObject->AddComponent<zorvik::HeroArmourController>();
-        heroShootable = heroObject->AddComponent<zorvik::Shootable>();
-        hero = heroObject->AddComponent<zorvik::Hero>();
-        hero->ArmourController = armour;
-        hero->Shootable = heroShootable;
-        armour->shootable = heroShootable;
-        hero->HeroSpeedState(zorvik::HeroSpeedState::Stopped);
-        hero->IsKinematic(true);
-        heroObject->SetActive(true);
-        DressInKevlarAndHelmet(*hero, *armour);
-        hero->IsOnScreen = true;
+        const EnemyShotWorld world = BuildEnemyShotWorld(-30.0f);
+        hero = world.hero;
+        armour = world.armour;
+        heroShootable = world.heroShootable;
         hero->onDangerBulletInProximity.Add(nullptr, [this](zorvik::Projectile*, bool willImpact) {
             ++proximity;
             lastWillImpact = willImpact;
