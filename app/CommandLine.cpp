@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <string_view>
 #include <system_error>
+
+#include "engine/io/Log.h"
 
 namespace zorvik {
 
@@ -20,99 +23,137 @@ bool ParseFinite(std::string_view text, double& value) {
 }
 
 bool ParseLevel(std::string_view text, int& level) {
-    if (text == "info") level = 0;
-    else if (text == "warning") level = 1;
-    else if (text == "error") level = 2;
+    if (text == "debug") level = static_cast<int>(engine::LogLevel::Debug);
+    else if (text == "info") level = static_cast<int>(engine::LogLevel::Info);
+    else if (text == "warning") level = static_cast<int>(engine::LogLevel::Warning);
+    else if (text == "error") level = static_cast<int>(engine::LogLevel::Error);
     else return false;
     return true;
+}
+
+bool IsOption(std::string_view text) { return text.starts_with("-"); }
+
+bool TakesValue(std::string_view name) {
+    return name == "--data-dir" || name == "--backend-dir" || name == "--frames" || name == "--seconds" || name == "--fps" ||
+           name == "--log-level";
 }
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: zorvik [--data-dir DIR] [--backend-dir DIR] [--frames N | --seconds S] [--fps F] [--log-level L]\n"
            "              [--soak [gameplay|loading]] [--help] [--version]\n"
-           "  --data-dir DIR   persistent data folder (saves, preferences); created when missing\n"
-           "  --backend-dir DIR  folder of the local back end, shared by processes given the same one\n"
-           "  --frames N       frames to run, a whole number from 0 (default 600)\n"
-           "  --seconds S      run S seconds of game-clock real time instead, a number from 0\n"
-           "  --fps F          frame rate of the virtual clock, 1 to 1000 (default 60)\n"
-           "  --log-level L    lowest level printed: info, warning or error (default info)\n"
-           "  --soak [MODE]    run the soak test with debug tools forced on: gameplay (the default) plays\n"
-           "                   by itself for the --frames or --seconds given; loading walks the menus and\n"
-           "                   every level scene, then stops. A progress line every 60 s of game time and a\n"
-           "                   summary at the end; the exit status is 1 when an error was logged\n";
+           "  --data-dir DIR     persistent data folder (saves, preferences, the local back end); created when\n"
+           "                     missing, and used by one zorvik at a time (default ./zorvik-data)\n"
+           "  --backend-dir DIR  folder of the local back end instead, shared by processes given the same one\n"
+           "  --frames N         frames to run, a whole number from 0 (default 600)\n"
+           "  --seconds S        run S seconds of game-clock real time instead, a number from 0\n"
+           "  --fps F            frame rate of the virtual clock, 1 to 1000 (default 60)\n"
+           "  --log-level L      lowest level printed: debug, info, warning or error (default info)\n"
+           "  --soak [MODE]      run the soak test with debug tools forced on: gameplay (the default) plays\n"
+           "                     by itself for the --frames or --seconds given; loading walks the menus and\n"
+           "                     every level scene, then stops. A progress line every 60 s of game time and a\n"
+           "                     summary at the end; the exit status is 1 when an error was logged\n"
+           "  --help             this text\n"
+           "  --version          the program's version\n"
+           "An option's value follows it (--fps 30) or is joined to it with '=' (--fps=30). The environment\n"
+           "variable ZORVIK_CONTENT_DIR names another content folder. Exit status 2: a bad command line or\n"
+           "a data folder that cannot be used.\n";
 }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Options& options, std::string& output,
                                        std::string& error) {
+    std::set<std::string, std::less<>> seen;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            output = Usage();
+        // --name=value, or --name followed by its value.
+        const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+        const std::string_view name = arg.substr(0, equals);
+        const bool joined = equals != std::string_view::npos;
+        const std::string_view joinedValue = joined ? arg.substr(equals + 1) : std::string_view();
+        if (!IsOption(arg)) {
+            error = "unexpected argument " + std::string(arg) + " (options start with --)";
+            return Result::UsageError;
+        }
+        if (!seen.insert(std::string(name)).second) {
+            error = std::string(name) + " is given more than once";
+            return Result::UsageError;
+        }
+        if (name == "--help" || name == "-h" || name == "--version") {
+            if (joined) {
+                error = std::string(name) + " takes no value";
+                return Result::UsageError;
+            }
+            output = name == "--version" ? std::string("zorvik ") + ZORVIK_VERSION + "\n" : Usage();
             return Result::Stop;
         }
-        if (arg == "--soak") {
-            options.soak = Options::Soak::Gameplay;
-            if (i + 1 < argc && std::string_view(argv[i + 1]).rfind("--", 0) != 0) {
-                const std::string_view mode = argv[++i];
-                if (mode == "loading") options.soak = Options::Soak::Loading;
-                else if (mode != "gameplay") {
-                    error = "--soak " + std::string(mode) + ": the soak mode is gameplay or loading";
-                    return Result::UsageError;
-                }
+        if (name == "--soak") {
+            // The mode is optional: a following option is not one.
+            std::string_view mode = "gameplay";
+            if (joined) mode = joinedValue;
+            else if (i + 1 < argc && !IsOption(argv[i + 1])) mode = argv[++i];
+            if (mode == "loading") options.soak = Options::Soak::Loading;
+            else if (mode == "gameplay") options.soak = Options::Soak::Gameplay;
+            else {
+                error = "--soak " + std::string(mode) + ": the soak mode is gameplay or loading";
+                return Result::UsageError;
             }
             continue;
         }
-        if (arg == "--version") {
-            output = std::string("zorvik ") + ZORVIK_VERSION + "\n";
-            return Result::Stop;
-        }
-        const bool takesValue = arg == "--data-dir" || arg == "--backend-dir" || arg == "--frames" || arg == "--seconds" || arg == "--fps" ||
-                                arg == "--log-level";
-        if (!takesValue) {
-            error = "unknown option " + std::string(arg);
+        if (!TakesValue(name)) {
+            error = "unknown option " + std::string(name);
             return Result::UsageError;
         }
-        if (i + 1 >= argc) {
-            error = std::string(arg) + " needs a value";
-            return Result::UsageError;
+        std::string_view value;
+        if (joined) {
+            value = joinedValue;
+        } else {
+            if (i + 1 >= argc || IsOption(argv[i + 1])) {
+                error = std::string(name) + " needs a value" +
+                        (i + 1 < argc ? " (" + std::string(argv[i + 1]) + " is an option; write " + std::string(name) +
+                                            "=VALUE for a value that starts with -)"
+                                      : "");
+                return Result::UsageError;
+            }
+            value = argv[++i];
         }
-        const std::string_view value = argv[++i];
-        const std::string shown = std::string(arg) + " " + std::string(value);
-        if (arg == "--data-dir") {
+        const std::string shown = std::string(name) + " " + std::string(value);
+        if (name == "--data-dir") {
             if (value.empty()) {
                 error = "--data-dir needs a folder name, not an empty text";
                 return Result::UsageError;
             }
             options.dataDir = value;
-        } else if (arg == "--backend-dir") {
+        } else if (name == "--backend-dir") {
             if (value.empty()) {
                 error = "--backend-dir needs a folder name, not an empty text";
                 return Result::UsageError;
             }
             options.backendDir = value;
-        } else if (arg == "--frames") {
-            options.lengthGiven = true;
+        } else if (name == "--frames") {
             if (!ParseWhole(value, options.frames) || options.frames < 0) {
                 error = shown + ": --frames takes a whole number from 0";
                 return Result::UsageError;
             }
-        } else if (arg == "--seconds") {
-            options.lengthGiven = true;
+        } else if (name == "--seconds") {
             if (!ParseFinite(value, options.seconds) || options.seconds < 0) {
                 error = shown + ": --seconds takes a finite number from 0";
                 return Result::UsageError;
             }
-        } else if (arg == "--fps") {
+        } else if (name == "--fps") {
             if (!ParseFinite(value, options.fps) || options.fps < minFps || options.fps > maxFps) {
                 error = shown + ": --fps takes a number from 1 to 1000";
                 return Result::UsageError;
             }
         } else if (!ParseLevel(value, options.logLevel)) {
-            error = shown + ": --log-level takes info, warning or error";
+            error = shown + ": --log-level takes debug, info, warning or error";
             return Result::UsageError;
         }
     }
+    if (seen.contains("--frames") && seen.contains("--seconds")) {
+        error = "--frames and --seconds both give the run's length; give one";
+        return Result::UsageError;
+    }
+    options.lengthGiven = seen.contains("--frames") || seen.contains("--seconds");
     return Result::Run;
 }
 

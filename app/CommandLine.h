@@ -4,7 +4,8 @@
 
 namespace zorvik {
 
-// The zorvik program's options. Every value is checked; a bad one is a usage error.
+// The zorvik program's options. Every value is checked; a bad one, an option given twice, a value
+// that is another option, or both --frames and --seconds, is a usage error.
 class CommandLine {
 public:
     struct Options {
@@ -13,7 +14,7 @@ public:
         long long frames = 600;
         double seconds = -1.0;  // below 0: run `frames` frames instead
         double fps = 60.0;
-        int logLevel = 0;
+        int logLevel = 1;  // an engine::LogLevel: info
         // Soak test to run: none, gameplay or loading.
         enum class Soak { None, Gameplay, Loading } soak = Soak::None;
         // True when --frames or --seconds was given.

@@ -6,6 +6,7 @@
 #include "core/startup/LoadingController.h"
 #include "debug/DebugSoakTest.h"
 #include "engine/io/Log.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 namespace zorvik {
@@ -26,7 +27,9 @@ std::string SoakDriver::Line(const char* what) {
            std::to_string(DebugSoakTest::ScenesLoaded()) + " scenes loaded, " +
            std::to_string(engine::Log::Total(engine::LogLevel::Warning)) + " warnings, " +
            std::to_string(engine::Log::Total(engine::LogLevel::Error)) + " errors, resident " +
-           std::to_string(MemoryKb("VmRSS")) + " kB, peak " + std::to_string(MemoryKb("VmHWM")) + " kB";
+           std::to_string(MemoryKb("VmRSS")) + " kB, peak " + std::to_string(MemoryKb("VmHWM")) + " kB, " +
+           std::to_string(engine::World::GameObjectCount()) + " objects, " + std::to_string(engine::World::AssetCount()) +
+           " assets";
 }
 
 void SoakDriver::Step() {

@@ -13,7 +13,8 @@ long long MemoryKb(const char* field);
 
 // Runs the soak test asked for on the command line beside the frame loop: starts it as soon as the
 // long-lived soak tool exists, writes a progress line every 60 s of game time and the summary, and
-// says when the loading soak has run to its end.
+// says when the loading soak has run to its end. The lines count the live objects and assets beside
+// the memory, so a figure that climbs over an hour shows what holds it.
 class SoakDriver {
 public:
     explicit SoakDriver(CommandLine::Options::Soak mode) : mode(mode) {}

@@ -1,11 +1,14 @@
 // zorvik: boots the game from the splash scene and runs it headless at a fixed frame step, as fast
-// as the machine allows. The log shows the scene loads and every change of the top menu. With --soak
-// the soak test plays by itself, with progress lines and an exit status for CI.
+// as the machine allows. The log tells what the player would see happen; at debug level it also
+// shows the scene loads and every change of the top menu, which a soak logs at info level: its
+// story is the menus it passes through. With --soak the soak test plays by itself,
+// with progress lines and an exit status for CI.
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/SoakDriver.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "core/startup/Scene.h"
@@ -36,11 +39,14 @@ std::string TopMenu() {
 }
 
 std::string shownMenu;
+bool soakRunning = false;
 const engine::FrameHooks::Registration menuLog{engine::FramePhase::EndOfFrame, "MenuLog", [] {
     const std::string top = TopMenu();
     if (top == shownMenu) return;
     shownMenu = top;
-    if (!top.empty()) engine::Log::Info("Menu " + top + " (frame " + std::to_string(engine::Time::FrameCount()) + ")");
+    if (top.empty()) return;
+    if (soakRunning) engine::Log::Info("Menu " + top);
+    else engine::Log::Debug("Menu " + top);
 }};
 
 }  // namespace
@@ -55,6 +61,12 @@ int main(int argc, char** argv) {
         case zorvik::CommandLine::Result::UsageError:
             std::fprintf(stderr, "zorvik: %s\n%s", error.c_str(), zorvik::CommandLine::Usage());
             return 2;
+    }
+    // Nothing runs on a folder the game could not save in.
+    if (!zorvik::PrepareFolder(options.dataDir, true, error) ||
+        (!options.backendDir.empty() && !zorvik::PrepareFolder(options.backendDir, false, error))) {
+        std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+        return 2;
     }
 
     engine::Statics::ResetAll();
@@ -73,7 +85,8 @@ int main(int argc, char** argv) {
     }
     const float delta = static_cast<float>(1.0 / options.fps);
     zorvik::SoakDriver soak(options.soak);
-    if (options.soak != zorvik::CommandLine::Options::Soak::None) zorvik::DebugTarloZorvik::SetForceDebug(true);
+    soakRunning = options.soak != zorvik::CommandLine::Options::Soak::None;
+    if (soakRunning) zorvik::DebugTarloZorvik::SetForceDebug(true);
     // The loading soak runs to its end unless a length is given.
     const bool unbounded = options.soak == zorvik::CommandLine::Options::Soak::Loading && !options.lengthGiven;
     engine::SceneManager::LoadScene(zorvik::SceneHelper::Index(zorvik::Scene::SplashScene));
@@ -91,7 +104,7 @@ int main(int argc, char** argv) {
     }
     const int status = soak.Finish();
     engine::Engine::Quit();
-    engine::Log::Info("Ran " + std::to_string(frames) + " frames.");
+    engine::Log::Info("Ran " + std::to_string(frames) + (frames == 1 ? " frame." : " frames."));
     // Objects and assets are freed while the engine's tables still exist, not by static destructors.
     engine::Statics::ResetAll();
     return status;

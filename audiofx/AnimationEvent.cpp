@@ -27,7 +27,7 @@ void AnimationEvent::Emit() {
     const int count = std::min(system->emission.BurstCount(), static_cast<int>(bursts.size()));
     for (int i = 0; i < count; ++i) bursts[static_cast<size_t>(i)] = system->emission.GetBurst(i);
     const engine::ParticleBurst& first = bursts.front();
-    system->Emit(engine::Random::Range(first.minCount, first.maxCount));
+    system->Emit(engine::Random::Cosmetic().Range(first.minCount, first.maxCount));
 }
 
 void AnimationEvent::PlaySound() { SoundEffectManager::Play(soundEffect.Get(), GetGameObject(), 0.0f, 0); }

@@ -113,7 +113,7 @@ bool AudioTheme::KeepsMusic(const MusicController& music) const {
 }
 
 engine::AudioClip* AudioTheme::PickTrack() const {
-    const auto index = static_cast<size_t>(engine::Random::NonNegative31()) % musicThemes.size();
+    const auto index = static_cast<size_t>(engine::Random::Cosmetic().NonNegative31()) % musicThemes.size();
     return musicThemes[index].Get();
 }
 

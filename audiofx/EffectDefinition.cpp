@@ -4,6 +4,7 @@
 #include "audiofx/SharedParticleManager.h"
 #include "audiofx/SoundEffectManager.h"
 #include "core/runtime/ObjectPoolManager.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -44,7 +45,7 @@ EffectInstance EffectDefinition::SpawnEffect(const engine::Vector3& position, co
         const engine::Vector3 localPosition = t->GetLocalPosition();
         const engine::Quaternion localRotation = t->GetLocalRotation();
         t->SetPositionAndRotation(position + entry.offsetPosition, engine::Quaternion::Euler(entry.offsetRotation) * rotation);
-        system->Emit(entry.emitCount.RandomRangeInt());
+        system->Emit(entry.emitCount.RandomRangeInt(engine::Random::Cosmetic()));
         t->SetLocalPosition(localPosition);
         t->SetLocalRotation(localRotation);
     }

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 
+#include "core/runtime/CachedUniqueTagObjectMap.h"
 #include "core/runtime/LayerManager.h"
+#include "core/time/TimeController.h"
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 namespace zorvik {
 
@@ -22,6 +27,7 @@ const engine::ClassRegistration<Q> registration{"QFLineRenderer", [](auto& c) {
         .Field("lineWidthStart", &Q::lineWidthStart)
         .Field("lineWidthEnd", &Q::lineWidthEnd)
         .Field("pointSpace", &Q::pointSpace)
+        .Field("cameraTag", &Q::cameraTag)
         .Field("updateSelf", &Q::updateSelf);
 }};
 const engine::EnumRegistration<Q::NormalType> normalTypeNames{
@@ -32,6 +38,8 @@ const engine::EnumRegistration<Q::NormalType> normalTypeNames{
 
 // Where point k lies along a line of n points, 0 to 1.
 float Along(const int k, const int n) { return n > 1 ? engine::Mathf::Clamp01(static_cast<float>(k) / static_cast<float>(n - 1)) : 0.0f; }
+
+float FrameDelta(const bool realtime) { return realtime ? TimeController::deltaRealtime : engine::Time::DeltaTime(); }
 }  // namespace
 
 QFLineRenderer::QFLineRenderer(const QFLineRenderer& other)
@@ -41,6 +49,7 @@ QFLineRenderer::QFLineRenderer(const QFLineRenderer& other)
       lineWidthStart(other.lineWidthStart),
       lineWidthEnd(other.lineWidthEnd),
       pointSpace(other.pointSpace),
+      cameraTag(other.cameraTag),
       updateSelf(other.updateSelf),
       points(other.points) {}
 
@@ -51,6 +60,9 @@ void QFLineRenderer::Awake() {
     if (engine::MeshFilter* filter = GetComponent<engine::MeshFilter>()) filter->SetSharedMesh(made);
     pointsDirty = true;
 }
+
+// A pooled line that goes back stops its fade or sweep.
+void QFLineRenderer::OnDisable() { StopAllTasks(); }
 
 void QFLineRenderer::OnDestroy() {
     if (engine::Mesh* owned = mesh.Get()) engine::Object::Destroy(owned);
@@ -63,18 +75,55 @@ void QFLineRenderer::LateUpdate() {
     if (updateSelf) UpdateMesh();
 }
 
-void QFLineRenderer::Points(std::vector<engine::Vector3> value) {
-    points = std::move(value);
+void QFLineRenderer::Points(const std::vector<engine::Vector3>& value) {
+    points = value;
     pointsDirty = true;
 }
 
-void QFLineRenderer::UV(std::vector<engine::Vector2> value) {
+void QFLineRenderer::UV(const std::vector<engine::Vector2>& value) {
     if (uv.empty()) return;
     if (value.size() != uv.size()) {
         engine::Log::Error("uv array must be the correct length", GetGameObject());
         return;
     }
-    uv = std::move(value);
+    uv = value;
+    uvDirty = true;
+}
+
+void QFLineRenderer::Colours(const std::vector<engine::Color>& value) {
+    if (value.size() != colours.size()) {
+        engine::Log::Error("colours array must be the correct length", GetGameObject());
+        return;
+    }
+    colours = value;
+    coloursDirty = true;
+}
+
+void QFLineRenderer::Verticies(const std::vector<engine::Vector3>& value) {
+    verticies = value;
+    verticiesDirty = true;
+}
+
+void QFLineRenderer::Triangles(const std::vector<int>& value) {
+    triangles = value;
+    trianglesDirty = true;
+}
+
+void QFLineRenderer::Initialise(const int pointCount) {
+    const size_t count = static_cast<size_t>(std::max(pointCount, 0));
+    if (points.size() != count) {
+        points.assign(count, engine::Vector3::Zero());
+        pointsDirty = true;
+    }
+    SetVertCount(pointCount);
+}
+
+void QFLineRenderer::SetDefaultUVs(const int pointCount) {
+    for (int k = 0; k < pointCount; ++k) {
+        const float u = Along(k, pointCount);
+        uv[static_cast<size_t>(2 * k)] = {u, 0.0f};
+        uv[static_cast<size_t>(2 * k + 1)] = {u, 1.0f};
+    }
     uvDirty = true;
 }
 
@@ -84,15 +133,20 @@ void QFLineRenderer::SetVertCount(const int pointCount) {
     verticies.assign(count, engine::Vector3::Zero());
     verticiesDirty = true;
     uv.resize(count);
-    for (int k = 0; k < pointCount; ++k) {
-        const float u = Along(k, pointCount);
-        uv[static_cast<size_t>(2 * k)] = {u, 0.0f};
-        uv[static_cast<size_t>(2 * k + 1)] = {u, 1.0f};
-    }
-    uvDirty = true;
+    SetDefaultUVs(pointCount);
     colours.assign(count, engine::Color::White());
     coloursDirty = true;
     UpdateTriangles();
+}
+
+void QFLineRenderer::SetUVs(const engine::Rect& uvRect) {
+    const int n = static_cast<int>(uv.size() / 2);
+    for (int k = 0; k < n; ++k) {
+        const float v = uvRect.YMin() + (uvRect.YMax() - uvRect.YMin()) * Along(k, n);
+        uv[static_cast<size_t>(2 * k)] = {uvRect.XMin(), v};
+        uv[static_cast<size_t>(2 * k + 1)] = {uvRect.XMax(), v};
+    }
+    uvDirty = true;
 }
 
 void QFLineRenderer::UpdateTriangles() {
@@ -108,7 +162,10 @@ void QFLineRenderer::UpdateTriangles() {
 }
 
 bool QFLineRenderer::FindCamera() {
-    if (!cam) cam = engine::Camera::Main();
+    if (cam) return true;
+    cam = engine::Camera::Main();
+    if (!cameraTag.empty())
+        if (engine::GameObject* tagged = CachedUniqueTagObjectMap::GetObject(cameraTag)) cam = tagged->GetComponent<engine::Camera>();
     return cam.Get() != nullptr;
 }
 
@@ -120,14 +177,19 @@ void QFLineRenderer::UpdateVerticies() {
     const engine::Transform* own = GetTransform();
     const bool world = pointSpace == engine::Space::World;
     const engine::Vector3 eye = cam->GetTransform()->GetPosition();
-    auto worldOf = [&](const engine::Vector3& p) { return world ? p : own->TransformPoint(p); };
-    auto localOf = [&](const engine::Vector3& p) { return world ? own->InverseTransformPoint(p) : p; };
+    // The object's pose, taken once for every point.
+    const engine::Matrix4x4& toWorld = own->LocalToWorldMatrix();
+    const engine::Matrix4x4 toLocal = world ? toWorld.Inverse() : engine::Matrix4x4::Identity();
+    const engine::Quaternion rotation = own->GetRotation();
+    const engine::Quaternion inverseRotation = engine::Quaternion::Inverse(rotation);
+    auto worldOf = [&](const engine::Vector3& p) { return world ? p : toWorld.MultiplyPoint3x4(p); };
+    auto localOf = [&](const engine::Vector3& p) { return world ? toLocal.MultiplyPoint3x4(p) : p; };
 
     engine::Vector3 facing = normal;
     engine::Vector3 direction = engine::Vector3::Forward();
     if (normalType == NormalType::StraightBillboard) {
         facing = (eye - worldOf(points.front())).Normalized();
-        direction = own->TransformDirection((points.back() - points.front()).Normalized());
+        direction = rotation * (points.back() - points.front()).Normalized();
     }
     engine::Vector3 side = engine::Vector3::Cross(facing, direction).Normalized();
     for (int k = 0; k < n; ++k) {
@@ -136,12 +198,12 @@ void QFLineRenderer::UpdateVerticies() {
         if (normalType != NormalType::StraightBillboard) {
             if (k + 1 < n) {
                 direction = (points[static_cast<size_t>(k + 1)] - point).Normalized();
-                if (!world) direction = own->InverseTransformDirection(direction);
+                if (!world) direction = inverseRotation * direction;
             }
             side = engine::Vector3::Cross(facing, direction).Normalized();
         }
         const float width = engine::Mathf::Lerp(lineWidthStart, lineWidthEnd, Along(k, n));
-        const engine::Vector3 offset = own->InverseTransformDirection(side * width * 0.5f);
+        const engine::Vector3 offset = inverseRotation * (side * width * 0.5f);
         verticies[static_cast<size_t>(2 * k)] = localOf(point) + offset;
         verticies[static_cast<size_t>(2 * k + 1)] = localOf(point) - offset;
     }
@@ -161,8 +223,8 @@ void QFLineRenderer::UpdateMesh() {
             UpdateTriangles();
         }
         verticiesDirty = false;
-        target->SetVertices(verticies);
-        target->RecalculateBounds();
+        // Recomputes the bounds.
+        target->CopyVertices(verticies);
     }
     if (trianglesDirty || refresh) {
         trianglesDirty = false;
@@ -170,13 +232,56 @@ void QFLineRenderer::UpdateMesh() {
     }
     if (uvDirty || refresh) {
         uvDirty = false;
-        target->SetUV(uv);
+        target->CopyUV(uv);
     }
     if (coloursDirty || refresh) {
         coloursDirty = false;
-        target->SetColors(colours);
+        target->CopyColors(colours);
     }
     refresh = false;
+}
+
+engine::Task QFLineRenderer::FadeOut(const float fadeTime, const bool realtime) {
+    // A fade of no length takes everything in its one in-between step.
+    const float rate = fadeTime > 0.0f ? 1.0f / fadeTime : 0.0f;
+    float remaining = fadeTime;
+    while (remaining >= 0.0f) {
+        coloursDirty = true;
+        const float delta = FrameDelta(realtime);
+        remaining -= delta;
+        const float drop = rate > 0.0f ? rate * delta : 1.0f;
+        for (engine::Color& colour : colours) colour.a = std::max(0.0f, colour.a - drop);
+        co_await engine::NextFrame{};
+    }
+    coloursDirty = true;
+    for (engine::Color& colour : colours) colour.a = 0.0f;
+}
+
+engine::Task QFLineRenderer::SweepOnUVs(const float sweepTime, const bool realtime) {
+    const float rate = sweepTime > 0.0f ? 1.0f / sweepTime : 0.0f;
+    float remaining = sweepTime;
+    while (remaining >= 0.0f) {
+        remaining -= FrameDelta(realtime);
+        const float r = remaining * rate;
+        const int n = static_cast<int>(points.size());
+        if (uv.size() == static_cast<size_t>(2 * n) && colours.size() == uv.size()) {
+            for (int k = 0; k < n; ++k) {
+                const float b = Along(k, n) + r;
+                const float u = engine::Mathf::Clamp01(b);
+                const float alpha = b > 1.0f ? 0.0f : 1.0f;
+                uv[static_cast<size_t>(2 * k)] = {u, 0.0f};
+                uv[static_cast<size_t>(2 * k + 1)] = {u, 1.0f};
+                colours[static_cast<size_t>(2 * k)].a = alpha;
+                colours[static_cast<size_t>(2 * k + 1)].a = alpha;
+            }
+        }
+        uvDirty = true;
+        coloursDirty = true;
+        co_await engine::NextFrame{};
+    }
+    SetDefaultUVs(static_cast<int>(uv.size() / 2));
+    for (engine::Color& colour : colours) colour.a = 1.0f;
+    coloursDirty = true;
 }
 
 }  // namespace zorvik

@@ -7,6 +7,7 @@
 #include "core/time/TimeController.h"
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -97,7 +98,7 @@ void SharedParticleEmitter::Emit() {
     engine::ParticleSystem* system = particleSystemInstance.Get();
     engine::Transform* target = systemTransform.Get();
     if (!system || !target || GetGameObject()->GetLayer() == LayerManager::disabledLayer) return;
-    const int count = burst.RandomRangeInt();
+    const int count = burst.RandomRangeInt(engine::Random::Cosmetic());
     if (count <= 0) return;  // the shared system is left untouched
 
     const engine::MinMaxCurve startSpeed = system->main.startSpeed;

@@ -72,6 +72,10 @@ void SharedParticleManager::Awake() {
     LoadSharedParticles();
 }
 
+// The initialisation controller parents its managers at local zero after creating them, which
+// would bring the shared systems back to the play area: park again once that is done.
+void SharedParticleManager::Start() { GetTransform()->SetPosition({parkedX, 0.0f, 0.0f}); }
+
 void SharedParticleManager::Update() {
     const engine::Vector3 movement = GlobalSettings::GlobalMovement;
     if (movement == lastGlobalMovement) return;

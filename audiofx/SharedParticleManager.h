@@ -34,6 +34,7 @@ public:
     static void ClearParticles();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -24,10 +24,10 @@ engine::AudioClip* SoundEffectDefinition::SelectClip() {
             break;
         case ClipSelectionType::RandomNoRepeat:
             if (previousClipIndex < 0 || count < 3) {
-                index = engine::Random::Range(0, count);
+                index = engine::Random::Cosmetic().Range(0, count);
             } else {
                 // One slot fewer, stepping over the previous pick so it never repeats.
-                index = engine::Random::Range(0, count - 1);
+                index = engine::Random::Cosmetic().Range(0, count - 1);
                 if (index == previousClipIndex) ++index;
             }
             break;
@@ -72,7 +72,7 @@ engine::AudioClip* SoundEffectDefinition::GetRandomClip(SoundEffectDefinition* d
                                                         const std::vector<engine::Ref<engine::AudioClip>>& defaultClips) {
     if (definition) return definition->SelectClip();
     if (defaultClips.empty()) return nullptr;
-    return defaultClips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(defaultClips.size())))].Get();
+    return defaultClips[static_cast<size_t>(engine::Random::Cosmetic().Range(0, static_cast<int>(defaultClips.size())))].Get();
 }
 
 float SoundEffectDefinition::GetRandomPitch(SoundEffectDefinition* definition, float defaultPitch) {
@@ -127,7 +127,7 @@ bool SoundEffectDefinition::ShouldPlay(SoundEffectDefinition* definition) {
         return false;
     if (definition->playChance >= 1.0f) return true;
     // Adds the chance on average per request, so plays spread out instead of clumping.
-    definition->accumulatedChance += 2.0f * engine::Random::Value() * definition->playChance;
+    definition->accumulatedChance += 2.0f * engine::Random::Cosmetic().Value() * definition->playChance;
     if (definition->accumulatedChance >= 1.0f - definition->playChance) {
         definition->accumulatedChance -= 1.0f;
         return true;

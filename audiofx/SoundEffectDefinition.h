@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -28,8 +29,8 @@ public:
     explicit SoundEffectDefinition(std::string name) : engine::Object(std::move(name)) {}
 
     // A fresh draw from volumeRange / pitchRange on every call.
-    float Volume() { return volumeRange.RandomRange(); }
-    float RandomPitch() { return pitchRange.RandomRange(); }
+    float Volume() { return volumeRange.RandomRange(engine::Random::Cosmetic()); }
+    float RandomPitch() { return pitchRange.RandomRange(engine::Random::Cosmetic()); }
     // The next clip, or none: none without clips; the only clip of a one-clip list (state untouched);
     // otherwise by clipSelectionMethod, remembered as the previous choice. A hole in the list logs.
     engine::AudioClip* SelectClip();

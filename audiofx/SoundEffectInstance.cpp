@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/Log.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -137,7 +138,7 @@ void SoundEffectInstance::PlayStandard(SoundEffectDefinition* newDefinition, eng
     TakeSource(newSourceObject);
     if (newDefinition->loop && !sourceTransform) engine::Log::Error("no owner of looping sound!", newDefinition);
 
-    const float delay = newDefinition->delay.RandomRange() + playDelay;
+    const float delay = newDefinition->delay.RandomRange(engine::Random::Cosmetic()) + playDelay;
     if (delay > 0.0f) {
         startTime = GameTime() + delay;
         StartAfter(first, delay);
@@ -153,7 +154,7 @@ void SoundEffectInstance::PlayStandard(SoundEffectDefinition* newDefinition, eng
         engine::AudioClip* clip = SoundEffectDefinition::SetAudioSourceSettings(sub.Get(), source, true);
         if (!clip) continue;
         ++activeAudioSourceCount;
-        const float subDelay = newDefinition->delay.RandomRange() + playDelay;
+        const float subDelay = newDefinition->delay.RandomRange(engine::Random::Cosmetic()) + playDelay;
         if (subDelay > 0.0f)
             StartAfter(source, subDelay);
         else

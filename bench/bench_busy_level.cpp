@@ -1,14 +1,27 @@
-// A busy level frame: the hero running with his rifle, 30 live henchmen, 100 projectiles in flight
-// (hero bullets, arcing bullets and enemy bullets, the danger ones among them aimed at the hero),
-// looping effects holding about 2,000 live particles, and 200 ground and cover colliders. The time
-// is one whole engine frame at 60 frames per second, beside the same frame with the level only.
+// A busy level frame: the hero running with the game's rifle and firing it at a target dummy through
+// a held touch (his bullets, their impacts and the impact effects in the frame), 30 live henchmen,
+// 100 more projectiles in flight (hero bullets, arcing bullets and enemy bullets, the danger ones
+// among them aimed at the hero), looping effects holding about 2,000 live particles, and 200 ground
+// and cover colliders. The time is one whole engine frame at 60 frames per second, beside the same
+// frame with the level only.
+// The argument scales the counts of henchmen, projectiles and particles (the level, the hero and his
+// target stay); each of five runs times the level alone and then the scaled frame, in processor time, and the
+// summary at the end gives how the cost above the level grows with the scale.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "combat/ArcingBullet.h"
 #include "combat/Bullet.h"
+#include "combat/Health.h"
+#include "combat/ImpactResult.h"
+#include "combat/Shootable.h"
 #include "combat/TargetingInfo.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponProjectileInfo.h"
@@ -21,6 +34,8 @@
 #include "enemies/EnemyBullet.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Statics.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/Touch.h"
 #include "engine/io/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -32,13 +47,17 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "hero/Hero.h"
+#include "hero/HeroCamera.h"
 #include "levels/EnemySpawnParameters.h"
+#include "missions/Objective.h"
 
 namespace {
 
 constexpr int kEnemies = 30;
 constexpr int kEffects = 4;
 constexpr float kFrame = 1.0f / 60.0f;
+// Well inside the enemy bullets' 10 s lifetime, so that all of them stay in flight.
+constexpr int kTimedFrames = 500;
 
 zorvik::ProxyLayerMask* Mask(uint32_t bits) {
     auto* mask = engine::GameObject::Create("Mask")->AddComponent<zorvik::ProxyLayerMask>();
@@ -68,10 +87,6 @@ zorvik::Hero* SetUpLevel() {
     zorvik::LayerManager::heroLayerMask = Mask(1u << hero);
     engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
     engine::GameObject::Create("InputManager")->AddComponent<zorvik::InputManager>();
-    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform()->SetPosition({0.0f, 2.0f, -30.0f});
-    cameraObject->AddComponent<engine::Camera>();
     // The ground strip the hero runs along, cover blocks beside it, a few glass panes.
     for (int i = 0; i < 150; ++i) Box({-50.0f + i * 2.0f, -0.5f, 0.0f}, {2.0f, 1.0f, 6.0f}, ground);
     for (int i = 0; i < 40; ++i) Box({-40.0f + i * 5.0f, 0.75f, 3.0f}, {1.0f, 1.5f, 1.0f}, ground);
@@ -83,21 +98,21 @@ zorvik::Hero* SetUpLevel() {
         engine::Instantiate(heroTemplate, {0.0f, 0.0f, 0.0f}, engine::Quaternion::Identity())->GetComponent<zorvik::Hero>();
     heroComponent->Spawn();
     heroComponent->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.0f);
-    engine::GameObject* rifleObject = engine::GameObject::Create("Rifle");
-    auto* rifle = rifleObject->AddComponent<zorvik::Weapon>();
-    rifle->ammoMax = 30;
-    rifle->ammo = 30;
-    rifle->automatic = true;
-    rifle->bulletsPerSecond = 10.0f;
-    heroComponent->ChangeWeapon(rifleObject, false);
+    // The level's camera rig, as every level holds it: the hero aims through it.
+    engine::Instantiate(engine::Templates::Get("LevelHeroCamera"));
+    const engine::GameObject* rifle = engine::Templates::Get("Weapons.Rifle");
+    if (!rifle) return nullptr;
+    heroComponent->ChangeWeaponFromTemplate(rifle->GetComponent<zorvik::Weapon>(), false);
+    // The clip never empties, so the run fires throughout rather than reloading.
+    if (zorvik::Weapon* held = heroComponent->Weapon()) held->infiniteAmmo = true;
     return heroComponent;
 }
 
-void SpawnEnemies() {
+void SpawnEnemies(int scale) {
     engine::GameObject* henchmanObject = engine::Templates::Get("Henchman");
     zorvik::Enemy* henchman = henchmanObject ? henchmanObject->GetComponent<zorvik::Enemy>() : nullptr;
     if (!henchman) return;
-    for (int i = 0; i < kEnemies; ++i) {
+    for (int i = 0; i < kEnemies * scale; ++i) {
         engine::GameObject* spot = engine::GameObject::Create("Spot");
         spot->GetTransform()->SetPosition({5.0f + static_cast<float>(i), 0.0f, 8.0f + (i % 3) * 2.0f});
         zorvik::EnemySpawnParameters request;
@@ -120,14 +135,14 @@ zorvik::WeaponProjectileInfo Shot(const engine::Vector3& from, const engine::Vec
 }
 
 // Shots at points so far away that they stay in flight for the whole run.
-void LaunchProjectiles() {
-    for (int i = 0; i < 60; ++i) {
+void LaunchProjectiles(int scale) {
+    for (int i = 0; i < 60 * scale; ++i) {
         const engine::Vector3 from{-20.0f + (i % 10) * 4.0f, 1.0f + (i / 10) * 0.5f, 0.0f};
         engine::GameObject* object = engine::Instantiate(engine::Templates::Get("Projectiles.Bullet"), from,
                                                          engine::Quaternion::Identity());
         object->GetComponent<zorvik::Projectile>()->Launched(Shot(from, {from.x, from.y, 1e6f}, 50.0f));
     }
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 20 * scale; ++i) {
         const engine::Vector3 from{i * 2.0f, 1.0f, 0.0f};
         engine::GameObject* object = engine::Instantiate(engine::Templates::Get("Projectiles.ArcingBullet"), from,
                                                          engine::Quaternion::Identity());
@@ -136,7 +151,7 @@ void LaunchProjectiles() {
         arc->Launched(Shot(from, {from.x, 0.0f, 2000.0f}, 40.0f));
     }
     // Enemy bullets on their way to the hero from far off, half of them danger shots.
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 20 * scale; ++i) {
         engine::GameObject* go = engine::GameObject::Create("EnemyBullet");
         go->SetActive(false);
         go->GetTransform()->SetPosition({200.0f + i * 3.0f, 1.0f + (i % 4) * 0.5f, 10.0f});
@@ -153,8 +168,8 @@ void LaunchProjectiles() {
 }
 
 // Looping effects that settle at about 2,000 live particles between them.
-void StartEffects() {
-    for (int i = 0; i < kEffects; ++i) {
+void StartEffects(int scale) {
+    for (int i = 0; i < kEffects * scale; ++i) {
         engine::GameObject* object = engine::GameObject::Create("Effect" + std::to_string(i));
         object->GetTransform()->SetPosition({i * 6.0f, 0.5f, 4.0f});
         auto* system = object->AddComponent<engine::ParticleSystem>();
@@ -173,6 +188,31 @@ void StartEffects() {
     }
 }
 
+// A dummy that takes every shot and never falls, in the hero's line of fire.
+zorvik::Shootable* PlaceTarget(int& impacts) {
+    engine::GameObject* dummy =
+        engine::Instantiate(engine::Templates::Get("TargetDummy"), {6.0f, 1.0f, 2.0f}, engine::Quaternion::Identity());
+    if (!dummy) return nullptr;
+    // On the layer the hero's shots test in this level.
+    dummy->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Ground));
+    auto* target = dummy->GetComponent<zorvik::Shootable>();
+    if (zorvik::Health* health = target ? target->Health.Get() : nullptr) health->Invincible = true;
+    if (target) target->onImpact.Add(nullptr, [&impacts](const zorvik::ImpactResult&) { ++impacts; });
+    return target;
+}
+
+// The finger held on the target, as a player keeps it pressed on an enemy.
+void HoldOn(const zorvik::Shootable* target, engine::TouchPhase phase) {
+    const zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
+    if (!target || !rig || !rig->cameraNode) return;
+    const engine::Vector3 at = rig->cameraNode->WorldToScreenPoint(target->TargetingPosition());
+    engine::Touch touch;
+    touch.fingerId = 0;
+    touch.position = {at.x, at.y};
+    touch.phase = phase;
+    engine::InputInjector::AddTouch(touch);
+}
+
 int LiveParticles() {
     int count = 0;
     for (engine::ParticleSystem* system : engine::GameObject::FindObjectsOfType<engine::ParticleSystem>())
@@ -187,31 +227,108 @@ int LiveProjectiles() {
     return count;
 }
 
-// 0: the level, the hero and his rifle only; 1: the busy frame.
-void BusyLevelFrame(benchmark::State& state) {
-    zorvik::Hero* hero = SetUpLevel();
-    if (!hero) {
-        state.SkipWithError("no Hero template");
-        return;
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Apart, so that a profiler can be told to look at the timed frames alone. The finger stays on the
+// target between frames, outside the timed part.
+[[gnu::noinline]] void RunTimedFrames(const zorvik::Shootable* target, std::vector<double>& frames) {
+    frames.reserve(kTimedFrames);
+    for (int i = 0; i < kTimedFrames; ++i) {
+        if (target) HoldOn(target, engine::TouchPhase::Stationary);
+        const double start = ThreadSeconds();
+        engine::Engine::RunFrame(kFrame);
+        frames.push_back(ThreadSeconds() - start);
     }
-    if (state.range(0) != 0) {
-        SpawnEnemies();
-        StartEffects();
+}
+
+// The level with `scale` times the content (0: the level, the hero and his rifle only), settled; the
+// median processor time of a frame over the timed run, in µs.
+double TimedFrames(int scale, benchmark::State* state) {
+    if (!SetUpLevel()) return -1.0;
+    int impacts = 0;
+    int shots = 0;
+    const zorvik::Shootable* target = nullptr;
+    if (scale > 0) {
+        target = PlaceTarget(impacts);
+        SpawnEnemies(scale);
+        StartEffects(scale);
         engine::Engine::RunFrames(150, kFrame);  // enemies past their entrances, effects settled
-        LaunchProjectiles();
+        LaunchProjectiles(scale);
+        HoldOn(target, engine::TouchPhase::Began);
         engine::Engine::RunFrames(5, kFrame);
+        zorvik::Objective::onObjectEvent.Add(nullptr, [&shots](const std::string& id, float) {
+            if (id == "ShotFired") ++shots;
+        });
+        impacts = 0;
     } else {
         engine::Engine::RunFrames(155, kFrame);
     }
-    for (auto _ : state) engine::Engine::RunFrame(kFrame);
-    state.counters["enemies"] = static_cast<double>(engine::GameObject::FindObjectsOfType<zorvik::Enemy>().size());
-    state.counters["projectiles"] = LiveProjectiles();
-    state.counters["particles"] = LiveParticles();
+    std::vector<double> frames;
+    RunTimedFrames(target, frames);
+    if (state) {
+        state->counters["shots"] = shots;
+        state->counters["impacts"] = impacts;
+        state->counters["enemies"] = static_cast<double>(engine::GameObject::FindObjectsOfType<zorvik::Enemy>().size());
+        state->counters["projectiles"] = LiveProjectiles();
+        state->counters["particles"] = LiveParticles();
+    }
     engine::Statics::ResetAll();
+    return Median(frames) * 1e6;
 }
-// A fixed run of frames, well inside the enemy bullets' 10 s lifetime, so that all 100 stay in flight.
-BENCHMARK(BusyLevelFrame)->Arg(0)->Arg(1)->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+// By scale: the frame above the empty level's, for the summary.
+std::map<int, double>& AboveEmpty() {
+    static std::map<int, double> above;
+    return above;
+}
+
+// Each iteration times the level alone and then the scaled frame; the counters and the summary take
+// the medians over the iterations, as one run on a shared machine can be far off.
+void BusyLevelFrame(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    std::vector<double> empties, busies, aboves;
+    for (auto _ : state) {
+        const double empty = TimedFrames(0, nullptr);
+        const double busy = TimedFrames(scale, &state);
+        if (empty < 0.0 || busy < 0.0) {
+            state.SkipWithError("no Hero template or rifle");
+            return;
+        }
+        empties.push_back(empty);
+        busies.push_back(busy);
+        aboves.push_back(busy - empty);
+        state.SetIterationTime(busy * 1e-6);
+    }
+    const double empty = Median(empties), busy = Median(busies);
+    state.counters["empty_us"] = empty;
+    state.counters["frame_us"] = busy;
+    state.counters["over_empty"] = empty > 0.0 ? busy / empty : 0.0;
+    AboveEmpty()[scale] = Median(aboves);
+}
+BENCHMARK(BusyLevelFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const std::map<int, double>& above = AboveEmpty();
+    const auto one = above.find(1);
+    if (one == above.end() || one->second <= 0.0) return 0;
+    std::printf("Cost above the empty level, as a multiple of the 1x frame's:");
+    for (const auto& [scale, us] : above) std::printf("  %dx: %.2f", scale, us / one->second);
+    std::printf("\n");
+    return 0;
+}

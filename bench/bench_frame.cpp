@@ -78,6 +78,33 @@ void UpdatePassVersusPlainLoop(benchmark::State& state) {
 }
 BENCHMARK(UpdatePassVersusPlainLoop)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A whole engine frame of idle behaviours beside a plain loop of virtual calls over the same objects,
+// timed back to back in each iteration; the counters give the medians and their ratio.
+void FrameVersusPlainLoop(benchmark::State& state) {
+    Fresh();
+    std::vector<engine::Component*> plain;
+    for (int64_t i = 0; i < state.range(0); ++i) plain.push_back(engine::GameObject::Create("idle")->AddComponent<Idle>());
+    engine::Engine::RunFrame();
+    std::vector<double> frame, loop;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        engine::Engine::RunFrame();
+        const auto middle = Clock::now();
+        for (engine::Component* c : plain) c->Update();
+        const auto end = Clock::now();
+        frame.push_back(std::chrono::duration<double>(middle - start).count());
+        loop.push_back(std::chrono::duration<double>(end - middle).count());
+        state.SetIterationTime(frame.back());
+    }
+    const double f = Median(frame), l = Median(loop);
+    state.counters["frame_us"] = f * 1e6;
+    state.counters["plain_us"] = l * 1e6;
+    state.counters["ratio"] = l > 0.0 ? f / l : 0.0;
+    Fresh();
+}
+BENCHMARK(FrameVersusPlainLoop)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void TaskResumptions(benchmark::State& state) {
     Fresh();
     auto* ticker = engine::GameObject::Create("ticker")->AddComponent<Ticker>();

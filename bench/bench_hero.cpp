@@ -65,6 +65,8 @@ void HeroFrameWithAutoAim(benchmark::State& state) {
         engine::Instantiate(heroTemplate, engine::Vector3::Zero(), engine::Quaternion::Identity())->GetComponent<zorvik::Hero>();
     hero->Spawn();
     hero->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.0f);
+    // The level's camera rig, which the hero aims through.
+    engine::Instantiate(engine::Templates::Get("LevelHeroCamera"));
     engine::GameObject* rifleObject = engine::GameObject::Create("Rifle");
     auto* rifle = rifleObject->AddComponent<zorvik::Weapon>();
     rifle->ammoMax = 30;

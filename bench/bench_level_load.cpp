@@ -56,7 +56,9 @@ bool BootToMainMenu() {
     return false;
 }
 
-const char* const kLevels[] = {"Beach01", "Ocean01", "Ocean05", "AlpineRail01"};
+// The largest level of each later world closes the list.
+const char* const kLevels[] = {"Beach01", "Ocean01", "Ocean05", "AlpineRail01", "Jungle06",
+                               "AlpineRail07", "Rocketbase08", "Moon06"};
 
 void LoadLevelScene(benchmark::State& state) {
     const std::string level = kLevels[state.range(0)];
@@ -84,7 +86,7 @@ void LoadLevelScene(benchmark::State& state) {
     }
     Fresh();
 }
-BENCHMARK(LoadLevelScene)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLevelScene)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,13 +1,18 @@
 #include "combat/ChainReaction.h"
 
+#include <algorithm>
+
+#include "combat/Health.h"
 #include "combat/Shootable.h"
 #include "combat/Warhead.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "screens/Callout.h"
 
 namespace zorvik {
@@ -25,6 +30,10 @@ const engine::ClassRegistration<ChainReaction> registration{"ChainReaction", [](
         .Field("disableAfterReaction", &ChainReaction::disableAfterReaction)
         .Field("Shootable", &ChainReaction::Shootable)
         .Field("chainReactionCallout", &ChainReaction::chainReactionCallout)
+        .Field("health", &ChainReaction::health)
+        .Field("detonateOnImpact", &ChainReaction::detonateOnImpact)
+        .Field("minDelay", &ChainReaction::minDelay)
+        .Field("chainDelay", &ChainReaction::chainDelay)
         .Field("detonationLocator", &ChainReaction::detonationLocator);
 }};
 }  // namespace
@@ -41,8 +50,67 @@ ChainReaction::ChainReaction(const ChainReaction& other)
       disableAfterReaction(other.disableAfterReaction),
       Shootable(other.Shootable),
       chainReactionCallout(other.chainReactionCallout),
-      detonationLocator(other.detonationLocator),
-      projectileInfo(other.projectileInfo) {}
+      projectileInfo(other.projectileInfo),
+      health(other.health),
+      detonateOnImpact(other.detonateOnImpact),
+      minDelay(other.minDelay),
+      chainDelay(other.chainDelay),
+      detonationLocator(other.detonationLocator) {}
+
+zorvik::Health* ChainReaction::Health() const {
+    if (zorvik::Health* own = health.Get()) return own;
+    const zorvik::Shootable* target = Shootable.Get();
+    return target ? target->Health.Get() : nullptr;
+}
+
+void ChainReaction::OnEnable() {
+    Unsubscribe();
+    if (zorvik::Health* own = health.Get()) {
+        own->onImpact.Add(this, &ChainReaction::OnImpact);
+        subscribedHealth = own;
+    } else if (zorvik::Shootable* target = Shootable.Get()) {
+        target->onImpact.Add(this, &ChainReaction::OnImpact);
+        subscribedShootable = target;
+    }
+    readyToDetonate = false;
+}
+
+void ChainReaction::OnDisable() {
+    StopAllTasks();
+    Unsubscribe();
+    readyToDetonate = false;
+}
+
+void ChainReaction::Unsubscribe() {
+    if (zorvik::Health* own = subscribedHealth.Get()) own->onImpact.Remove(this, &ChainReaction::OnImpact);
+    if (zorvik::Shootable* target = subscribedShootable.Get()) target->onImpact.Remove(this, &ChainReaction::OnImpact);
+    subscribedHealth.Reset();
+    subscribedShootable.Reset();
+}
+
+void ChainReaction::OnImpact(const ImpactResult& impactResult) {
+    if (!impactResult.wasKilled) return;
+    projectileInfo = impactResult.impactInfo.weaponProjectileInfo;
+    const ImpactType kind = impactResult.impactInfo.type;
+    const float delay = kind == ImpactType::Flame || kind == ImpactType::Explosion ? chainDelay : 0.0f;
+    StopAllTasks();
+    StartTask(Detonate(std::max(minDelay, delay)));
+}
+
+engine::Task ChainReaction::Detonate(float delay) {
+    while (delay > 0.0f) {
+        co_await engine::NextFrame{};
+        delay -= engine::Time::DeltaTime();
+    }
+    if (detonateOnImpact)
+        readyToDetonate = true;
+    else
+        DetonateNow();
+}
+
+void ChainReaction::OnCollisionEnter(const engine::Collision&) {
+    if (readyToDetonate) DetonateNow();
+}
 
 void ChainReaction::DetonateNow() {
     engine::Transform* own = GetTransform();
@@ -52,6 +120,9 @@ void ChainReaction::DetonateNow() {
     } else if (projectileInfo.chainReaction != 0) {
         return;
     }
+    // A fresh shot id: the same-shot rule would otherwise swallow the blast on whatever the killing
+    // shot (or the previous link) already hit.
+    projectileInfo.Initialise();
     projectileInfo.headshotDamageBonus = 0.0f;
     projectileInfo.chainReaction += 1;
     projectileInfo.projectileTemplate = nullptr;

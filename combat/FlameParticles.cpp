@@ -46,7 +46,7 @@ void FlameParticles::OnProjectileLaunched(WeaponProjectileInfo shot) {
     transform->SetPosition(start + transform->Forward() * std::min(distance, speed * kLaunchStepSeconds));
     startPosition = transform->GetPosition();
     if (engine::ParticleSystem* jet = SystemOf(jetEmitter.Get())) {
-        jet->main.startSpeed = engine::Random::Range(speed * 0.8f, speed * 1.2f);
+        jet->main.startSpeed = engine::Random::Cosmetic().Range(speed * 0.8f, speed * 1.2f);
         jet->main.startLifetime = lifeTimeLeft;
         jetEmitter->Emit();
     }

@@ -20,10 +20,10 @@ namespace {
 const engine::ClassRegistration<Health> registration{"Health", [](auto& c) {
     c.Method("ResetHealth", &Health::ResetHealth)
         .Method("ForceKill", &Health::ForceKill)
-        .Field("maxHealth", &Health::maxHealth)
+        .Field("maxHealth", &Health::maxHealth).Range(0, 1e6)
         .Field("Invincible", &Health::Invincible)
         .Field("enableMaxDamage", &Health::enableMaxDamage)
-        .Field("maxDamagePerImpact", &Health::maxDamagePerImpact)
+        .Field("maxDamagePerImpact", &Health::maxDamagePerImpact).Range(0, 1e6)
         .Field("onEnableReset", &Health::onEnableReset);
 }};
 const engine::Statics::Registration reset{"Health", [] { Health::GlobalHealthScalar = 1.0f; }};

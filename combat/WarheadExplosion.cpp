@@ -115,6 +115,46 @@ void Gather(const ExplosionSettings& settings, const WeaponProjectileInfo& shot,
     }
 }
 
+ImpactResult HitTarget(Warhead& owner, const WeaponProjectileInfo& shot, const engine::Vector3& direction, float force,
+                       const engine::Vector3& point, Shootable& shootable, ImpactInfo& hit) {
+    owner.impactInfo.Reset();
+    owner.impactInfo.weaponProjectileInfo = shot;
+    owner.impactInfo.direction = direction;
+    owner.impactInfo.surfaceNormal = direction;
+    owner.impactInfo.force = force;
+    owner.impactInfo.point = point;
+    owner.impactInfo.type = shot.impactType;
+    owner.impactInfo.weaponProjectileInfo.impactType = shot.impactType;
+    owner.impactInfo.impactTime = static_cast<float>(engine::Time::GameTime());
+    hit = owner.impactInfo;
+    return shootable.Impact(hit);
+}
+
+void DetonateDeathWarhead(Warhead& owner, const ExplosionSettings& settings, const WeaponProjectileInfo& shot,
+                          const ImpactInfo& hit, const Shootable* shootable) {
+    if (!settings.deathWarhead) return;
+    WeaponProjectileInfo death = hit.weaponProjectileInfo;
+    // A fresh id: the same-shot rule would otherwise swallow the chain's damage.
+    death.Initialise();
+    death.projectileTemplate = nullptr;
+    death.warhead = settings.deathWarhead;
+    death.warheadImpactEffect = settings.deathWarheadEffect;
+    death.damage = settings.deathWarheadDamage;
+    death.impactForce = static_cast<float>(settings.deathWarheadImpactForce);
+    death.chainReaction = shot.chainReaction + 1;
+    const engine::Rigidbody* body = shootable ? shootable->Rigidbody.Get() : nullptr;
+    const engine::Vector3 at = body ? body->WorldCenterOfMass() : owner.GetTransform()->GetPosition();
+    settings.deathWarhead->Detonate(death, at, owner.GetTransform()->GetRotation());
+}
+
+void SpawnAttachedEffect(Warhead& owner, const Shootable* shootable, engine::Rigidbody* body,
+                         const engine::Vector3& direction) {
+    if (owner.targetAttachedEffect && shootable && shootable->TargetingTransform && body &&
+        !(!shootable->Health && body->IsKinematic()))
+        owner.SpawnTargetAttachedEffect(shootable->TargetingTransform.Get(), body->WorldCenterOfMass(),
+                                        engine::Quaternion::LookRotation(direction));
+}
+
 void Apply(Warhead& owner, const ExplosionSettings& settings, const WeaponProjectileInfo& shot,
            const engine::Vector3& origin, const engine::Vector3& effectPosition,
            const std::vector<ExplosionImpactInfo>& candidates) {
@@ -130,40 +170,11 @@ void Apply(Warhead& owner, const ExplosionSettings& settings, const WeaponProjec
                 ? std::clamp(1.0f - candidate.direction.Magnitude() / candidate.scaledRadius, 0.2f, 1.0f)
                 : 0.2f;
 
-        owner.impactInfo.Reset();
-        owner.impactInfo.weaponProjectileInfo = shot;
-        owner.impactInfo.direction = dir;
-        owner.impactInfo.surfaceNormal = dir;
-        owner.impactInfo.force = falloff * shot.impactForce;
-        owner.impactInfo.point = box.Closest(origin);
-        owner.impactInfo.type = shot.impactType;
-        owner.impactInfo.weaponProjectileInfo.impactType = shot.impactType;
-        owner.impactInfo.impactTime = static_cast<float>(engine::Time::GameTime());
-        const ImpactInfo hit = owner.impactInfo;
-        const ImpactResult result = shootable->Impact(hit);
+        ImpactInfo hit;
+        const ImpactResult result = HitTarget(owner, shot, dir, falloff * shot.impactForce, box.Closest(origin), *shootable, hit);
 
-        shootable = candidate.shootable.Get();
-        if (result.wasKilled && settings.deathWarhead) {
-            WeaponProjectileInfo death = hit.weaponProjectileInfo;
-            // A fresh id: the same-shot rule would otherwise swallow the chain's damage.
-            death.Initialise();
-            death.projectileTemplate = nullptr;
-            death.warhead = settings.deathWarhead;
-            death.warheadImpactEffect = settings.deathWarheadEffect;
-            death.damage = settings.deathWarheadDamage;
-            death.impactForce = static_cast<float>(settings.deathWarheadImpactForce);
-            death.chainReaction = shot.chainReaction + 1;
-            const engine::Rigidbody* body = shootable ? shootable->Rigidbody.Get() : nullptr;
-            const engine::Vector3 at = body ? body->WorldCenterOfMass() : owner.GetTransform()->GetPosition();
-            settings.deathWarhead->Detonate(death, at, owner.GetTransform()->GetRotation());
-            shootable = candidate.shootable.Get();
-        }
-
-        engine::Rigidbody* body = candidate.rigidbody.Get();
-        if (owner.targetAttachedEffect && shootable && shootable->TargetingTransform && body &&
-            !(!shootable->Health && body->IsKinematic()))
-            owner.SpawnTargetAttachedEffect(shootable->TargetingTransform.Get(), body->WorldCenterOfMass(),
-                                            engine::Quaternion::LookRotation(dir));
+        if (result.wasKilled) DetonateDeathWarhead(owner, settings, shot, hit, candidate.shootable.Get());
+        SpawnAttachedEffect(owner, candidate.shootable.Get(), candidate.rigidbody.Get(), dir);
     }
     owner.SpawnWarheadEffect(shot, effectPosition, engine::Quaternion::LookRotation(engine::Vector3::Up(),
                                                                                     engine::Vector3::Back()));

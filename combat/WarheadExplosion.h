@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "combat/ImpactInfo.h"
+#include "combat/ImpactResult.h"
 #include "combat/WeaponProjectileInfo.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
@@ -54,6 +56,18 @@ float Reach(const ExplosionSettings& settings, const WeaponProjectileInfo& shot)
 void Gather(const ExplosionSettings& settings, const WeaponProjectileInfo& shot, const engine::Vector3& origin,
             float reach, std::span<engine::Collider* const> colliders, std::vector<engine::RaycastHit>& blockHitInfo,
             std::vector<ExplosionImpactInfo>& candidates);
+
+// One explosion hit through the owner's scratch record, a copy of `shot` along `direction`; `hit`
+// receives the record handed to the target.
+ImpactResult HitTarget(Warhead& owner, const WeaponProjectileInfo& shot, const engine::Vector3& direction, float force,
+                       const engine::Vector3& point, Shootable& shootable, ImpactInfo& hit);
+// Sets off the death warhead (when there is one) where `shootable`, just killed by `hit`, was: the
+// killing record with a fresh id, one more chain link and the death warhead's own numbers.
+void DetonateDeathWarhead(Warhead& owner, const ExplosionSettings& settings, const WeaponProjectileInfo& shot,
+                          const ImpactInfo& hit, const Shootable* shootable);
+// The owner's target-attached effect on a hit body, unless it is a kinematic body without a Health.
+void SpawnAttachedEffect(Warhead& owner, const Shootable* shootable, engine::Rigidbody* body,
+                         const engine::Vector3& direction);
 
 // Hits every candidate with a force falling off with distance and full damage, sets off the death
 // warhead for each kill, then spawns the record's impact effect once at `effectPosition`.

@@ -7,7 +7,7 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<WeaponGroup> registration{"WeaponGroup"};
+const engine::ClassRegistration<WeaponGroup> registration{"WeaponGroup", [](auto& c) { c.Field("weapons", &WeaponGroup::weapons); }};
 }
 
 bool WeaponGroup::Contains(WeaponId weaponId) const {

@@ -1,14 +1,11 @@
-// The build's own facts as a data asset: the build date, which the build writes when it is
-// configured (yyyymmddhh, UTC).
+// The build's own facts as a data asset: the build date, which every build writes to a generated
+// header (yyyymmddhh, UTC).
 #include <memory>
 
+#include "BuildDate.h"
 #include "core/startup/ApplicationVariables.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Resources.h"
-
-#ifndef ZORVIK_BUILD_DATE
-#define ZORVIK_BUILD_DATE 0
-#endif
 
 namespace {
 

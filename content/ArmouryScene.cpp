@@ -15,6 +15,7 @@
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -25,12 +26,14 @@
 #include "hero/Hero.h"
 #include "hero/HeroAnimationHelper.h"
 #include "hero/HeroArmourController.h"
+#include "items/HeroCostume.h"
 #include "levels/LightingSettings.h"
 #include "screens/JeepPodium.h"
 #include "screens/PodiumMenuBackground.h"
 
 namespace content {
 void AddLevelMap();
+zorvik::HeroCostume* AddHeroCostume(engine::GameObject& root);
 }
 
 namespace {
@@ -82,7 +85,10 @@ void BuildHero() {
     engine::GameObject* object = engine::GameObject::Create("Hero");
     object->SetActive(false);
     object->SetLayer(layer);
+    // The costume menu previews outfits on this hero, so it wears the loadout too.
+    zorvik::HeroCostume* costume = content::AddHeroCostume(*object);
     auto* armour = object->AddComponent<zorvik::HeroArmourController>();
+    armour->costume = costume;
     auto* hero = object->AddComponent<zorvik::Hero>();
     hero->ArmourController = armour;
     hero->IsKinematic(true);
@@ -158,7 +164,9 @@ const engine::Statics::Registration content{"Content.ArmouryScene", [] {
     if (done) return;
     done = true;
     engine::Templates::Register("ArmouryLighting", [](engine::GameObject& root) {
-        root.AddComponent<zorvik::LightingSettings>();
+        auto* lighting = root.AddComponent<zorvik::LightingSettings>();
+        lighting->rimLight = engine::Resources::Load<engine::Texture>("Textures/RimLight");
+        lighting->heroRimLight = engine::Resources::Load<engine::Texture>("Textures/HeroRimLight");
     });
     engine::SceneManager::Register(zorvik::SceneHelper::Name(zorvik::Scene::ArmouryScene), [](engine::Scene&) {
         BuildHero();

@@ -43,10 +43,15 @@ const std::vector<Award>& Awards() {
         {"Callout.PowerShot2", "ID_CALLOUT_POWERSHOT2", 3, 250, 0, 2},
         {"Callout.PowerShot3", "ID_CALLOUT_POWERSHOT3", 4, 500, 0, 3},
         {"Callout.ChainKill", "ID_CALLOUT_CHAINKILL", 2, 100, 0, 1},
+        // Shown where an exploding prop sets off the next one.
+        {"Callout.ChainReaction", "ID_CALLOUT_CHAINREACTION", 2, 100, 0, 1},
         {"Callout.RapidKill", "ID_CALLOUT_RAPIDKILL", 1, 50, 5, 0},
         {"Callout.QuickDraw", "ID_CALLOUT_QUICKDRAW", 1, 100, 0, 0},
         {"Callout.Juggle", "ID_CALLOUT_JUGGLE", 1, 100, 10, 0},
         {"Callout.Pinned", "ID_CALLOUT_PINNED", 1, 100, 10, 0},
+        {"Callout.HatHit", "ID_CALLOUT_HATHIT", 1, 50, 0, 0},
+        // Chickens are bonus targets.
+        {"Callout.ChickenBonus", "ID_CALLOUT_BONUS", 1, 25, 0, 0},
         {"Callout.ChickenMulti2", "ID_CALLOUT_CHICKENMULTI2", 2, 100, 0, 1},
         {"Callout.ChickenMulti3", "ID_CALLOUT_CHICKENMULTI3", 3, 250, 0, 2},
         {"Callout.ChickenMulti4", "ID_CALLOUT_CHICKENMULTI4", 4, 500, 0, 3},
@@ -59,6 +64,8 @@ const std::vector<Award>& Awards() {
         {"Callout.CloseShave", "ID_CALLOUT_CLOSESHAVE", 1, 100, 0, 0},
         // A bomb shot down in the air.
         {"Callout.Intercepted", "ID_CALLOUT_BONUS", 1, 50, 0, 0},
+        // A hostage freed.
+        {"Callout.Rescued", "ID_CALLOUT_RESCUED", 1, 100, 0, 0},
     };
     return awards;
 }

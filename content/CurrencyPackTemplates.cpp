@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audiofx/SoundEffectDefinition.h"
+#include "content/GiftBuilders.h"
 #include "core/save/StatID.h"
 #include "economy/InAppPurchase.h"
 #include "economy/ShopItem.h"
@@ -61,10 +62,22 @@ void BuildPackIcon(engine::GameObject& root, const std::string& name) {
     root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::World::CreateAsset<engine::Material>(name));
 }
 
-// The look of a pack where it is offered, shared by every pack of its currency.
-void AddShopItem(engine::GameObject& go, StatID currency) {
+zorvik::ShopItem::ShopItemCategory Category(StatID currency) {
+    using C = zorvik::ShopItem::ShopItemCategory;
+    switch (currency) {
+        case StatID::CurrencyCoins: return C::Coins;
+        case StatID::CurrencyEnergy: return C::Revives;
+        default: return C::Eagles;
+    }
+}
+
+// The look of a pack where it is offered, shared by every pack of its currency; listed under its
+// currency, the free pack first, then by size.
+void AddShopItem(engine::GameObject& go, StatID currency, int order) {
     const std::string name = CurrencyName(currency);
     auto* shopItem = go.AddComponent<zorvik::ShopItem>();
+    shopItem->categories = {Category(currency)};
+    shopItem->priority = order;
     shopItem->iconTemplate = engine::Templates::Get(name + "PackIcon");
     shopItem->contentText = engine::World::CreateAsset<engine::Material>(name + "PackContentText");
     shopItem->priceText = engine::World::CreateAsset<engine::Material>(name + "PackPriceText");
@@ -80,7 +93,9 @@ const engine::Statics::Registration templates{"Content.CurrencyPackTemplates", [
         engine::Templates::Register(name, [name](engine::GameObject& root) { BuildPackIcon(root, name); });
     }
     engine::Templates::Register("CurrencyPacks", [](engine::GameObject& root) {
+        int order = 0;
         for (const PackData& data : kPacks) {
+            ++order;
             engine::GameObject* go = engine::GameObject::Create(data.id);
             go->GetTransform()->SetParent(root.GetTransform(), false);
             auto* product = go->AddComponent<zorvik::InAppPurchase>();
@@ -94,7 +109,7 @@ const engine::Statics::Registration templates{"Content.CurrencyPackTemplates", [
             pack->quantity = data.quantity;
             pack->priority = data.priority;
             pack->isAdReward = adView;
-            AddShopItem(*go, data.grants);
+            AddShopItem(*go, data.grants, adView ? 0 : order);
             pack->purchaseSound = engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/PackPurchased");
             if (adView) {
                 pack->adPlacement = data.id;
@@ -102,6 +117,7 @@ const engine::Statics::Registration templates{"Content.CurrencyPackTemplates", [
                 pack->dynamicallyScaleToShortfall = data.grants == StatID::CurrencyCoins;
             }
         }
+        content::AddRewardDoublerProduct(root);
     });
 }, -100};
 

@@ -2,6 +2,7 @@
 // the enemy-shot travel layer so it passes the enemies; the missile collides as a danger shot, can be
 // shot down (a callout, a ping and a small blast through its chain reaction) and beeps as it comes.
 #include "audiofx/QFLineRenderer.h"
+#include "audiofx/Rotate.h"
 #include "audiofx/SoundEffectDefinition.h"
 #include "combat/ChainReaction.h"
 #include "combat/ExplosionWarhead.h"
@@ -78,6 +79,10 @@ void BuildMissile(engine::GameObject& root) {
     model->GetTransform()->SetParent(root.GetTransform(), false);
     model->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::World::CreateAsset<engine::Mesh>("EnemyMissileMesh"));
     model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::World::CreateAsset<engine::Material>("EnemyMissile"));
+    // The body spins about its flight axis.
+    auto* spin = model->AddComponent<zorvik::Rotate>();
+    spin->anglePerSecond = 540.0f;
+    spin->axis = engine::Vector3::Forward();
 
     auto* missile = root.AddComponent<zorvik::EnemyDangerHomingMissile>();
     missile->Rigidbody = FreeBody(root, false);

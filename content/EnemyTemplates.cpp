@@ -6,8 +6,12 @@
 // and danger bullet it fires; the hatted henchman is a gunner who always wears the hat. Tuned numbers
 // are the data files under data/Actors/, the henchman's first and then each variant's own.
 // The missile henchman carries a launcher at his shoulder: streaking tracers, and homing missiles as
-// his danger shots.
+// his danger shots. Every henchman has a head zone above the body, blinking eyes on his model, kill
+// awards and the kill objectives; the gunner's gun turns to the hero while he lives. The hat has a
+// health of its own: shot off, it pays a coin, shows its callout, tumbles away and blinks out.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "audiofx/RendererExtra.h"
 #include "audiofx/SoundEffectDefinition.h"
@@ -15,6 +19,7 @@
 #include "combat/ImpactResult.h"
 #include "combat/Shootable.h"
 #include "content/ActorTuning.h"
+#include "core/util/ProxyCurve.h"
 #include "core/save/Constants.h"
 #include "combat/Warhead.h"
 #include "content/EnemyBuilders.h"
@@ -24,14 +29,18 @@
 #include "enemies/EnemyAnimator.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyBulletLauncher.h"
+#include "enemies/EnemyAwards.h"
 #include "enemies/EnemyBulletTracer.h"
 #include "enemies/EnemyDangerHomingMissile.h"
+#include "enemies/EnemyGun.h"
 #include "enemies/EnemyHat.h"
+#include "enemies/EnemyObjectives.h"
 #include "enemies/RigidbodyEvents.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Statics.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -42,6 +51,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "missions/DangerShotWarning.h"
+#include "core/util/ProxyCurve.h"
+#include "screens/Callout.h"
+#include "ui/widgets/Blinker.h"
 
 namespace {
 
@@ -85,16 +97,25 @@ void BuildHenchman(engine::GameObject& root) {
     body->SetIsKinematic(true);
     body->SetMass(1.0f);
     auto* box = puppet->AddComponent<engine::BoxCollider>();
-    box->SetSize({0.8f, 2.0f, 0.6f});
+    box->SetSize({0.8f, 1.6f, 0.6f});
+    box->SetCenter({0.0f, -0.2f, 0.0f});
     auto* renderer = puppet->AddComponent<engine::MeshRenderer>();
     auto* zone = puppet->AddComponent<zorvik::Shootable>();
     zone->Collider = box;
     zone->Health = health;
     zone->victomType = zorvik::VictomType::Enemy;
+    engine::GameObject* head = Child("Head", puppet->GetTransform(), layer);
+    head->GetTransform()->SetLocalPosition({0.0f, 0.85f, 0.0f});
+    auto* skull = head->AddComponent<engine::SphereCollider>();
+    skull->SetRadius(0.3f);
+    auto* headZone = head->AddComponent<zorvik::Shootable>();
+    headZone->Collider = skull;
+    headZone->Health = health;
+    headZone->victomType = zorvik::VictomType::EnemyHead;
     engine::GameObject* spine = Child("Spine", puppet->GetTransform(), layer);
     spine->GetTransform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
     engine::GameObject* hatNode = Child("HatNode", spine->GetTransform(), layer);
-    hatNode->GetTransform()->SetLocalPosition({0.0f, 0.6f, 0.0f});
+    hatNode->GetTransform()->SetLocalPosition({0.0f, 0.75f, 0.0f});
 
     auto* model = root.AddComponent<zorvik::RendererExtra>();
     model->mainRenderer = renderer;
@@ -105,9 +126,11 @@ void BuildHenchman(engine::GameObject& root) {
     enemy->Rigidbody = body;
     enemy->rigidbodyEvents = puppet->AddComponent<zorvik::RigidbodyEvents>();
     enemy->shootables.emplace_back(zone);
+    enemy->shootables.emplace_back(headZone);
     enemy->heroTrackingNode = spine->GetTransform();
     enemy->rendererExtra = model;
     enemy->flailRenderer = renderer;
+    enemy->blinkyEyes = true;
     enemy->isCountedAsHenchman = true;
     enemy->preAllocationCount = 2;
     enemy->hatTemplate = TemplateComponent<zorvik::EnemyHat>("EnemyHat");
@@ -130,6 +153,11 @@ void BuildHenchman(engine::GameObject& root) {
     defaults.firstAttackDelay = 1.0f;
 
     root.AddComponent<zorvik::EnemyAnimator>()->enemy = enemy;
+    auto* awards = root.AddComponent<zorvik::EnemyAwards>();
+    awards->enemy = enemy;
+    awards->health = health;
+    awards->awardSpawnOffset = {0.0f, 2.5f, 0.0f};
+    root.AddComponent<zorvik::EnemyObjectives>()->enemy = enemy;
 
     auto* coins = root.AddComponent<zorvik::CoinsOnDeath>();
     coins->coinTemplate = TemplateComponent<zorvik::Coin>("CoinToken");
@@ -137,14 +165,43 @@ void BuildHenchman(engine::GameObject& root) {
     coins->spawnPoint = spine->GetTransform();
 }
 
-// The hat: a small box the wearer's hit zones ignore, returned to its pool with its wearer.
+// Shown and hidden every 0.1 s for a second, ending hidden.
+void BuildHatBlinkout(engine::GameObject& root) {
+    std::vector<engine::Keyframe> keys;
+    for (int step = 0; step <= 10; ++step) keys.emplace_back(0.1f * static_cast<float>(step), step % 2 == 0 ? 1.0f : 0.0f);
+    keys.emplace_back(1.0f, 0.0f);
+    auto* curve = root.AddComponent<zorvik::ProxyCurve>();
+    curve->curve = engine::AnimationCurve(std::move(keys));
+    root.AddComponent<zorvik::Blinker>()->blink = curve;
+}
+
+// The hat: a small box with one hit point that the wearer's hit zones ignore, kinematic while worn.
 void BuildHat(engine::GameObject& root) {
     root.SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Enemy));
     auto* box = root.AddComponent<engine::BoxCollider>();
     box->SetSize({0.6f, 0.3f, 0.6f});
-    box->SetIsTrigger(true);
-    root.AddComponent<engine::MeshRenderer>();
-    root.AddComponent<zorvik::EnemyHat>()->Collider = box;
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetMass(0.2f);
+    auto* renderer = root.AddComponent<engine::MeshRenderer>();
+    auto* health = root.AddComponent<zorvik::Health>();
+    health->maxHealth = 1.0f;
+    auto* zone = root.AddComponent<zorvik::Shootable>();
+    zone->Collider = box;
+    zone->Health = health;
+    zone->victomType = zorvik::VictomType::Hat;
+    auto* model = root.AddComponent<zorvik::RendererExtra>();
+    model->mainRenderer = renderer;
+    auto* hat = root.AddComponent<zorvik::EnemyHat>();
+    hat->Collider = box;
+    hat->Rigidbody = body;
+    hat->health = health;
+    hat->shootable = zone;
+    hat->rendererExtra = model;
+    hat->hatHitCallout = TemplateComponent<zorvik::Callout>("Callout.HatHit");
+    hat->coinTemplate = TemplateComponent<zorvik::Coin>("CoinToken");
+    hat->blinkout = TemplateComponent<zorvik::Blinker>("Blinkers.EnemyHat");
+    content::ApplyTuning(root, "EnemyHat");
 }
 
 // An enemy shot on the EnemyBulletTravel layer: a small sphere that flies without gravity. A danger
@@ -164,6 +221,13 @@ void BuildEnemyBullet(engine::GameObject& root, bool dangerous) {
     bullet->bulletLength = dangerous ? 0.0f : 0.6f;
     bullet->dangerous = dangerous;
     bullet->onTopRenderer = root.AddComponent<engine::MeshRenderer>();
+    // A shot from far away is drawn larger, so it still reads on screen, and flies a little faster.
+    auto* scale = root.AddComponent<zorvik::ProxyCurve>();
+    scale->curve = engine::AnimationCurve::Linear(10.0f, 1.0f, 60.0f, 2.0f);
+    bullet->enemyBulletScaleAtDistance = scale;
+    auto* pace = root.AddComponent<zorvik::ProxyCurve>();
+    pace->curve = engine::AnimationCurve::Linear(10.0f, 1.0f, 60.0f, 1.25f);
+    bullet->enemyBulletSpeedScaleAtDistance = pace;
     content::ApplyTuning(root, dangerous ? "EnemyDangerBullet" : "EnemyBullet");
 }
 
@@ -174,6 +238,10 @@ void BuildGunnerHenchman(engine::GameObject& root) {
     engine::Transform* spine = root.GetTransform()->Find("PuppetNode/Puppet/Spine");
     engine::GameObject* muzzle = Child("Muzzle", spine ? spine : root.GetTransform(), root.GetLayer());
     muzzle->GetTransform()->SetLocalPosition({0.0f, 0.2f, 0.6f});
+    engine::GameObject* gun = Child("Gun", spine ? spine : root.GetTransform(), root.GetLayer());
+    gun->GetTransform()->SetLocalPosition({0.3f, 0.1f, 0.0f});
+    gun->AddComponent<engine::MeshRenderer>();
+    gun->AddComponent<zorvik::EnemyGun>();
     auto* launcher = root.AddComponent<zorvik::EnemyBulletLauncher>();
     launcher->enemy = enemy;
     launcher->health = enemy->health;
@@ -231,6 +299,7 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
     static bool done = false;
     if (done) return;
     done = true;
+    engine::Templates::Register("Blinkers.EnemyHat", BuildHatBlinkout);
     engine::Templates::Register("EnemyHat", BuildHat);
     engine::Templates::Register("Henchman", BuildTunedHenchman);
     engine::Templates::Register("Projectiles.EnemyBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, false); });

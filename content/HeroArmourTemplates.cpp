@@ -7,7 +7,9 @@
 
 #include "audiofx/RendererExtra.h"
 #include "audiofx/SoundEffectDefinition.h"
+#include "combat/PoolOfBlood.h"
 #include "combat/Shootable.h"
+#include "content/InterfaceMaterials.h"
 #include "core/save/Constants.h"
 #include "core/util/ProxyCurve.h"
 #include "core/util/SceneObjectExtensions.h"
@@ -31,7 +33,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "hero/ArmourPiece.h"
+#include "hero/ArmourPart.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
 #include "hero/HeroAudio.h"
@@ -74,6 +76,7 @@ void BuildFlyOff(engine::GameObject& root, const std::string& name) {
     root.SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::CollisionFX));
     root.AddComponent<engine::MeshFilter>()->SetSharedMesh(Mesh(name + "Mesh"));
     root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Material(name));
+    content::PrepareOutlineMesh(root);  // the armoury shows it as the item's icon
     root.AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.3f, 0.4f});
     root.AddComponent<engine::Rigidbody>();
 }
@@ -174,6 +177,11 @@ void RegisterBlinkerAndBlood() {
         root.AddComponent<engine::MeshFilter>()->SetSharedMesh(Mesh("BloodPoolMesh"));
         auto* renderer = root.AddComponent<engine::MeshRenderer>();
         renderer->SetSharedMaterial(Material("BloodPool"));
+        // The pool spreads while the splash scrolls, both on the pool's own copy of the material:
+        // the pool makes it when created, before the splash takes the renderer's material.
+        auto* pool = root.AddComponent<zorvik::PoolOfBlood>();
+        pool->renderer = renderer;
+        pool->bloobScrollTime = 0.5f;
         auto* splash = root.AddComponent<zorvik::HeroBloodSplash>();
         splash->renderer = renderer;
         splash->bloobScrollTime = 0.5f;
@@ -231,11 +239,8 @@ void RegisterVoiceSets() {
 
 }  // namespace
 
-// The hero's costume, armour, invulnerability and voice, on the hero template's object.
-void DressHero(engine::GameObject& root, zorvik::Hero& hero, zorvik::Shootable& shootable) {
-    hero.hurtEffect = engine::Templates::Get("HurtEffect");
-    hero.bloodEffect = engine::Templates::Get("Hero.BloodPool");
-
+// The stand-in costume's pieces, which the loadout's items dress over.
+zorvik::HeroCostume* AddHeroCostume(engine::GameObject& root) {
     auto* costume = root.AddComponent<zorvik::HeroCostume>();
     costume->naked = TemplateComponent<ArmourPiece>("HeroPiece.Naked");
     costume->pants = TemplateComponent<ArmourPiece>("HeroPiece.Pants");
@@ -246,6 +251,15 @@ void DressHero(engine::GameObject& root, zorvik::Hero& hero, zorvik::Shootable& 
     costume->hatWig = TemplateComponent<ArmourPiece>("HeroPiece.HatWig");
     costume->helmetWig = TemplateComponent<ArmourPiece>("HeroPiece.HelmetWig");
     costume->hatWigAlt = TemplateComponent<ArmourPiece>("HeroPiece.HatWigAlt");
+    return costume;
+}
+
+// The hero's costume, armour, invulnerability and voice, on the hero template's object.
+void DressHero(engine::GameObject& root, zorvik::Hero& hero, zorvik::Shootable& shootable) {
+    hero.hurtEffect = engine::Templates::Get("HurtEffect");
+    hero.bloodEffect = engine::Templates::Get("Hero.BloodPool");
+
+    zorvik::HeroCostume* costume = AddHeroCostume(root);
 
     auto* invulnerability = root.AddComponent<zorvik::HeroInvulnerability>();
     invulnerability->invulnerableEffect = TemplateComponent<zorvik::Blinker>("Hero.InvulnerableBlinker");

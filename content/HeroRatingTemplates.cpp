@@ -6,6 +6,8 @@
 
 #include "audiofx/SoundEffectDefinition.h"
 #include "combat/Weapon.h"
+#include "content/MenuBuilders.h"
+#include "content/MissionDisplayBuilders.h"
 #include "content/ObjectBuilders.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
@@ -33,6 +35,7 @@
 #include "items/WeaponUIMount.h"
 #include "missions/HeroRatingDisplay.h"
 #include "missions/HeroRatingManager.h"
+#include "debug/DebugSoakTestButton.h"
 #include "missions/HeroRatingPopup.h"
 #include "screens/LevelMapMenu.h"
 #include "screens/ZorvikMeterDisplay.h"
@@ -43,17 +46,6 @@
 #include "ui/widgets/Mesh9Slice.h"
 
 namespace content {
-
-void AddArmouryButtons(engine::GameObject& root);
-
-namespace {
-
-using zorvik::Constants;
-using zorvik::HeroRatingManager;
-using Prize = HeroRatingManager::HeroRatingPrizes;
-
-constexpr int kRankCount = 50;
-constexpr float kBarHalfWidth = 2.0f;
 
 // A tap on the box calls `method` of `target` by name.
 void TapCalls(engine::GameObject& go, const engine::Vector3& size, engine::Component* target,
@@ -67,6 +59,24 @@ void TapCalls(engine::GameObject& go, const engine::Vector3& size, engine::Compo
     listener.methodName = listener.methodNameSimple = method;
     go.AddComponent<zorvik::UIButton>()->onTappedEvent.listeners.push_back(listener);
 }
+
+void AddArmouryButtons(engine::GameObject& root);
+void AddArmouryCarousel(engine::GameObject& root);
+void AddCaseMenu(engine::GameObject& root, const engine::Vector3& at);
+void AddGameModeMenu(engine::GameObject& root);
+void AddStoreButton(engine::GameObject& menu, const engine::Vector3& at, float soakChance);
+void AddCurrencyShortcuts(engine::GameObject& menu, const engine::Vector3& at);
+void AddCostumeButton(engine::GameObject& root, const engine::Vector3& at);
+
+namespace {
+
+using zorvik::Constants;
+using zorvik::HeroRatingManager;
+using Prize = HeroRatingManager::HeroRatingPrizes;
+
+constexpr int kRankCount = 50;
+constexpr float kBarHalfWidth = 2.0f;
+
 
 engine::Animator* AddAnimator(engine::GameObject& go, const std::vector<engine::AnimationClip*>& clips,
                               bool percentParameter) {
@@ -183,6 +193,7 @@ void BuildHeroRatingPopup(engine::GameObject& root) {
     // The popup's own dismiss: ignored while the rank-up sequence runs.
     engine::GameObject* dismiss = Child(root, "DismissButton", {3.5f, 2.4f, 0.0f});
     TapCalls(*dismiss, {0.8f, 0.8f, 0.2f}, popup, "HeroRatingPopup", "Dismiss");
+    dismiss->AddComponent<zorvik::DebugSoakTestButton>();
     simple->dismissButton = dismiss;
     zorvik::SceneObjectExtensions::SetLayerRecursively(&root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
@@ -237,7 +248,12 @@ const engine::Statics::Registration registration{"Content.HeroRatingTemplates", 
         AddMenu(root, 0.25f);
         AddHeroRatingDisplay(root, {0.0f, 3.2f, 0.0f});
         AddZorvikMeterDisplay(root, {0.0f, 2.4f, 0.0f});
+        AddArmouryCarousel(root);
         AddArmouryButtons(root);
+        AddCaseMenu(root, {0.0f, 0.2f, 0.0f});
+        AddStoreButton(root, {-4.6f, 3.2f, 0.0f}, 0.1f);
+        AddCurrencyShortcuts(root, {0.0f, -3.2f, 0.0f});
+        AddCostumeButton(root, {6.0f, -2.0f, 0.0f});
     });
     engine::Templates::Register(Constants::Menus::LevelMapMenu, [](engine::GameObject& root) {
         AddMenu(root, 0.25f);
@@ -245,6 +261,9 @@ const engine::Statics::Registration registration{"Content.HeroRatingTemplates", 
         AddZorvikMeterDisplay(root, {0.0f, 2.4f, 0.0f});
         // The map itself is in the menu scene; this menu shows it and counts the medals.
         root.AddComponent<zorvik::LevelMapMenu>()->levelMedalCounter = Label(root, "LevelMedalCounter", {3.0f, 3.2f, 0.0f});
+        AddMapObjectivesPanel(root);
+        AddGameModeMenu(root);
+        AddStoreButton(root, {4.6f, -3.2f, 0.0f}, 0.05f);
     });
 }, -100};
 

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "audiofx/RendererExtra.h"
+#include "combat/ReloadAnimationState.h"
 #include "combat/Shootable.h"
 #include "combat/Weapon.h"
+#include "content/SceneEffectTemplates.h"
+#include "content/WeaponBuilders.h"
 #include "core/save/Constants.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -14,7 +17,6 @@
 #include "engine/core/Statics.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -27,7 +29,6 @@
 #include "hero/HeroActiveJump.h"
 #include "hero/HeroActiveRoll.h"
 #include "hero/HeroAnimator.h"
-#include "hero/HeroCamera.h"
 #include "hero/HeroCollider.h"
 #include "hero/HeroMovementStateParameters.h"
 #include "items/HeroAvatar.h"
@@ -36,6 +37,8 @@
 
 namespace content {
 void DressHero(engine::GameObject& root, zorvik::Hero& hero, zorvik::Shootable& shootable);
+void AddRoboZorvik(engine::GameObject& heroRoot, zorvik::Hero& hero);
+void ArmGrenade(engine::GameObject& root, zorvik::Weapon& grenade);
 }
 
 namespace {
@@ -112,7 +115,9 @@ engine::AnimatorController* HeroController() {
     run->heroActionState = zorvik::HeroActionState::Jump;
     run->placeOnGround = true;
 
-    auto* jump = State(*controller, S::Jump, Clip("Jump", 0.5f, false));
+    engine::AnimationClip* jumpClip = Clip("Jump", 0.5f, false);
+    content::AddJumpTrailEvents(*jumpClip);
+    auto* jump = State(*controller, S::Jump, jumpClip);
     jump->jumpState = true;
     jump->canJump = false;
     jump->canRoll = false;
@@ -233,7 +238,7 @@ engine::AnimatorController* HeroController() {
     podium->gameplayState = HeroGamePlayState::Podium;
 
     auto* idle = State(*controller, S::IdleStand, Clip("IdleStand", 2.0f, true));
-    idle->canShoot = idle->canJump = idle->canRoll = false;
+    idle->canJump = idle->canRoll = false;
     idle->gameplayState = HeroGamePlayState::Idle;
 
     controller->SetDefaultState(0, Name(S::IdleStand));
@@ -242,7 +247,8 @@ engine::AnimatorController* HeroController() {
     Transition(*controller, 0, S::CoverStand, S::Roll, P::Roll);
     AtEnd(*controller, 0, S::Jump, S::Fall);
     AtEnd(*controller, 0, S::Roll, S::Run);
-    AtEnd(*controller, 0, S::GrenadeThrow, S::Run);
+    // Grenades are caught and thrown only in cover, so a throw goes back to it.
+    AtEnd(*controller, 0, S::GrenadeThrow, S::CoverStand);
     AtEnd(*controller, 0, S::MotorcycleMount, S::MotorcycleRide);
     Transition(*controller, 0, S::MotorcycleRide, S::MotorcycleDismount, P::MotorcycleDismount);
     AtEnd(*controller, 0, S::MotorcycleDismount, S::Run);
@@ -253,7 +259,8 @@ engine::AnimatorController* HeroController() {
     // The gun pose: idle, aiming on a press, reloading.
     controller->AddState(weaponLayer, Name(S::WeaponIdle), Clip("WeaponIdle", 1.0f, true));
     controller->AddState(weaponLayer, Name(S::Aim), Clip("Aim", 0.3f, false));
-    controller->AddState(weaponLayer, Name(S::Reload), Clip("Reload", 1.2f, false));
+    controller->AddState(weaponLayer, Name(S::Reload), Clip("Reload", 1.2f, false))
+        ->AddStateMachineBehaviour<zorvik::ReloadAnimationState>();
     Transition(*controller, weaponLayer, S::WeaponIdle, S::Aim, P::Aim);
     Transition(*controller, weaponLayer, S::WeaponIdle, S::Reload, P::Reload);
     Transition(*controller, weaponLayer, S::Aim, S::Reload, P::Reload);
@@ -280,6 +287,7 @@ engine::SkinnedMeshRenderer* BuildModel(engine::GameObject& model, const char* m
     engine::Transform* hip = Bone(Bones::RootNode, root, {0.0f, 1.0f, 0.0f})->GetTransform();
     engine::Transform* chest = Bone(Bones::AimOrigin, hip, {0.0f, 0.4f, 0.0f})->GetTransform();
     engine::Transform* head = Bone("Head", chest, {0.0f, 0.35f, 0.0f})->GetTransform();
+    content::AddJumpTrail(model, hip);
     Bone("Helmet", head, {0.0f, 0.15f, 0.0f});
     for (const float side : {-1.0f, 1.0f}) {
         const bool left = side < 0.0f;
@@ -321,28 +329,12 @@ void BuildAvatar(engine::GameObject& root, const char* modelTemplate, float weap
     avatar->helmetOffset = {0.0f, 0.1f, 0.0f};
 }
 
-// The grenade held in the throwing hand: thrown on release.
+// The grenade held in the throwing hand: the game's grenade, thrown on release.
 void BuildGrenade(engine::GameObject& root) {
-    auto* grenade = root.AddComponent<zorvik::Weapon>();
-    grenade->triggerType = zorvik::TriggerType::TriggerReleased;
-    grenade->heroWeaponAnimationType = zorvik::HeroWeaponAnimationType::Throw;
-    grenade->primaryAttachment = root.GetTransform();
-    grenade->ammoMax = 1;
+    zorvik::Weapon* grenade = content::BuildWeapon(root, "Grenade");
+    if (!grenade) return;
     grenade->lookAtTarget = false;
-}
-
-// Until the hero camera rig is built: a view camera and an aim camera riding behind the hero.
-void BuildCameraRig(engine::GameObject& hero) {
-    engine::GameObject* rigObject = engine::GameObject::Create("HeroCameraRig");
-    rigObject->GetTransform()->SetParent(hero.GetTransform(), false);
-    auto* rig = rigObject->AddComponent<zorvik::HeroCamera>();
-    for (const char* name : {"ViewCamera", "AimCamera"}) {
-        engine::GameObject* cameraObject = engine::GameObject::Create(name);
-        cameraObject->GetTransform()->SetParent(rigObject->GetTransform(), false);
-        cameraObject->GetTransform()->SetLocalPosition({0.0f, 2.0f, -12.0f});
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        (name[0] == 'V' ? rig->cameraNode : rig->aimCamera) = camera;
-    }
+    content::ArmGrenade(root, *grenade);
 }
 
 void BuildHero(engine::GameObject& root) {
@@ -393,11 +385,11 @@ void BuildHero(engine::GameObject& root) {
         hero->closeShaveCallout = callout->GetComponent<zorvik::Callout>();
     if (const engine::GameObject* bubble = engine::Templates::Get("SpeechBubble"))
         hero->tutorialPopup = bubble->GetComponent<zorvik::SpeechBubble>();
-    BuildCameraRig(root);
     const engine::GameObject* look = engine::Templates::Get("HeroAvatarDefault");
     hero->defaultHeroAvatar = look ? look->GetComponent<zorvik::HeroAvatar>() : nullptr;
     if (const zorvik::HeroAvatar* avatar = hero->defaultHeroAvatar.Get()) animator->SetController(avatar->animationController.Get());
     content::DressHero(root, *hero, *shootable);
+    content::AddRoboZorvik(root, *hero);
 }
 
 // Registered at the first reset, once every static table of the game exists; the template table

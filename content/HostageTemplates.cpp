@@ -1,6 +1,6 @@
 // The hostage template "Hostage": a pooled captive on the Enemy layer with one hit point, its box
-// body under the root carrying the hit zone and the model, and the pickups it may drop when freed
-// (armour, or a bag of coins). Tuned numbers are data/Actors/Hostage.json.
+// body under the root carrying the hit zone and the model, the pickups it may drop when freed
+// (armour, or a bag of coins) and its callouts. Tuned numbers are data/Actors/Hostage.json.
 #include <string>
 #include <string_view>
 
@@ -24,12 +24,18 @@
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "screens/Callout.h"
 
 namespace {
 
 zorvik::Pickup* TemplatePickup(const char* name) {
     engine::GameObject* pickup = engine::Templates::Get(name);
     return pickup ? pickup->GetComponent<zorvik::Pickup>() : nullptr;
+}
+
+zorvik::Callout* TemplateCallout(const char* name) {
+    engine::GameObject* callout = engine::Templates::Get(name);
+    return callout ? callout->GetComponent<zorvik::Callout>() : nullptr;
 }
 
 // Placeholder states named as the clips the spawn requests fill in: the spawn runs into the idle
@@ -66,6 +72,8 @@ void BuildHostage(engine::GameObject& root) {
     zone->Collider = box;
     zone->Health = health;
     zone->victomType = zorvik::VictomType::Generic;
+    // Not a target: the hero's aim never picks a hostage, though a stray shot still kills one.
+    zone->isFriendly = true;
     root.AddComponent<zorvik::RendererExtra>()->mainRenderer = renderer;
 
     auto* pickups = root.AddComponent<zorvik::HostagePickups>();
@@ -79,6 +87,9 @@ void BuildHostage(engine::GameObject& root) {
     hostage->hostageRenderer = renderer;
     hostage->shootables.emplace_back(zone);
     hostage->hostagePickups = pickups;
+    // Freed, the hostage is cheered; shot during a combo, the combo is lost.
+    hostage->calloutRescued = TemplateCallout("Callout.Rescued");
+    hostage->calloutKilled = TemplateCallout("Callout.ComboLost");
     hostage->heroTrackingNode = bodyObject->GetTransform();
     zorvik::HostageSpawnParameters& defaults = hostage->defaultParameters;
     defaults.defaultPosition = engine::AnimationClip::Create("HostageDefault", 0.5f);

@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TagsAndLayers.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/text/RichText.h"
@@ -102,28 +103,9 @@ zorvik::StatDisplay* AddRunCounter(engine::GameObject& root, const char* name, z
     return display;
 }
 
-void AddActionCallout(engine::GameObject& root, zorvik::UIMenu* hud) {
-    engine::GameObject* object = Child(root, "ActionCallout", {0.0f, 1.0f, 0.0f});
-    object->SetActive(false);
-    auto* callout = object->AddComponent<zorvik::ActionCallout>();
-    callout->richText = Child(*object, "Text")->AddComponent<engine::RichText>();
-    callout->richText->SetAlignment(engine::TextAlignment::Center);
-    callout->subtitleText = Child(*object, "Subtitle", {0.0f, -0.8f, 0.0f})->AddComponent<engine::RichText>();
-    callout->subtitleText->SetAlignment(engine::TextAlignment::Center);
-    callout->backgroundRenderer = Panel(*object, "Background", {0.0f, -0.3f, 0.05f});
-    callout->onAnimation = engine::AnimationClip::Create("ActionCalloutOn", 0.3f);
-    callout->offAnimation = engine::AnimationClip::Create("ActionCalloutOff", 0.25f);
-    engine::AnimatorController* controller = engine::AnimatorController::Create("ActionCalloutController");
-    controller->AddState("ActionCalloutOn", callout->onAnimation.Get());
-    controller->AddState("ActionCalloutOff", callout->offAnimation.Get());
-    auto* animator = object->AddComponent<engine::Animator>();
-    animator->SetController(controller);
-    callout->animator = animator;
-    callout->onSound = UISound("UIBlip");
-    callout->offSound = UISound("UIBlip");
-    callout->readTime = 1.0f;
-    callout->calloutActiveMenus.emplace_back(hud);
-    object->SetActive(true);
+zorvik::UIMenu* MenuTemplate(const char* name) {
+    engine::GameObject* menu = engine::Templates::Get(name);
+    return menu ? menu->GetComponent<zorvik::UIMenu>() : nullptr;
 }
 
 // The jump button in the lower right: a press asks the hero to jump.
@@ -179,6 +161,7 @@ void AddTimeBombTimer(engine::GameObject& root) {
     engine::GameObject* panel = Child(root, "TimeBombTimer", {0.0f, 3.0f, 0.0f});
     panel->SetActive(false);
     Panel(*panel, "Panel", {0.0f, 0.0f, 0.05f});
+    panel->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 0.8f, 0.2f});
     auto* element = panel->AddComponent<zorvik::UIElement>();
     element->startDisabled = true;
     auto* timer = panel->AddComponent<zorvik::TimeBombTimer>();
@@ -203,13 +186,40 @@ void AddHudWidgets(engine::GameObject& root) {
     coinTarget->target = zorvik::CoinTweenTarget::TweenTarget::HudCoins;
     coinTarget->counter = coins;
     AddRunCounter(*widgets, "RunGems", zorvik::StatID::ModeRunGems, {-5.0f, 3.2f, 0.0f}, pulse);
-    AddActionCallout(*widgets, root.GetComponent<zorvik::UIMenu>());
     AddActionButton(*widgets);
     AddCrosshair(*widgets);
     AddDangerIndicator(*widgets);
     AddTutorialMarkers(*widgets);
     AddTimeBombTimer(*widgets);
     SetLayerInChildren(*widgets, engine::Layers::NameToLayer(zorvik::Constants::Layers::UI));
+}
+
+// The centre-screen callout (the level's title as a level starts, prompts such as the reload). It
+// sits beside the menus rather than in a HUD: the title comes up while the briefing HUD still shows,
+// before a mission's HUD does. It stays on screen only under the two HUDs.
+void BuildActionCallout(engine::GameObject& object) {
+    object.SetActive(false);
+    auto* callout = object.AddComponent<zorvik::ActionCallout>();
+    callout->richText = Child(object, "Text")->AddComponent<engine::RichText>();
+    callout->richText->SetAlignment(engine::TextAlignment::Center);
+    callout->subtitleText = Child(object, "Subtitle", {0.0f, -0.8f, 0.0f})->AddComponent<engine::RichText>();
+    callout->subtitleText->SetAlignment(engine::TextAlignment::Center);
+    callout->backgroundRenderer = Panel(object, "Background", {0.0f, -0.3f, 0.05f});
+    callout->onAnimation = engine::AnimationClip::Create("ActionCalloutOn", 0.3f);
+    callout->offAnimation = engine::AnimationClip::Create("ActionCalloutOff", 0.25f);
+    engine::AnimatorController* controller = engine::AnimatorController::Create("ActionCalloutController");
+    controller->AddState("ActionCalloutOn", callout->onAnimation.Get());
+    controller->AddState("ActionCalloutOff", callout->offAnimation.Get());
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    callout->animator = animator;
+    callout->onSound = UISound("UIBlip");
+    callout->offSound = UISound("UIBlip");
+    callout->readTime = 1.0f;
+    for (const char* hud : {zorvik::Constants::Menus::HUDSimpleMenu, zorvik::Constants::Menus::HUDMenu})
+        if (zorvik::UIMenu* menu = MenuTemplate(hud)) callout->calloutActiveMenus.emplace_back(menu);
+    SetLayerInChildren(object, engine::Layers::NameToLayer(zorvik::Constants::Layers::UI));
+    object.SetActive(true);
 }
 
 }  // namespace content

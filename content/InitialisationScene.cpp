@@ -3,7 +3,10 @@
 // the server clock and the session count right after it;
 // the quality settings follow the time controller so that the frame rate and physics step are in
 // place before anything else runs, and the shader ids are resolved before the UI uses them. The level
-// registry is built before the UI, whose buttons read the selected level.
+// registry is built before the UI, whose buttons read the selected level. The daily store picks from
+// the loadout registry's weapons, so it comes right after it. The survival levels' prizes are cases
+// of the reward case manager. The special offers come last: their offers sell the loadout's weapons
+// and the wallet's currency packs.
 #include "core/startup/InitialisationController.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
@@ -21,11 +24,13 @@ constexpr const char* kOrder[] = {
     "ObjectPoolManager",     "PhysicsManager",      "LayerManager",        "LevelController",
     "GameModeController",    "MissionObjectivesManager", "HeroRatingManager",
     "UIManagers",            "LoadingController",   "UIFlowController",    "LoadoutManager",
-    "AnalyticsManager",      "RewardCaseManager",
+    "DailyBlueprintItemsManager",
+    "AnalyticsManager",      "RewardCaseManager",   "SurvivalLevels",
     "AudioController",       "SharedParticleManager",
     "VirtualCurrencyManager", "BillingManager",     "EnergyManager",       "AdManager",
+    "RewardedVideoRewardManager",
     "DebugTarloZorvik",      "DebugSoakTest",
-    "CurrencyPacks",
+    "CurrencyPacks",         "SpecialOffers",
 };
 
 // Registered at the first reset, once every static table of the game exists; the scene and template

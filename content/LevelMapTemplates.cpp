@@ -6,6 +6,7 @@
 
 #include "audiofx/EffectDefinition.h"
 #include "content/ObjectBuilders.h"
+#include "content/SceneEffectTemplates.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "core/util/SceneObjectExtensions.h"
@@ -122,6 +123,7 @@ engine::Renderer* Medal(engine::GameObject& parent, const char* name, const engi
 
 void BuildStartLevelPopup(engine::GameObject& root) {
     AddPopupMenu(root);
+    content::AddMenuTransitionSound(root);
     auto* popup = root.AddComponent<zorvik::StartLevelPopup>();
     engine::GameObject* content = Child(root, "Content");
     popup->levelTitle = Label(*content, "LevelTitle", {0.0f, 1.6f, -0.02f});
@@ -156,6 +158,7 @@ void BuildLevelLockedPopup(engine::GameObject& root) {
     Tappable(*buy, {2.6f, 0.9f, 0.2f}, popup, "LevelLockedPopup", "BuyNow");
     engine::GameObject* dismiss = Child(root, "DismissButton");
     Tappable(*dismiss, {0.8f, 0.8f, 0.2f}, popup, "LevelLockedPopup", "Dismiss");
+    SoakTarget(*dismiss);
     popup->dismissButton = dismiss;
     zorvik::SceneObjectExtensions::SetLayerRecursively(&root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
@@ -270,7 +273,6 @@ void AddLevelMap() {
     token->SetActive(false);
     token->AddComponent<engine::MeshRenderer>();
     map->xpToken = token->AddComponent<zorvik::Coin>();
-    map->mapObjectives = Child(*root, "MapObjectives")->AddComponent<zorvik::MapObjectives>();
     engine::GameObject* effects = engine::Templates::Get("NewWeaponEffect");
     zorvik::MapInfoPin* infoPin = InfoPinTemplate(*root);
     zorvik::MapLockedPin* lockedPin = LockedPinTemplate(*root);
@@ -295,8 +297,12 @@ void AddLevelMap() {
         if (previous) previous->nextLevel = node;
         previous = node;
     }
-    if (const zorvik::UIMenuManager* menus = zorvik::UIMenuManager::GetInstance())
+    if (const zorvik::UIMenuManager* menus = zorvik::UIMenuManager::GetInstance()) {
         map->mapMenu = menus->GetMenu(Constants::Menus::LevelMapMenu);
+        // The objectives panel hangs on the map's menu.
+        if (const zorvik::UIMenu* menu = map->mapMenu.Get())
+            map->mapObjectives = menu->GetGameObject()->GetComponentInChildren<zorvik::MapObjectives>(true);
+    }
     root->SetActive(true);
 }
 

@@ -24,6 +24,7 @@
 #include "debug/DebugTimeControl.h"
 #include "core/startup/LoadingController.h"
 #include "core/time/SessionManager.h"
+#include "core/time/FrameCounter.h"
 #include "core/time/TimeController.h"
 #include "core/time/UnbiasedTime.h"
 #include "engine/animation/AnimationClip.h"
@@ -58,6 +59,10 @@
 #include "ui/menus/UIMenuManager.h"
 #include "ui/menus/UIPopupMananger.h"
 #include "ui/widgets/FlashToWhiteUI.h"
+
+namespace content {
+void BuildActionCallout(engine::GameObject& object);
+}
 
 namespace {
 
@@ -94,7 +99,7 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         soak->targetPriortiy = 1.01f;
         soak->randomiseWeapons = true;
         soak->randomiseCostumes = true;
-        soak->randomiseDamage = true;
+        soak->randomiseDamage = false;
         root.AddComponent<zorvik::DebugChangeWeapon>();
         root.AddComponent<zorvik::DebugTimeControl>();
     });
@@ -137,9 +142,16 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
                                  Constants::Menus::PauseMenu, Constants::Menus::ArmouryMenu,
                                  Constants::Menus::LevelMapMenu, Constants::Menus::TallyMenu,
                                  Constants::Menus::ContinueMenu, Constants::Menus::SurvivalMenu,
-                                 Constants::Menus::SurvivalLoadingMenu, Constants::Menus::SurvivalProgressTally})
+                                 Constants::Menus::SurvivalLoadingMenu, Constants::Menus::SurvivalProgressTally,
+                                 Constants::Menus::LanguageLoadingMenu, Constants::Menus::CostumeMenu})
             main->menusTemplates.emplace_back(engine::Templates::Get(name));
         router->uiMenuManager = main;
+        content::BuildActionCallout(*Child(*menus, "ActionCallout"));
+        // The frame-rate label of debug builds, in the top corner over every screen.
+        engine::GameObject* frames = Child(*menus, "FrameCounter");
+        frames->SetLayer(engine::Layers::NameToLayer(Constants::Layers::UI));
+        frames->GetTransform()->SetLocalPosition({5.6f, 4.2f, 0.0f});
+        frames->AddComponent<zorvik::FrameCounter>()->text = frames->AddComponent<engine::RichText>();
         // Touches go to the popups and the menus through the UI camera, a popup first.
         const uint32_t popupMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::UIPopup));
         const uint32_t menuMask = engine::Layers::Mask(engine::Layers::NameToLayer(Constants::Layers::UI));
@@ -160,8 +172,15 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
              {Constants::Popups::GenericPopup, Constants::Popups::SettingsPopupInGame, Constants::Popups::SettingsPopup,
               Constants::Popups::RateGamePopup, Constants::Popups::NotEnoughCurrencyOptionsPopup,
               Constants::Popups::NotEnoughCurrencyPopup, Constants::Popups::HeroRatingPopup,
-              Constants::Popups::StartLevelPopup, Constants::Popups::LevelLockedPopup})
+              Constants::Popups::StartLevelPopup, Constants::Popups::LevelLockedPopup, Constants::Popups::LanguagePopup,
+              Constants::Popups::AccountPopup, Constants::Popups::WeaponOfferPopup, Constants::Popups::FreeOfferPopup,
+              Constants::Popups::CrateRewardPopup, Constants::Popups::CrateRewardSummaryPopup,
+              Constants::Popups::CaseItemPopup, Constants::Popups::WeaponItemPopup,
+              Constants::Popups::WeaponUpgradePopup, Constants::Popups::LeaderboardPopup,
+              Constants::Popups::LeaderboardPrizePopup, Constants::Popups::LeaderboardConsolationPopup,
+              Constants::Popups::DailyBlueprintsPopup, Constants::Popups::StorePopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
+        layer->menusTemplates.emplace_back(engine::Templates::Get(Constants::Popups::RewardDoublerUpsellPopup));
         popups->AddComponent<zorvik::UIPopupMananger>();
 
         // The back action: asks before quitting, and is ignored while a popup is up.
@@ -193,6 +212,7 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
         engine::GameObject* bannerObject = Child(root, "ObjectiveNotification");
         auto* banner = bannerObject->AddComponent<zorvik::ObjectiveNotification>();
         banner->objectiveText = Child(*bannerObject, "Objective")->AddComponent<engine::RichText>();
+        banner->completedObjectiveText = Child(*bannerObject, "ObjectiveComplete")->AddComponent<engine::RichText>();
         banner->prizeText = Child(*bannerObject, "Prize")->AddComponent<engine::RichText>();
         engine::AnimationClip* hidden = engine::AnimationClip::Create("ObjectiveNotificationHidden", 0.1f);
         engine::AnimationClip* show = engine::AnimationClip::Create("ObjectiveNotificationShow", 3.0f);

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "content/GiftBuilders.h"
+#include "content/MenuBuilders.h"
+#include "content/MissionDisplayBuilders.h"
 #include "content/ObjectBuilders.h"
 #include "core/prompts/UIPushNotificationsToggle.h"
 #include "audiofx/AudioTheme.h"
 #include "audiofx/SoundEffectDefinition.h"
+#include "combat/LightningBolt.h"
 #include "core/runtime/Invoker.h"
 #include "core/save/Constants.h"
 #include "core/time/TimeControllerHelper.h"
@@ -39,6 +43,7 @@
 #include "debug/DebugSoakTestButton.h"
 #include "debug/LanguageCharacterSetTest.h"
 #include "debug/SkipLevel.h"
+#include "items/ArmouryMenu.h"
 #include "ui/input/UIBatterySaverToggle.h"
 #include "ui/input/UIButton.h"
 #include "ui/input/UIElement.h"
@@ -48,6 +53,7 @@
 #include "screens/ContinueMenu.h"
 #include "missions/SkipBriefing.h"
 #include "missions/SkipTutorial.h"
+#include "ui/menus/GameModeMenu.h"
 #include "ui/menus/GenericPopup.h"
 #include "economy/NotEnoughCurrencyOptionButton.h"
 #include "economy/NotEnoughCurrencyOptionsPopup.h"
@@ -56,6 +62,9 @@
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SimplePopup.h"
 #include "ui/menus/TZUIHelpers.h"
+#include "ui/localisation/LanguageButton.h"
+#include "ui/localisation/LanguagePopup.h"
+#include "ui/localisation/LocalisationManager.h"
 #include "ui/localisation/LocalisedRichText.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/widgets/SpeechBubble.h"
@@ -63,12 +72,10 @@
 
 namespace content {
 void AddHudScoreAndCombo(engine::GameObject& root);
-zorvik::UIMenu* AddMenu(engine::GameObject& root, float onSeconds, float offSeconds);
-engine::RichText* MenuLabel(engine::GameObject& parent, const std::string& name, float size, const engine::Vector3& at);
 void AddArmouryButtons(engine::GameObject& root);
-void MenuButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at, engine::Component* target,
-                const std::string& componentName, const std::string& method, const char* key);
 void AddHudWidgets(engine::GameObject& root);
+void AddGameModeMenu(engine::GameObject& root);
+void AddPowerUpBar(engine::GameObject& hud);
 }
 
 namespace {
@@ -220,8 +227,10 @@ void BuildGenericPopup(engine::GameObject& root) {
     popup->loadingIcon = Child(*content, "LoadingIcon", {0.0f, -0.6f, 0.0f});
 
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
-    popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "GenericPopup", "Dismiss", nullptr)
-                               ->GetGameObject();
+    // A soak target too: an info popup has no other way out.
+    popup->dismissButton =
+        SoakTarget(Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "GenericPopup", "Dismiss", nullptr))
+            ->GetGameObject();
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
@@ -257,9 +266,11 @@ void BuildNotEnoughCurrencyOptionsPopup(engine::GameObject& root) {
     popup->vcpButtonTemplate = OptionButton(root, "OptionButtonTemplate", {});
     popup->vcpButtonTemplate->GetGameObject()->SetActive(false);
     popup->adButton = OptionButton(*content, "AdButton", {0.0f, -2.0f, 0.0f});
+    // The soak takes the free pack or gives up; it never spends gems or money.
+    SoakTarget(popup->adButton->button->GetGameObject()->GetComponent<zorvik::UIElement>());
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
-    popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "NotEnoughCurrencyOptionsPopup",
-                                  "DismissPressed", nullptr)
+    popup->dismissButton = SoakTarget(Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup,
+                                             "NotEnoughCurrencyOptionsPopup", "DismissPressed", nullptr))
                                ->GetGameObject();
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
@@ -278,12 +289,12 @@ void BuildNotEnoughCurrencyPopup(engine::GameObject& root) {
     popup->adWatchSubSection = ad;
     popup->watchAdInfoText = Label(*ad, "WatchAdInfo", kInfoSize, {0.0f, 0.4f, -0.02f});
     popup->adWatchCurrencyIcon = Label(*ad, "WatchAdCurrencyIcon", kInfoSize, {-2.0f, 0.4f, -0.02f});
-    Button(*ad, "AdButton", {0.0f, -0.4f, 0.0f}, {2.6f, 0.9f, 0.2f}, popup, "NotEnoughCurrencyPopup", "InitiateAdWatch",
-           nullptr);
+    SoakTarget(Button(*ad, "AdButton", {0.0f, -0.4f, 0.0f}, {2.6f, 0.9f, 0.2f}, popup, "NotEnoughCurrencyPopup",
+                      "InitiateAdWatch", nullptr));
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
-    popup->dismissButton =
-        Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "NotEnoughCurrencyPopup", "Dismiss", nullptr)
-            ->GetGameObject();
+    popup->dismissButton = SoakTarget(Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup,
+                                             "NotEnoughCurrencyPopup", "Dismiss", nullptr))
+                               ->GetGameObject();
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
@@ -366,10 +377,44 @@ void BuildSettings(engine::GameObject& root, const char* headingKey, bool withRe
                                              "TogglePush", "ID_OPTION_ON", "ID_OPTION_OFF");
         reminders->enabledState = r.firstState;
         reminders->disabledState = r.secondState;
+        // The menus' settings lead on to the account screen.
+        content::MenuButton(*content, "AccountButton", {0.0f, -3.2f, 0.0f}, root.AddComponent<zorvik::TZUIHelpers>(),
+                            "TZUIHelpers", "DisplayAccountSettingsMenu", "ID_ACCOUNT_SETTINGS");
     }
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
-    popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr)
-                               ->GetGameObject();
+    popup->dismissButton =
+        SoakTarget(Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr))
+            ->GetGameObject();
+    SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+}
+
+// The language choice: a button per language of the localisation manager, each showing whether it
+// is the one in use; the main menu's background shows behind it.
+void BuildLanguagePopup(engine::GameObject& root) {
+    AddMenu(root, 0.2f, 0.2f);
+    auto* popup = root.AddComponent<zorvik::SimplePopup>();
+    root.AddComponent<zorvik::LanguagePopup>();
+    engine::GameObject* content = Child(root, "Content");
+    popup->heading = LocalisedLabel(*content, "Heading", kHeadingSize, {0.0f, 1.4f, -0.02f}, "ID_LANGUAGE");
+    const engine::GameObject* localisation = engine::Templates::Get("LocalisationManager");
+    const auto* manager = localisation ? localisation->GetComponent<zorvik::LocalisationManager>() : nullptr;
+    float y = 0.4f;
+    if (manager)
+        for (const auto& language : manager->languages) {
+            engine::GameObject* holder = Child(*content, "Language_" + language.languageCode, {0.0f, y, 0.0f});
+            auto* choice = holder->AddComponent<zorvik::LanguageButton>();
+            choice->language = language.languageAsset;
+            engine::Ref<engine::RichText> label;
+            Button(*holder, "Button", {}, {2.6f, 0.9f, 0.2f}, choice, "LanguageButton", "SetLanguage", &label);
+            choice->buttonText = label;
+            choice->selected = Child(*holder, "Selected", {-1.1f, 0.0f, -0.02f});
+            choice->notSelected = Child(*holder, "NotSelected", {-1.1f, 0.0f, -0.02f});
+            y -= 1.1f;
+        }
+    popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
+    popup->dismissButton =
+        SoakTarget(Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr))
+            ->GetGameObject();
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
@@ -422,8 +467,8 @@ void BuildSpeechBubble(engine::GameObject& root) {
     auto* timer = Child(*bubble, "Timer", {0.0f, 0.0f, -0.03f})->AddComponent<engine::MeshRenderer>();
     timer->SetSharedMaterial(engine::World::CreateAsset<engine::Material>("SpeechBubbleTimer"));
     speech->timer = timer;
-    speech->dismissButton = Button(*bubble, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, speech, "SpeechBubble", "Dismiss",
-                                   nullptr);
+    speech->dismissButton = SoakTarget(Button(*bubble, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, speech, "SpeechBubble",
+                                              "Dismiss", nullptr));
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
@@ -485,8 +530,9 @@ void BuildRateGamePopup(engine::GameObject& root) {
     ActionButton(*content, "NeverButton", {-1.5f, -1.5f, 0.0f}, helpers, "SetNeverRate", "ID_NEVER");
     ActionButton(*content, "LaterButton", {1.5f, -1.5f, 0.0f}, helpers, "DelayRate", "ID_LATER");
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
-    popup->dismissButton = Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr)
-                               ->GetGameObject();
+    popup->dismissButton =
+        SoakTarget(Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr))
+            ->GetGameObject();
     SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UIPopup));
 }
 
@@ -511,6 +557,12 @@ void BuildContinueMenu(engine::GameObject& root) {
     SoakTarget(Button(root, "ContinueButton", {0.0f, -2.0f, -0.05f}, {2.6f, 0.9f, 0.2f}, screen, "ContinueMenu",
                       "BuyRevivePressed", &label));
     screen->buttonText = label;
+    // On the revive button while a video can pay for a revive the energy does not cover.
+    engine::GameObject* notifier = Child(root, "AdNotifier", {1.1f, -1.6f, -0.06f});
+    notifier->AddComponent<engine::MeshFilter>();
+    notifier->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BubbleMaterial());
+    notifier->SetActive(false);
+    screen->adNotifier = notifier;
     engine::Ref<engine::RichText> giveUp;
     SoakTarget(Button(root, "GiveUpButton", {2.4f, -2.0f, -0.05f}, {1.8f, 0.7f, 0.2f}, screen, "ContinueMenu", "GameOver", &giveUp));
     giveUp->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_NO_THANKS";
@@ -525,6 +577,8 @@ void SkipButton(engine::GameObject& hud, const char* name, const char* component
     engine::Ref<engine::RichText> label;
     Button(*holder, "Button", {}, {1.6f, 0.6f, 0.2f}, skip, componentName, "Skip", &label);
     label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_SKIP";
+    // Touches reach the menus through the UI camera's layer.
+    SetLayerInChildren(*holder, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
 // The HUD's pause button: pushes the pause menu over the HUD. The soak taps it now and then, not
@@ -569,11 +623,41 @@ void content::MenuButton(engine::GameObject& parent, const std::string& name, co
     label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = key;
 }
 
-// The armoury's way on into the story: the level map, a button the soak's taps reach too.
+// The armoury's ways on: into the story through the level map and into the daily survival run.
+// The soak taps the map mostly and the survival run now and then.
 void content::AddArmouryButtons(engine::GameObject& root) {
     auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();
-    zorvik::UIElement* map = SoakTarget(ActionButton(root, "LevelMapButton", {0.0f, -2.0f, 0.0f}, helpers, "LevelMap", "ID_MODE_STORY"));
+    // On the armoury the way on is the start-mission button, which may first remind of a case.
+    zorvik::UIElement* map = nullptr;
+    if (auto* armoury = root.GetComponent<zorvik::ArmouryMenu>()) {
+        engine::Ref<engine::RichText> label;
+        map = SoakTarget(Button(root, "LevelMapButton", {0.0f, -2.0f, 0.0f}, {2.6f, 0.9f, 0.2f}, armoury, "ArmouryMenu",
+                                "TryStartMission", &label));
+        label->GetGameObject()->AddComponent<zorvik::LocalisedRichText>()->stringID = "ID_MODE_STORY";
+    } else {
+        map = SoakTarget(ActionButton(root, "LevelMapButton", {0.0f, -2.0f, 0.0f}, helpers, "LevelMap", "ID_MODE_STORY"));
+    }
     SetLayerInChildren(*map->GetGameObject(), engine::Layers::NameToLayer(Constants::Layers::UI));
+    zorvik::UIElement* survival = SoakTarget(ActionButton(root, "SurvivalButton", {3.0f, -2.0f, 0.0f}, helpers, "SurvivalMenu", "ID_MODE_SURVIVAL"));
+    survival->GetGameObject()->GetComponent<zorvik::DebugSoakTestButton>()->clickChance = 0.5f;
+    SetLayerInChildren(*survival->GetGameObject(), engine::Layers::NameToLayer(Constants::Layers::UI));
+}
+
+// The story and survival tabs of the two mode menus: each switches to its menu at once; the tab of
+// the selected mode is off.
+void content::AddGameModeMenu(engine::GameObject& root) {
+    engine::GameObject* tabs = Child(root, "GameModeMenu", {-3.6f, 3.2f, 0.0f});
+    auto* modes = tabs->AddComponent<zorvik::GameModeMenu>();
+    auto* helpers = tabs->AddComponent<zorvik::TZUIHelpers>();
+    modes->storyModeButton = ActionButton(*tabs, "StoryModeButton", {}, helpers, "LevelMapInstant", "ID_MODE_STORY");
+    modes->survivalModeButton =
+        ActionButton(*tabs, "SurvivalModeButton", {2.8f, 0.0f, 0.0f}, helpers, "SurvivalMenuInstant", "ID_MODE_SURVIVAL");
+    // The soak comes back to the story from a survival menu; it enters survival from the armoury.
+    SoakTarget(modes->storyModeButton.Get())->GetGameObject()->GetComponent<zorvik::DebugSoakTestButton>()->clickChance = 0.5f;
+    engine::GameObject* hint = Child(*tabs, "SurvivalObjectiveHint", {3.9f, 0.4f, -0.02f});
+    hint->SetActive(false);
+    modes->survivalObjectiveHint = hint;
+    SetLayerInChildren(*tabs, engine::Layers::NameToLayer(Constants::Layers::UI));
 }
 
 namespace {
@@ -585,13 +669,17 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     if (done) return;
     done = true;
     RegisterMenu(Constants::Menus::LoadingMenu, 0.25f, 0.25f);
-    RegisterMenu(Constants::Menus::HUDSimpleMenu, 0.25f, 0.25f);
+    // The HUD of the tutorial, the briefings and the cut scenes, which are the levels they skip.
+    engine::Templates::Register(Constants::Menus::HUDSimpleMenu, [](engine::GameObject& root) {
+        AddMenu(root, 0.25f, 0.25f);
+        SkipButton<zorvik::SkipTutorial>(root, "SkipTutorial", "SkipTutorial", {3.2f, 2.6f, 0.0f});
+        SkipButton<zorvik::SkipBriefing>(root, "SkipBriefing", "SkipBriefing", {3.2f, 1.8f, 0.0f});
+    });
     engine::Templates::Register(Constants::Menus::HUDMenu, [](engine::GameObject& root) {
         UIMenu* hud = AddMenu(root, 0.25f, 0.25f);
         content::AddHudScoreAndCombo(root);
         content::AddHudWidgets(root);
-        SkipButton<zorvik::SkipTutorial>(root, "SkipTutorial", "SkipTutorial", {3.2f, 2.6f, 0.0f});
-        SkipButton<zorvik::SkipBriefing>(root, "SkipBriefing", "SkipBriefing", {3.2f, 1.8f, 0.0f});
+        content::AddPowerUpBar(root);
         AddPauseButton(root, hud);
         SetLayerInChildren(*root.GetTransform()->Find("PauseButton")->GetGameObject(),
                            engine::Layers::NameToLayer(Constants::Layers::UI));
@@ -612,6 +700,7 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         ActionButton(root, "SettingsButton", {0.0f, -1.2f, 0.0f}, helpers, "DisplayInGameSettingsMenu",
                      "ID_IN_GAME_SETTINGS");
         BuildDebugPanel(root);
+        content::AddPauseMissionDisplay(root);
         // Its buttons take touches through the UI camera's layers.
         SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));
     });
@@ -625,6 +714,9 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
     engine::Templates::Register("SpeechBubble", BuildSpeechBubble);
     engine::Templates::Register(Constants::Popups::SettingsPopup,
                                 [](engine::GameObject& root) { BuildSettings(root, "ID_SETTINGS", true); });
+    engine::Templates::Register(Constants::Popups::LanguagePopup, BuildLanguagePopup);
+    // Behind the language choice.
+    RegisterMenu(Constants::Menus::LanguageLoadingMenu, 0.2f, 0.2f);
 
     engine::Templates::Register(Constants::Menus::MainMenu, [](engine::GameObject& root) {
         UIMenu* menu = AddMenu(root, 0.5f, 0.25f);
@@ -646,11 +738,15 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         title->lightningStrikeSoundEffect =
             engine::Resources::Load<zorvik::SoundEffectDefinition>("SoundDefinitions/LightningStrike");
         title->lightningInterval = zorvik::MinMaxValue(2.0f, 5.0f);
+        if (engine::GameObject* bolt = engine::Templates::Get("Effects.TitleLightning"))
+            title->lightningEffect = bolt->GetComponent<zorvik::LightningBolt>();
         auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();
+        content::AddDailyGiftButton(root);
         SoakTarget(ActionButton(root, "StartButton", {0.0f, -2.0f, 0.0f}, helpers, "StartGame", "ID_START_GAME"));
         ActionButton(root, "SettingsButton", {-3.0f, -3.2f, 0.0f}, helpers, "DisplaySettingsMenu", "ID_SETTINGS");
         ActionButton(root, "LanguageButton", {3.0f, -3.2f, 0.0f}, helpers, "DisplayLanguagePopup", "ID_LANGUAGE");
         BuildCurrencyBar(root);
+        content::AddStoreButton(root, {0.0f, -3.2f, 0.0f}, 0.1f);
         title->lightningArc = zorvik::MinMaxValue(-30.0f, 30.0f);
         // The title's buttons take touches through the UI camera's layers.
         SetLayerInChildren(root, engine::Layers::NameToLayer(Constants::Layers::UI));

@@ -1,7 +1,7 @@
 // The music clips, in the resource folder "MusicClips" (headless: a name and a length): the menu
-// loop that the audio root starts with, two level loops, the boss lead-in, the victory sting that
-// plays even with the music switched off, the power-up loop and the ambient loops that play in its
-// place.
+// loop that the audio root starts with, two level loops and a loop for each later world, the boss
+// lead-in, the victory sting that plays even with the music switched off, the power-up loop and the
+// ambient loops that play in its place.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -18,6 +18,8 @@ struct ClipEntry {
 constexpr ClipEntry kClips[] = {
     {"MenuLoop", 96.0f},     {"LevelLoop1", 124.0f},  {"LevelLoop2", 108.0f},   {"BossLeadIn", 4.5f},
     {"VictorySting", 3.5f},  {"PowerUpLoop", 12.0f},  {"AmbientWind", 30.0f},   {"AmbientCity", 28.0f},
+    {"JungleLoop", 132.0f},  {"AlpineLoop", 118.0f},  {"MoonLoop", 126.0f},     {"RocketbaseLoop", 112.0f},
+    {"AmbientJungle", 32.0f},
 };
 
 // Registered at the first reset, once every static table of the game exists; the resource tables

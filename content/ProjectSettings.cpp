@@ -63,6 +63,8 @@ void ApplyCollisionMatrix() {
     for (const char* name : {L::Enemy, L::EnemyBulletTravel})
         engine::Physics::IgnoreLayerCollision(enemyBulletTravel, engine::Layers::NameToLayer(name));
     engine::Physics::IgnoreLayerCollision(engine::Layers::NameToLayer(L::CollisionFX), engine::Layers::NameToLayer(L::Hero));
+    // A danger shot reaches the hero only through its hit test; its body must not shove him.
+    engine::Physics::IgnoreLayerCollision(engine::Layers::NameToLayer(L::EnemyDangerBullet), engine::Layers::NameToLayer(L::Hero));
 }
 
 const engine::Statics::Registration collisionMatrix{"Content.CollisionMatrix", [] { ApplyCollisionMatrix(); }, -30};

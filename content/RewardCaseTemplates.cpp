@@ -3,18 +3,18 @@
 // state machine. New players earn a training case and a common one, then the repeating cycle.
 #include <string>
 
+#include "audiofx/SoundEffectDefinition.h"
+#include "content/CaseContent.h"
+#include "content/InterfaceMaterials.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Statics.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
+#include "items/CaseAnimationEvents.h"
 #include "items/InventoryItem.h"
 #include "items/RewardCase.h"
 #include "items/RewardCaseManager.h"
@@ -45,28 +45,44 @@ constexpr CaseData kCases[] = {
     {"EliteCase", "CASE_ELITE", 720, 1000.0f, 2000.0f, 5.0f, 10.0f, 10, 3, ItemRarity::Elite, true, true},
 };
 
-engine::Mesh* CaseMesh() {
-    auto* mesh = engine::World::CreateAsset<engine::Mesh>("RewardCaseMesh");
-    mesh->SetVertices({{-0.6f, -0.4f, -0.4f}, {0.6f, -0.4f, -0.4f}, {-0.6f, 0.4f, -0.4f}, {0.6f, 0.4f, 0.4f}});
-    mesh->SetTriangles({0, 2, 1, 1, 2, 3});
-    return mesh;
+engine::AnimationEvent ClipEvent(float time, const char* function) {
+    engine::AnimationEvent event;
+    event.time = time;
+    event.functionName = function;
+    return event;
 }
 
-// The case's model; an animated one plays "Idle" until it is opened.
-void AddModel(engine::GameObject& root, const CaseData& data, engine::Mesh* mesh) {
+// The case's model: a body and a lid with prepared outline meshes, so that menus mount it as is.
+// An animated one idles until it is opened, bursts open in "Opening" and bounces once per reward
+// in "Item", the last in "Final_Item"; on real time, as the opening popup counts.
+void AddModel(engine::GameObject& root, const CaseData& data) {
     engine::GameObject* model = engine::GameObject::Create(std::string(data.name) + "Model");
     model->GetTransform()->SetParent(root.GetTransform(), false);
-    model->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-        engine::World::CreateAsset<engine::Material>(std::string(data.name) + "Material"));
+    content::IconModelPart(*model, "Body", {1.2f, 0.6f, 0.8f}, {0.0f, -0.1f, 0.0f});
+    content::IconModelPart(*model, "Lid", {1.25f, 0.2f, 0.85f}, {0.0f, 0.3f, 0.0f});
     if (!data.animated) return;
-    engine::AnimatorController* controller = engine::AnimatorController::Create(std::string(data.name) + "Controller");
-    controller->AddState("Idle", engine::AnimationClip::Create(std::string(data.name) + "Idle", 1.0f));
-    controller->AddState("Open", engine::AnimationClip::Create(std::string(data.name) + "Open", 2.0f));
-    model->AddComponent<engine::Animator>()->SetController(controller);
+    const std::string name = data.name;
+    engine::AnimatorController* controller = engine::AnimatorController::Create(name + "Controller");
+    controller->AddState("Idle", engine::AnimationClip::Create(name + "Idle", 1.0f, true));
+    engine::AnimationClip* opening = engine::AnimationClip::Create(name + "Opening", 1.5f);
+    opening->AddEvent(ClipEvent(0.4f, "Open"));
+    controller->AddState("Opening", opening);
+    controller->AddState("Item", engine::AnimationClip::Create(name + "Item", 0.6f));
+    engine::AnimationClip* last = engine::AnimationClip::Create(name + "Final_Item", 1.0f);
+    last->AddEvent(ClipEvent(0.8f, "Death"));
+    controller->AddState("Final_Item", last);
+    // The lid bursts open with sparks; after the last reward the case goes in a blast.
+    auto* events = model->AddComponent<zorvik::CaseAnimationEvents>();
+    events->open = content::CaseBurst(*model, "OpenSparks", 10, 18);
+    events->death = content::CaseBurst(*model, "DeathBlast", 16, 24);
+    events->death2 = content::CaseBurst(*model, "DeathSmoke", 6, 10);
+    events->unlock_crate_explode = content::CaseSound("CaseExplode");
+    auto* animator = model->AddComponent<engine::Animator>();
+    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    animator->SetController(controller);
 }
 
-zorvik::RewardCase* AddCase(engine::GameObject& parent, const CaseData& data, engine::Mesh* mesh) {
+zorvik::RewardCase* AddCase(engine::GameObject& parent, const CaseData& data) {
     engine::GameObject* go = engine::GameObject::Create(data.name);
     go->GetTransform()->SetParent(parent.GetTransform(), false);
     go->SetActive(false);
@@ -81,7 +97,7 @@ zorvik::RewardCase* AddCase(engine::GameObject& parent, const CaseData& data, en
     rewardCase->caseId = data.caseId;
     rewardCase->timerMinutes = data.timerMinutes;
     rewardCase->canSpeedUpTimer = data.canSpeedUpTimer;
-    AddModel(*go, data, mesh);
+    AddModel(*go, data);
     return rewardCase;
 }
 
@@ -92,9 +108,8 @@ const engine::Statics::Registration templates{"Content.RewardCaseTemplates", [] 
     engine::Templates::Register("RewardCaseManager", [](engine::GameObject& root) {
         engine::GameObject* kinds = engine::GameObject::Create("CaseTemplates");
         kinds->GetTransform()->SetParent(root.GetTransform(), false);
-        engine::Mesh* mesh = CaseMesh();
         zorvik::RewardCase* made[5] = {};
-        for (int i = 0; i < 5; ++i) made[i] = AddCase(*kinds, kCases[i], mesh);
+        for (int i = 0; i < 5; ++i) made[i] = AddCase(*kinds, kCases[i]);
         // The first case teaches the blueprint of the weapon behind a locked level.
         if (engine::GameObject* shotgun = engine::Templates::Get("Shotgun"))
             made[0]->rewards->specificItems.emplace_back(shotgun->GetComponent<zorvik::InventoryItem>());

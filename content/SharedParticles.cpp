@@ -55,7 +55,7 @@ void Build(const SharedSystem& entry, engine::GameObject& root) {
     system->shape.shapeType = entry.shape;
     system->shape.radius = entry.radius;
     system->shape.angle = entry.angle;
-    if (entry.globalMovement) root.AddComponent<zorvik::GlobalMovementParticles>();
+    if (entry.globalMovement) root.AddComponent<zorvik::GlobalMovementParticles>()->emitter = system;
 }
 
 // Registered before the template and resource tables take their baselines, so resets keep them.

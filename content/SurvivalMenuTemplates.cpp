@@ -1,15 +1,25 @@
-// The survival screens: the level node and boss node templates of the progress row, the menu
+// The survival screens: the level node and boss node templates of the progress row with their clips
+// and sounds, the menu
 // "SurvivalLoadingMenu" shown between two levels of a run and the end-of-run menu
 // "SurvivalProgressTally", each holding a progress row with its two titles.
+#include <algorithm>
+#include <memory>
 #include <string>
 
+#include "audiofx/SoundEffectDefinition.h"
+#include "content/MenuBuilders.h"
 #include "core/save/Constants.h"
+#include "debug/DebugSoakTestButton.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Statics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/RichText.h"
@@ -21,13 +31,12 @@
 #include "screens/SurvivalProgressPanel.h"
 #include "screens/SurvivalProgressTally.h"
 #include "ui/localisation/LocalisedRichText.h"
+#include "ui/menus/TZUIHelpers.h"
 #include "ui/menus/UIMenu.h"
 
 namespace content {
-zorvik::UIMenu* AddMenu(engine::GameObject& root, float onSeconds, float offSeconds);
-engine::RichText* MenuLabel(engine::GameObject& parent, const std::string& name, float size, const engine::Vector3& at);
-void MenuButton(engine::GameObject& parent, const std::string& name, const engine::Vector3& at, engine::Component* target,
-                const std::string& componentName, const std::string& method, const char* key);
+void AddGameModeMenu(engine::GameObject& root);
+void AddWeaponsUpgradeBadge(engine::GameObject& control, const engine::Vector3& at, engine::GameObject* hint);
 }
 
 namespace {
@@ -40,7 +49,59 @@ engine::GameObject* Child(engine::GameObject& parent, const char* name) {
     return child;
 }
 
-// A node's clips, each a state of the node's own controller named as the clip.
+// The node sounds: the completion steps up in pitch along the row (the node sets it from the
+// definition's range), the selection blips and the failure cracks.
+void RegisterNodeSounds() {
+    const auto define = [](const char* name, const char* clip, const float lowPitch, const float highPitch) {
+        engine::Resources::Register("SoundDefinitions", name, [=]() -> std::unique_ptr<engine::Object> {
+            auto definition = std::make_unique<zorvik::SoundEffectDefinition>(name);
+            if (const auto* mixer = engine::Resources::Load<engine::AudioMixer>("Audio/MainMixer"))
+                definition->audioMixerGroup = mixer->FindGroup("UI");
+            definition->clips.emplace_back(engine::Resources::Load<engine::AudioClip>(std::string("SoundClips/") + clip));
+            definition->clipSelectionMethod = zorvik::SoundEffectDefinition::ClipSelectionType::SequentialManualReset;
+            definition->pitchRange.SetMinMax(lowPitch, highPitch);
+            definition->voiceLimit = 2;
+            return definition;
+        });
+    };
+    define("SurvivalNodeComplete", "BarFill", 0.9f, 1.5f);
+    define("SurvivalNodeSelected", "UIBlip", 1.0f, 1.0f);
+    define("SurvivalNodeFailed", "ThunderCrack", 1.0f, 1.0f);
+}
+
+zorvik::SoundEffectDefinition* NodeSound(const char* name) {
+    return engine::Resources::Load<zorvik::SoundEffectDefinition>(std::string("SoundDefinitions/") + name);
+}
+
+void SetLayerInChildren(engine::GameObject& root, const int layer) {
+    root.SetLayer(layer);
+    engine::Transform* transform = root.GetTransform();
+    for (int i = 0; i < transform->GetChildCount(); ++i) SetLayerInChildren(*transform->GetChild(i)->GetGameObject(), layer);
+}
+
+// A fill curve from `from` to `to` over the clip's length.
+void Fill(engine::AnimationClip* clip, const char* field, const float from, const float to) {
+    const float length = clip->GetLength();
+    clip->SetCurve({"", "SurvivalLevelNode", field},
+                   [=](float t) { return from + (to - from) * (length > 0.0f ? std::min(t / length, 1.0f) : 1.0f); });
+}
+
+void Call(engine::AnimationClip* clip, const float time, const char* method) {
+    engine::AnimationEvent event;
+    event.time = time;
+    event.functionName = method;
+    clip->AddEvent(event);
+}
+
+// A bar under its own holder, so the node lays it out without moving the holder.
+engine::Renderer* Bar(engine::GameObject& holder) {
+    engine::GameObject* bar = Child(holder, "Bar");
+    return bar->AddComponent<engine::MeshRenderer>();
+}
+
+// A node's clips, each a state of the node's own controller named as the clip: its three resting
+// states, its selection, completion and failure, and the connector's fill; the clips animate the
+// two fills and call the node's sounds.
 void BuildNode(engine::GameObject& root, const std::string& prefix) {
     auto* node = root.AddComponent<zorvik::SurvivalLevelNode>();
     engine::AnimatorController* controller = engine::AnimatorController::Create(prefix + "Controller");
@@ -49,19 +110,33 @@ void BuildNode(engine::GameObject& root, const std::string& prefix) {
         controller->AddState(0, made->GetName(), made);
         return made;
     };
-    node->defaultAnimation = clip("Default", 0.2f);
-    node->filledAnimation = clip("Filled", 0.3f);
-    node->selectedAnimation = clip("Selected", 0.6f);
+    node->defaultUnfilled = clip("Default", 0.2f);
+    Fill(node->defaultUnfilled.Get(), "backgroundFill", 0.0f, 0.0f);
+    Fill(node->defaultUnfilled.Get(), "connectorFill", 0.0f, 0.0f);
+    node->defaultFilled = clip("Filled", 0.3f);
+    Fill(node->defaultFilled.Get(), "backgroundFill", 1.0f, 1.0f);
+    Fill(node->defaultFilled.Get(), "connectorFill", 1.0f, 1.0f);
+    node->defaultSelected = clip("Selected", 0.3f);
+    Fill(node->defaultSelected.Get(), "backgroundFill", 0.0f, 0.0f);
+    Fill(node->defaultSelected.Get(), "connectorFill", 1.0f, 1.0f);
+    node->selectedAnimation = clip("Select", 0.6f);
+    Call(node->selectedAnimation.Get(), 0.0f, "PlaySelectedSound");
     node->completeAnimation = clip("Complete", 0.8f);
+    Fill(node->completeAnimation.Get(), "backgroundFill", 0.0f, 1.0f);
+    Call(node->completeAnimation.Get(), 0.4f, "PlayCompletedSound");
     node->failedAnimation = clip("Failed", 1.2f);
+    Call(node->failedAnimation.Get(), 0.0f, "PlayFailedSound");
     node->connectorFillClip = clip("ConnectorFill", 0.8f);
+    Fill(node->connectorFillClip.Get(), "connectorFill", 0.0f, 1.0f);
     node->animator = root.AddComponent<engine::Animator>();
     node->animator->SetController(controller);
-    root.AddComponent<engine::MeshRenderer>();
+    node->completeSound = NodeSound("SurvivalNodeComplete");
+    node->selectedSound = NodeSound("SurvivalNodeSelected");
+    node->failedSound = NodeSound("SurvivalNodeFailed");
+    node->background = Bar(*Child(root, "Background"));
     engine::GameObject* connector = Child(root, "Connector");
     connector->GetTransform()->SetLocalPosition({-1.25f, 0.0f, 0.0f});
-    connector->AddComponent<engine::MeshRenderer>();
-    node->connector = connector;
+    node->connector = Bar(*connector);
     engine::GameObject* counter = Child(root, "LevelCounter");
     counter->GetTransform()->SetLocalPosition({0.0f, -0.8f, 0.0f});
     node->levelCounter = counter->AddComponent<engine::RichText>();
@@ -166,6 +241,18 @@ void BuildSurvivalMenu(engine::GameObject& root) {
     menu->energyIcon->GetTransform()->SetLocalPosition({1.6f, -3.2f, 0.0f});
     content::MenuButton(root, "LeaderboardButton", {3.0f, -3.2f, 0.0f}, menu, "SurvivalMenu", "ShowLeaderboard",
                         "ID_LEADERBOARD");
+    content::AddGameModeMenu(root);
+    auto* helpers = root.AddComponent<zorvik::TZUIHelpers>();
+    content::MenuButton(root, "ArmouryButton", {-3.0f, -3.2f, 0.0f}, helpers, "TZUIHelpers", "ArmouryMenuInstant", "ID_BACK");
+    content::AddWeaponsUpgradeBadge(*root.GetTransform()->Find("ArmouryButton")->GetGameObject(), {1.1f, 0.35f, -0.05f}, nullptr);
+    // The buttons take touches through the UI camera.
+    const int ui = engine::Layers::NameToLayer(Constants::Layers::UI);
+    for (const char* name : {"PlayButton", "LeaderboardButton", "ArmouryButton"})
+        SetLayerInChildren(*root.GetTransform()->Find(name)->GetGameObject(), ui);
+    // After a run the soak goes back to the story as often as it plays another.
+    root.GetTransform()->Find("PlayButton")->GetGameObject()->AddComponent<zorvik::DebugSoakTestButton>()->clickChance = 0.7f;
+    root.GetTransform()->Find("ArmouryButton")->GetGameObject()->AddComponent<zorvik::DebugSoakTestButton>()->clickChance = 0.5f;
+    root.GetTransform()->Find("LeaderboardButton")->GetGameObject()->AddComponent<zorvik::DebugSoakTestButton>()->clickChance = 0.3f;
 }
 
 // Registered at the first reset, once every static table of the game exists; the scene and template
@@ -174,6 +261,7 @@ const engine::Statics::Registration content{"Content.SurvivalMenuTemplates", [] 
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterNodeSounds();
     engine::Templates::Register("SurvivalLevelNode", [](engine::GameObject& root) { BuildNode(root, "SurvivalNode"); });
     engine::Templates::Register("SurvivalBossLevelNode",
                                 [](engine::GameObject& root) { BuildNode(root, "SurvivalBossNode"); });

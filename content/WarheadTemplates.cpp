@@ -6,6 +6,7 @@
 #include "combat/CameraRayWarhead.h"
 #include "combat/ExplosionWarhead.h"
 #include "combat/Warhead.h"
+#include "core/runtime/RecycleObject.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -19,8 +20,14 @@ W* WarheadOf(const char* name) {
 }
 
 void RegisterWarheads() {
+    // A mark left where a bullet went in; it goes back to its pool after a while.
     engine::Templates::Register("Warheads.BulletMark", [](engine::GameObject& root) {
-        root.AddComponent<zorvik::AttachedEffect>();
+        auto* recycle = root.AddComponent<zorvik::RecycleObject>();
+        recycle->onSoundEnd = false;
+        recycle->onEmitterLifetime = false;
+        recycle->onTimeout = true;
+        recycle->timeout = 3.0f;
+        root.AddComponent<zorvik::AttachedEffect>()->recycler = recycle;
     });
     engine::Templates::Register("Warheads.CameraRay", [](engine::GameObject& root) {
         auto* warhead = root.AddComponent<zorvik::CameraRayWarhead>();

@@ -1,6 +1,7 @@
 // The weapons the hero holds, one template each: its two hand parts, a muzzle with its flash and
 // smoke, its sounds, recoil curves, reload clip, warhead and projectile. The muzzle flash is a short
 // pooled object that puts itself back after its show.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "combat/Weapon.h"
 #include "core/runtime/RecycleObject.h"
 #include "engine/animation/AnimationClip.h"
+#include "content/WeaponBuilders.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Log.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -70,7 +73,7 @@ struct Tuning {
 };
 
 // The parts every weapon has; the caller tunes the rest.
-Weapon* BuildWeapon(engine::GameObject& root, const Tuning& tuning) {
+Weapon* BuildParts(engine::GameObject& root, const Tuning& tuning) {
     auto* weapon = root.AddComponent<Weapon>();
     weapon->weaponId = tuning.id;
     weapon->triggerType = tuning.trigger;
@@ -95,26 +98,35 @@ Weapon* BuildWeapon(engine::GameObject& root, const Tuning& tuning) {
     return weapon;
 }
 
-void Register(const Tuning& tuning, void (*tune)(Weapon&, engine::GameObject&)) {
-    engine::Templates::Register(std::string("Weapons.") + tuning.name, [tuning, tune](engine::GameObject& root) {
-        Weapon* weapon = BuildWeapon(root, tuning);
-        if (tune) tune(*weapon, root);
-    });
+using Tune = void (*)(Weapon&, engine::GameObject&);
+
+// Every weapon by name, so other builders (the armoury's items) make the same weapon.
+std::map<std::string, std::pair<Tuning, Tune>, std::less<>>& Table() {
+    static std::map<std::string, std::pair<Tuning, Tune>, std::less<>> table;
+    return table;
+}
+
+void Register(const Tuning& tuning, Tune tune) {
+    Table()[tuning.name] = {tuning, tune};
+    const std::string name = tuning.name;
+    engine::Templates::Register("Weapons." + name, [name](engine::GameObject& root) { content::BuildWeapon(root, name); });
 }
 
 void RegisterWeapons() {
     engine::Templates::Register("Weapons.MuzzleFlash", [](engine::GameObject& root) {
         auto* recycle = root.AddComponent<zorvik::RecycleObject>();
+        recycle->onSoundEnd = false;
+        recycle->onEmitterLifetime = false;
         recycle->onTimeout = true;
         recycle->timeout = 0.05f;
     });
     constexpr auto Pressed = TriggerType::TriggerPressed;
     constexpr auto Held = TriggerType::TriggerPressedAndHeld;
     constexpr auto Released = TriggerType::TriggerReleased;
-    Register({"Pistol", WeaponId::Pistol, Pressed, 10.0f, 4.0f, 12, 80.0f, "Projectiles.Bullet", "Warheads.CameraRay",
+    Register({"Pistol", WeaponId::Pistol, Pressed, 10.0f, 4.0f, 12, 80.0f, "Projectiles.BulletTracer", "Warheads.CameraRay",
               "ShotRifle", 0.6f, 1.0f},
              nullptr);
-    Register({"Rifle", WeaponId::M4, Held, 8.0f, 10.0f, 30, 90.0f, "Projectiles.Bullet", "Warheads.CameraRay",
+    Register({"Rifle", WeaponId::M4, Held, 8.0f, 10.0f, 30, 90.0f, "Projectiles.BulletTracer", "Warheads.CameraRay",
               "ShotRifle", 1.0f, 1.4f},
              [](Weapon& w, engine::GameObject&) {
                  w.automatic = true;
@@ -207,6 +219,26 @@ void RegisterWeapons() {
                  w.fireParticles = nullptr;
              });
 }
+
+}  // namespace
+
+namespace content {
+
+zorvik::Weapon* BuildWeapon(engine::GameObject& root, std::string_view name) {
+    const auto found = Table().find(name);
+    if (found == Table().end()) {
+        engine::Log::Error("No weapon named " + std::string(name));
+        return nullptr;
+    }
+    const auto& [tuning, tune] = found->second;
+    Weapon* weapon = BuildParts(root, tuning);
+    if (tune) tune(*weapon, root);
+    return weapon;
+}
+
+}  // namespace content
+
+namespace {
 
 // Registered before the template table takes its baseline, so resets keep them.
 const engine::Statics::Registration content{"Content.WeaponTemplates", [] {

@@ -20,11 +20,13 @@
 #include "engine/io/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Random.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
@@ -39,8 +41,13 @@
 namespace zorvik {
 
 namespace {
+// The soak draws from a generator of its own: how many touches fall in a frame depends on the frame
+// rate, and drawing them from the shared one would move the game's own draws.
+constexpr int kSoakSeed = 2;
+
 struct State {
     bool soakEnabled = false;
+    engine::RandomGenerator random{kSoakSeed};
     engine::Ref<DebugSoakTest> instance;
     engine::Ref<engine::Camera> uiCamera;
     long long touches = 0;
@@ -63,8 +70,8 @@ const engine::ClassRegistration<DebugSoakTest> registration{"DebugSoakTest", [](
 engine::Vector3 RandomScreenPoint() {
     const int width = std::max(1, engine::Screen::Width());
     const int height = std::max(1, engine::Screen::Height());
-    const int x = engine::Random::NonNegative31() % width;
-    const int y = engine::Random::NonNegative31() % height;
+    const int x = S().random.NonNegative31() % width;
+    const int y = S().random.NonNegative31() % height;
     return {static_cast<float>(x), static_cast<float>(y), 0.0f};
 }
 
@@ -112,6 +119,10 @@ void DebugSoakTest::Start() {
     }
     S().instance = this;
     S().uiCamera = UIMenuManager::UICamera();
+    // Dropped with the tool.
+    engine::SceneManager::sceneLoaded.Add(this, [](engine::Scene*, engine::LoadSceneMode) {
+        if (S().soakEnabled) ++S().scenes;
+    });
     if (engine::Application::IsEditor() && defaultSoakOnInEditor) StartGameplaySoak(false);
 }
 
@@ -157,13 +168,7 @@ float DebugSoakTest::TouchTime() const {
     return static_cast<float>(screenshotMode() ? engine::Time::GameTime() : engine::Time::RealTime());
 }
 
-engine::Task DebugSoakTest::RealWait(float seconds) {
-    float left = seconds;
-    while (left > 0.0f) {
-        co_await engine::NextFrame{};
-        left -= engine::Time::UnscaledDeltaTime();
-    }
-}
+engine::Task DebugSoakTest::RealWait(float seconds) { co_await engine::WaitRealSeconds{seconds}; }
 
 void DebugSoakTest::Hand() {
     if (touch) InputManager::AddFakeTouch(&*touch);
@@ -194,24 +199,27 @@ void DebugSoakTest::StartNewTouch() {
     const float factor = TimeController::DebugTimeControl();
     if (factor == 0.0f) return;
     UpdateOnScreenTargets();
-    currentTouchTimeStart = TouchTime();
-    const float r = screenshotMode() ? 0.01f : engine::Random::Value();
+    // The touch was due at newTouchTime; the next counts from then, so the touches come as often at
+    // any frame rate (after a long hold, from a little before now).
+    currentTouchTimeStart = std::max(newTouchTime, TouchTime() - static_cast<float>(engine::Scheduler::MaximumLateness()));
+    engine::RandomGenerator& random = S().random;
+    const float r = screenshotMode() ? 0.01f : random.Value();
     const float s = std::max(0.0001f, factor);
     currentTouchTimeEnd = currentTouchTimeStart + r * r * r * r / s;
-    newTouchTime = currentTouchTimeEnd + engine::Random::Range(0.0f, 0.33f) / s;
+    newTouchTime = currentTouchTimeEnd + random.Range(0.0f, 0.33f) / s;
     // Slower in tutorials and while the weapon is empty; these waits do not scale with the factor.
     if (TutorialManager::TutorialLevelActive() || TutorialManager::TutorialSectionActive())
-        newTouchTime += engine::Random::Range(0.333f, 0.666f);
+        newTouchTime += random.Range(0.333f, 0.666f);
     if (const Hero* hero = Hero::GetHero()) {
         const Weapon* weapon = hero->Weapon();
-        if (weapon && !weapon->HasAmmo()) newTouchTime += engine::Random::Range(0.5f, 0.666f);
+        if (weapon && !weapon->HasAmmo()) newTouchTime += random.Range(0.5f, 0.666f);
     }
 
-    const float v = engine::Random::Value();
+    const float v = random.Value();
     if (!screenshotMode() && (v > targetPriortiy || onScreenTargets.empty())) {
         currentTouchPositionStart = RandomScreenPoint();
     } else if (!onScreenTargets.empty()) {
-        const int pick = engine::Random::Range(0, static_cast<int>(onScreenTargets.size()));
+        const int pick = random.Range(0, static_cast<int>(onScreenTargets.size()));
         currentTouchPositionStart = onScreenTargets[static_cast<size_t>(pick)];
     }
     currentTouchPositionEnd = v > targetPriortiy ? RandomScreenPoint() : currentTouchPositionStart;
@@ -239,7 +247,11 @@ void DebugSoakTest::UpdateTouch() {
     const engine::TouchPhase previous = next.phase;
     const float now = TouchTime();
     if (now > currentTouchTimeEnd) {
+        // The finger lifts where the touch was to end, so a swipe covers its whole way at any
+        // frame rate.
         next.phase = engine::TouchPhase::Ended;
+        next.deltaPosition = currentTouchPositionEnd - next.position;
+        next.position = currentTouchPositionEnd;
         next.processed = false;
         next.wasTap = next.totalTime < 0.3f;
     } else {
@@ -292,7 +304,7 @@ void DebugSoakTest::UpdateOnScreenTargets() {
             continue;
         }
         ++i;
-        const float roll = engine::Random::Value();
+        const float roll = S().random.Value();
         if (roll > button->clickChance) continue;
         const engine::Camera* uiCamera = UICamera();
         if (!uiCamera) continue;
@@ -365,7 +377,6 @@ engine::Task DebugSoakTest::LoadingSoak() {
         LevelController::SetSelectedLevelByName(SceneHelper::GetNameFromIndex(index));
         GameModeController::StartStoryRun("");
         co_await engine::WaitWhile(loading);
-        ++S().scenes;
         co_await RealWait(5.0f);
     }
     UIFlowController::ShowMainMenu();

@@ -74,7 +74,7 @@ public:
     std::optional<InputData> touch = InputData();
     float humanTimer = 0.0f;
 
-    // Running totals for progress reports: touches begun and level scenes loaded by the loading soak.
+    // Running totals for progress reports: touches begun and scenes loaded while a soak runs.
     static long long TouchesStarted();
     static long long ScenesLoaded();
 

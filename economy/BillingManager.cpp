@@ -143,8 +143,9 @@ void BillingManager::InitiateInAppPurchase(const std::string& puchaseItemId, Cal
     InitiateInAppPurchase(product, std::move(callback), metaData, 0);
 }
 
-void BillingManager::ForfillPurchase(InAppPurchase* purchase, const std::string& /*transactionId*/) {
+void BillingManager::ForfillPurchase(InAppPurchase* purchase, const std::string& transactionId) {
     if (!purchase) return;
+    engine::Log::Info("Purchase of " + purchase->id + " fulfilled (" + transactionId + ")");
     // Taken first: a goods handler that starts another purchase must not receive this answer.
     Callback callback = TakeCallbackFor(purchase);
     purchase->OnPurhased();

@@ -24,6 +24,27 @@ std::string InAppPurchase::MakeTitleId(const std::string& id) {
     return "ID_TITLE_" + key;
 }
 
+InAppPurchase::InAppPurchase(const InAppPurchase& other)
+    : engine::Behaviour(other),
+      IInAppPurchaseDescripter(other),
+      id(other.id),
+      productType(other.productType),
+      currencyType(other.currencyType),
+      USDCents(other.USDCents),
+      virtualCurrencyId(other.virtualCurrencyId),
+      virtualCurrencyPrice(other.virtualCurrencyPrice) {}
+
+void InAppPurchase::SetId(const std::string& newId) {
+    if (newId == id) return;
+    id = newId;
+    if (!IsAwake()) return;
+    titleId = MakeTitleId(id);
+    purchasedCount = StatCounter::GetStatCounter(id);
+    BillingManager::RemoveInAppPurchase(this);
+    BillingManager::AddInAppPurchase(this);
+    UpdateDescription();
+}
+
 void InAppPurchase::AddDescripter(IInAppPurchaseDescripter* descripter) {
     if (!descripter) return;
     descripters.push_back(descripter);

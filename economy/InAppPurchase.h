@@ -23,6 +23,13 @@ public:
     // The purchase platform's product kind; a durable kind can be owned only once.
     enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 
+    InAppPurchase() = default;
+    // A copy (an offer's display copy) starts without contributors: those of the original belong to it.
+    InAppPurchase(const InAppPurchase& other);
+
+    // Renames the product; a created one takes its new title, counter and registry entry.
+    void SetId(const std::string& newId);
+
     void AddDescripter(IInAppPurchaseDescripter* descripter);
     // Drops one contributor, for one that is destroyed before the product.
     void RemoveDescripter(IInAppPurchaseDescripter* descripter);

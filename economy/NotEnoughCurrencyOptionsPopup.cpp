@@ -190,6 +190,7 @@ void NotEnoughCurrencyOptionsPopup::LayOut(const int shown, const float width) {
 
 void NotEnoughCurrencyOptionsPopup::DismissPressed() {
     Callback callback = std::move(successCallback);
+    autoPurchaseIfShortfallResolved = false;  // a video still playing pays for nothing now
     successCallback = {};
     Dismiss();
     if (callback) callback(false, canceledError);
@@ -219,6 +220,8 @@ void NotEnoughCurrencyOptionsPopup::SuccessfulForfillment(bool success, const st
     Callback callback = std::move(successCallback);
     successCallback = {};
     const bool autoPurchase = autoPurchaseIfShortfallResolved;
+    // The item is paid for once: a second pack or video arriving later only adds its currency.
+    autoPurchaseIfShortfallResolved = false;
     const bool save = saveOnPurchaseSuccess;
     const int price = purchasePrice;
     const std::string itemId = purchaseItemId;

@@ -246,6 +246,7 @@ void VirtualCurrencyManager::TryPurchaseWithVirtualCurrency(StatID currencyId, i
             answer(false, invalidPriceError);
             return;
         }
+        engine::Log::Info("Bought " + itemId + " for " + std::to_string(price) + " " + Name(currencyId));
         answer(true, {});
         if (saveOnPurchase) LoadSaveManager::Save();
         return;

@@ -17,7 +17,11 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<VirtualCurrencyPurchase> registration{"VirtualCurrencyPurchase"};
+const engine::ClassRegistration<VirtualCurrencyPurchase> registration{"VirtualCurrencyPurchase", [](auto& c) {
+    c.Field("quantity", &VirtualCurrencyPurchase::quantity)
+        .Count(1000000)
+        .Field("includeInOfferPopup", &VirtualCurrencyPurchase::includeInOfferPopup);
+}};
 using Source = VirtualCurrencyManager::VirutalCurrencySourceType;
 }  // namespace
 

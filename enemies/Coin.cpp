@@ -31,7 +31,7 @@ std::shared_ptr<StatCounter> Coin::modeRunCoins;
 
 namespace {
 const engine::ClassRegistration<Coin> registration{"Coin", [](auto& c) {
-    c.Field("effectInUISpace", &Coin::effectInUISpace).Field("tweenTime", &Coin::tweenTime);
+    c.Field("effectInUISpace", &Coin::effectInUISpace).Field("tweenTime", &Coin::tweenTime).Range(0, 60);
 }};
 const engine::Statics::Registration reset{"Coin", [] {
     Coin::uiCamera.Reset();

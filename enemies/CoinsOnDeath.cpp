@@ -14,7 +14,7 @@ namespace zorvik {
 
 namespace {
 const engine::ClassRegistration<CoinsOnDeath> registration{"CoinsOnDeath", [](auto& c) {
-    c.Field("coinTemplate", &CoinsOnDeath::coinTemplate).Field("quantity", &CoinsOnDeath::quantity);
+    c.Field("coinTemplate", &CoinsOnDeath::coinTemplate).Field("quantity", &CoinsOnDeath::quantity).Count(100);
 }};
 constexpr float kDelayPerCoin = 0.05f;
 }  // namespace

@@ -11,7 +11,7 @@ namespace zorvik {
 
 namespace {
 const engine::ClassRegistration<CoinsPickup> registration{"CoinsPickup", [](auto& c) {
-    c.Field("coinTemplate", &CoinsPickup::coinTemplate).Field("quantity", &CoinsPickup::quantity);
+    c.Field("coinTemplate", &CoinsPickup::coinTemplate).Field("quantity", &CoinsPickup::quantity).Count(1000);
 }};
 constexpr float kDelayPerCoin = 0.025f;
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "audiofx/AudioController.h"
 #include "audiofx/AudioSourceExtensions.h"
@@ -17,8 +18,10 @@
 #include "core/runtime/GlobalSettings.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/runtime/PhysicsManager.h"
+#include "core/save/Constants.h"
 #include "core/save/StatHelper.h"
 #include "core/save/StatID.h"
+#include "core/startup/DebugTarloZorvik.h"
 #include "core/time/TimeController.h"
 #include "core/util/CameraExtensions.h"
 #include "core/util/Matrix4x4Utility.h"
@@ -41,9 +44,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/spline/Spline.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
@@ -60,11 +66,11 @@ const engine::ClassRegistration<Enemy> registration{"Enemy", [](auto& c) {
     using P = EnemySpawnParameters;
     constexpr auto defaults = &Enemy::defaultParameters;
     c.Method("OnEndOfLevelAutoPool", &Enemy::OnEndOfLevelAutoPool)
-        .Field("preAllocationCount", &Enemy::preAllocationCount)
-        .Field("noHatAttackInterval", &Enemy::noHatAttackInterval)
-        .Field("hatAttackInterval", &Enemy::hatAttackInterval)
-        .Field("attackInterval", &Enemy::attackInterval)
-        .Field("splineSpeed", &Enemy::splineSpeed)
+        .Field("preAllocationCount", &Enemy::preAllocationCount).Count(64)
+        .Field("noHatAttackInterval", &Enemy::noHatAttackInterval).Range(0, 3600)
+        .Field("hatAttackInterval", &Enemy::hatAttackInterval).Range(0, 3600)
+        .Field("attackInterval", &Enemy::attackInterval).Range(0, 3600)
+        .Field("splineSpeed", &Enemy::splineSpeed).Range(0, 10000)
         .Field("faceSplineDirection", &Enemy::faceSplineDirection)
         .Field("loopAnimationOnSplineSegements", &Enemy::loopAnimationOnSplineSegements)
         .Field("juggleable", &Enemy::juggleable)
@@ -72,7 +78,7 @@ const engine::ClassRegistration<Enemy> registration{"Enemy", [](auto& c) {
         .Field("crossfadeTime", &Enemy::crossfadeTime)
         .Field("randomAlternatives", &Enemy::randomAlternatives)
         .Field("randomiseHat", &Enemy::randomiseHat)
-        .Field("hatChance", &Enemy::hatChance)
+        .Field("hatChance", &Enemy::hatChance).Range(0, 1)
         .Field("spawn", &Enemy::spawn)
         .Field("endSpawn", &Enemy::endSpawn)
         .Field("attackSound", &Enemy::attackSound)
@@ -82,12 +88,12 @@ const engine::ClassRegistration<Enemy> registration{"Enemy", [](auto& c) {
         .Field("deathExplosion", &Enemy::deathExplosion)
         .Field("hatTemplate", &Enemy::hatTemplate)
         .Field("hatNode", &Enemy::hatNode)
-        .Field("trackingSpeed", &Enemy::trackingSpeed)
+        .Field("trackingSpeed", &Enemy::trackingSpeed).Range(0, 100000)
         .Field("blinkyEyes", &Enemy::blinkyEyes)
         .Field("flail", &Enemy::flail)
         .Field("isCountedAsHenchman", &Enemy::isCountedAsHenchman)
         .Field("physicsOnDeath", &Enemy::physicsOnDeath)
-        .Field("defaultDestroyTimer", &Enemy::defaultDestroyTimer)
+        .Field("defaultDestroyTimer", &Enemy::defaultDestroyTimer).Range(0, 3600)
         .Field("splineRotationBlendTime", &Enemy::splineRotationBlendTime)
         .Field("fireRunSpeed", &Enemy::fireRunSpeed)
         .Field("fireBounceVelocity", &Enemy::fireBounceVelocity)
@@ -96,8 +102,8 @@ const engine::ClassRegistration<Enemy> registration{"Enemy", [](auto& c) {
         .Field("defaultParameters.isHarmless", defaults, &P::isHarmless)
         .Field("defaultParameters.isNonLeathal", defaults, &P::isNonLeathal)
         .Field("defaultParameters.disableAfterSpawn", defaults, &P::disableAfterSpawn)
-        .Field("defaultParameters.attackLimit", defaults, &P::attackLimit)
-        .Field("defaultParameters.firstAttackDelay", defaults, &P::firstAttackDelay)
+        .Field("defaultParameters.attackLimit", defaults, &P::attackLimit).Count(1000, -1)
+        .Field("defaultParameters.firstAttackDelay", defaults, &P::firstAttackDelay).Range(0, 3600)
         .Field("defaultParameters.delayBeginUntilOnScreen", defaults, &P::delayBeginUntilOnScreen)
         .Field("defaultParameters.invincibleUntilBegin", defaults, &P::invincibleUntilBegin)
         .Field("defaultParameters.invincibleUntilEndOfSpawn", defaults, &P::invincibleUntilEndOfSpawn)
@@ -107,6 +113,20 @@ const engine::ClassRegistration<Enemy> registration{"Enemy", [](auto& c) {
 const engine::Statics::Registration reset{"Enemy", [] { Enemy::heroCache.Reset(); }};
 
 constexpr float kViewportBuffer = 0.1f;
+constexpr float kFlailAmplitude = 0.333f;
+
+int LegsFlailId() {
+    static const int id = engine::Shader::PropertyToID(Constants::ShaderProperties::LegsFlail);
+    return id;
+}
+int ArmsFlailId() {
+    static const int id = engine::Shader::PropertyToID(Constants::ShaderProperties::ArmsFlail);
+    return id;
+}
+int EmissionStrengthId() {
+    static const int id = engine::Shader::PropertyToID(Constants::ShaderProperties::EmissionStrength);
+    return id;
+}
 
 // Authored offsets may leave the rotation all zero; that means no turn.
 engine::Quaternion Rotation(const engine::Quaternion& q) {
@@ -128,6 +148,11 @@ engine::Vector3 Flat(engine::Vector3 v) {
 }  // namespace
 
 // ---- creation and reset
+
+// The override controller was made for this enemy; it goes with it.
+void Enemy::OnDestroy() {
+    if (engine::AnimatorOverrideController* own = overrideController.Get()) engine::Object::Destroy(own);
+}
 
 void Enemy::Awake() {
     if (Blinker* blinker = blinkout.Get())
@@ -293,6 +318,7 @@ Enemy* Enemy::Spawn(EnemySpawnParameters& parameters) {
         if (worn) {
             enemy->hatInstance = worn;
             worn->enemy = enemy;
+            worn->spawnedBy = enemy;
             if (playing) {
                 for (const auto& ref : enemy->shootables)
                     if (const Shootable* zone = ref.Get())
@@ -301,6 +327,16 @@ Enemy* Enemy::Spawn(EnemySpawnParameters& parameters) {
                 worn->GetTransform()->SetParent(enemy->hatNode.Get(), true);
             }
         }
+    }
+    if (engine::Renderer* renderer = enemy->flailRenderer.Get()) {
+        renderer->GetPropertyBlock(enemy->propertyBlock);
+        if (enemy->flail) {
+            enemy->propertyBlock.SetFloat(ArmsFlailId(), 0.0f);
+            enemy->propertyBlock.SetFloat(LegsFlailId(), 0.0f);
+        }
+        if (enemy->blinkyEyes)
+            enemy->propertyBlock.SetFloat(EmissionStrengthId(), enemy->blinkTimer > 0.5f ? 1.0f : 0.0f);
+        renderer->SetPropertyBlock(enemy->propertyBlock);
     }
     enemy->lastPosition = enemy->PuppetTransform()->GetPosition();
     return enemy;
@@ -337,12 +373,13 @@ void Enemy::BeginInternal() {
     if (Health* own = health.Get(); own && !SpawnParameters.invincibleUntilEndOfSpawn && !SpawnParameters.invincible)
         own->Invincible = false;
     AnimatorSpeed(AnimationSpeedScale());
-    UpdateAnimationState();
+    countedFrame = engine::Time::FrameCount();
+    UpdateAnimationState(0.0f);
     UpdateSplineMovement();
     UpdatePuppetPosition();
     if (isCountedAsHenchman) StatHelper::IncrementStat(StatID::LevelHenchman);
-    if (EnemyHat* hat = hatInstance.Get(); hat && hatNode)
-        hat->GetTransform()->SetPositionAndRotation(hatNode->GetPosition(), hatNode->GetRotation());
+    henchmanCounted = isCountedAsHenchman;
+    if (EnemyHat* hat = hatInstance.Get()) hat->OnBegin();
     onBegin.Raise();
 }
 
@@ -369,7 +406,7 @@ void Enemy::LateUpdate() {
     blinkTimer += dt;
     if (blinkTimer > nextBlink) {
         blinkTimer = 0.0f;
-        nextBlink = engine::Random::Range(0.3f, 3.0f);
+        nextBlink = engine::Random::Cosmetic().Range(0.3f, 3.0f);
     }
     const engine::Vector3 position = puppet->GetPosition();
     velocity = (position - lastPosition) * TimeController::inverseDeltaTime;
@@ -381,45 +418,84 @@ void Enemy::LateUpdate() {
     }
     if (IsAlive()) {
         if (updateState == EnemyUpdateState::Enabled && SpawnParameters.attackAnimation) {
+            const int64_t frame = engine::Time::FrameCount();
+            const float elapsed = countedFrame == frame ? 0.0f : dt;
+            countedFrame = frame;
             const Hero* hero = GetHero();
-            if (!(hero && hero->Sneaking()) && !paused) attackTimer -= dt;
-            UpdateAnimationState();
+            if (!(hero && hero->Sneaking()) && !paused) attackTimer -= elapsed;
+            UpdateAnimationState(elapsed);
             UpdateSplineMovement();
         }
         if (heroTrackingNode && updateState != EnemyUpdateState::Disabled) UpdateHeroTracking();
     }
     UpdatePuppetPosition();
+    UpdateFlailValues();
 }
 
-void Enemy::UpdateAnimationState() {
-    stateTimer -= engine::Time::DeltaTime() * AnimatorSpeed();
+void Enemy::UpdateFlailValues() {
+    engine::Renderer* renderer = flailRenderer.Get();
+    if (!renderer) return;
+    renderer->GetPropertyBlock(propertyBlock);
+    const bool alive = IsAlive();
+    if (flail) {
+        const float dt = engine::Time::DeltaTime();
+        const float s = engine::Mathf::Clamp01(engine::Mathf::InverseLerp(0.0f, 5.0f, velocity.Magnitude()));
+        if (alive) {
+            legsFlailTime += s * dt * std::numbers::pi_v<float> * 3.0f;
+            propertyBlock.SetFloat(LegsFlailId(), std::sin(legsFlailTime) * kFlailAmplitude);
+        } else {
+            armsFlailTime += (pinned ? 1.0f : s) * dt * std::numbers::pi_v<float> * 8.0f;
+            const float swing = std::sin(armsFlailTime) * kFlailAmplitude;
+            propertyBlock.SetFloat(LegsFlailId(), swing);
+            propertyBlock.SetFloat(ArmsFlailId(), swing);
+        }
+    }
+    if (blinkyEyes) {
+        const bool lit = alive && (DebugTarloZorvik::ScreenshotMode() || blinkTimer > 0.1f);
+        propertyBlock.SetFloat(EmissionStrengthId(), lit ? 1.0f : 0.0f);
+    }
+    renderer->SetPropertyBlock(propertyBlock);
+}
+
+void Enemy::UpdateAnimationState(float elapsed) {
+    const float speed = AnimatorSpeed();
+    stateTimer -= elapsed * speed;
     if (stateTimer > 0.0f) return;
     const EnemySpawnParameters& record = SpawnParameters;
     const Hero* hero = GetHero();
     const bool mayAttack = record.attackAnimation && attackTimer <= 0.0f && !(hero && hero->Sneaking());
+    // How long ago the state ran out, in game seconds: the next state,
+    // and whatever the change sets off, counts from then. An attack that waited for its timer is as
+    // late as that timer; the first state is as late as the call that began the enemy.
+    const float most = static_cast<float>(engine::Scheduler::MaximumLateness());
+    float late = std::clamp(speed > 0.0f ? -stateTimer / speed : 0.0f, 0.0f, most);
+    if (animationState == EnemyAnimationState::Default) late = static_cast<float>(engine::Scheduler::Lateness());
+    else if (animationState == EnemyAnimationState::Idle)
+        late = std::min(late, std::max(0.0f, -attackTimer));
+    const engine::Scheduler::LateScope scope(late, late);
     switch (animationState) {
         case EnemyAnimationState::Default:
-            StateChange(record.spawnAnimation ? EnemyAnimationState::Spawn : EnemyAnimationState::Idle);
+            StateChange(record.spawnAnimation ? EnemyAnimationState::Spawn : EnemyAnimationState::Idle, late);
             break;
         case EnemyAnimationState::Spawn:
             if (record.disableAfterSpawn) {
-                StateChange(EnemyAnimationState::Despawn);
+                StateChange(EnemyAnimationState::Despawn, late);
                 break;
             }
             PlayVoiceSound(endSpawn.Get());
             if (Health* own = health.Get(); own && !record.invincible) own->Invincible = false;
-            StateChange(mayAttack ? EnemyAnimationState::Attack : EnemyAnimationState::Idle);
+            StateChange(mayAttack ? EnemyAnimationState::Attack : EnemyAnimationState::Idle, late);
             break;
-        case EnemyAnimationState::Attack: StateChange(EnemyAnimationState::Idle); break;
+        case EnemyAnimationState::Attack: StateChange(EnemyAnimationState::Idle, late); break;
         case EnemyAnimationState::Idle:
-            if (mayAttack) StateChange(EnemyAnimationState::Attack);
+            if (mayAttack) StateChange(EnemyAnimationState::Attack, late);
             break;
         case EnemyAnimationState::Despawn: DestroyMe(); break;
         default: break;
     }
 }
 
-void Enemy::StateChange(EnemyAnimationState next) {
+void Enemy::StateChange(EnemyAnimationState next, float late) {
     const EnemySpawnParameters& record = SpawnParameters;
     const EnemyAnimationState leaving = animationState;
     oldSplineRotation = splineRotation;
@@ -459,10 +535,11 @@ void Enemy::StateChange(EnemyAnimationState next) {
     engine::Animator* animator = Animator.Get();
     if (clip) {
         if (animator) {
+            const float length = clip->GetLength();
             if (next == EnemyAnimationState::Spawn)
-                animator->Play(EnemyAnimationHelper::Hash(next), 0, 0.0f);
+                animator->Play(EnemyAnimationHelper::Hash(next), 0, length > 0.0f ? late / length : 0.0f);
             else
-                animator->CrossFadeInFixedTime(EnemyAnimationHelper::Hash(next), crossfadeTime, 0);
+                animator->CrossFadeInFixedTime(EnemyAnimationHelper::Hash(next), crossfadeTime, 0, late);
         }
         stateTimer = stateLength = clip->GetLength() - crossfadeTime;
     } else {
@@ -483,6 +560,7 @@ void Enemy::StateChange(EnemyAnimationState next) {
         AnimatorSpeed(splineTime > 0.0f ? std::min(1.0f, stateLength / splineTime) * scale : scale);
     }
 
+    stateTimer -= late * AnimatorSpeed();
     if (leaving == EnemyAnimationState::Attack)
         attackTimer = stateTimer + engine::Random::Range(attackInterval.Min(), attackInterval.Max() - attackInterval.Min()) -
                       crossfadeTime;
@@ -503,13 +581,19 @@ void Enemy::PrepareShot(int index) {
     onPrepareShot.Raise(index, harmless);
 }
 
+// The hat this spawn took goes back with it, worn or shot loose; one the pool took back (or gave to
+// another enemy) is left alone.
+void Enemy::ReturnHat() {
+    if (EnemyHat* hat = OwnHat()) hat->DestroyMe();
+    hatInstance.Reset();
+}
+
 void Enemy::DestroyMe() {
     if (destroyed) return;
     despawnWhenOffScreen = false;
     destroyed = true;
     destroyTimer = -1.0f;
-    if (EnemyHat* hat = hatInstance.Get()) hat->DestroyMe();
-    hatInstance.Reset();
+    ReturnHat();
     onDestroyed.Raise();
     if (engine::Animator* animator = Animator.Get()) {
         animator->Play(EnemyAnimationHelper::Hash(EnemyAnimationState::Default), 0, 0.0f);
@@ -720,8 +804,7 @@ void Enemy::OnImpact(const ImpactResult& impactResult) {
 
 void Enemy::OnKilled() {
     destroyTimer = -1.0f;
-    if (SoundEffect* idle = idleAliveSoundEffect.Get())
-        if (engine::AudioSource* source = idle->GetComponent<engine::AudioSource>()) source->Stop();
+    if (SoundEffect* idle = idleAliveSoundEffect.Get()) idle->Stop();
     destroyTimer = defaultDestroyTimer;
     engine::Animator* animator = Animator.Get();
     engine::Rigidbody* body = Rigidbody.Get();
@@ -743,9 +826,12 @@ void Enemy::OnKilled() {
         }
     }
     if (SpawnParameters.detachOnDeath) SpawnParameters.parentTransform.Reset();
-    if (isCountedAsHenchman) StatHelper::IncrementStat(StatID::LevelHenchmanKills);
+    // Only a henchman counted when it began counts as down: one hit while it waits to begin, or
+    // killed again, would make more down than there were.
+    if (henchmanCounted) StatHelper::IncrementStat(StatID::LevelHenchmanKills);
+    henchmanCounted = false;
     killedRotation = PuppetTransform()->GetRotation();
-    if (EnemyHat* hat = hatInstance.Get()) hat->DestroyMe();
+    if (EnemyHat* hat = OwnHat()) hat->BlinkMe();
     onKilled.Raise();
 }
 
@@ -822,6 +908,11 @@ void Enemy::OnDisable() {
 }
 
 // ---- helpers
+
+EnemyHat* Enemy::OwnHat() const {
+    EnemyHat* hat = hatInstance.Get();
+    return hat && hat->spawnedBy.Get() == this ? hat : nullptr;
+}
 
 engine::Transform* Enemy::PuppetTransform() const {
     const engine::Rigidbody* body = Rigidbody.Get();

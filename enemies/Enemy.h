@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "levels/EnemySpawnParameters.h"
@@ -21,7 +22,6 @@ class AnimatorOverrideController;
 class AudioSource;
 class Camera;
 class Collision;
-class MaterialPropertyBlock;
 class Renderer;
 class Rigidbody;
 class Spline;
@@ -73,6 +73,7 @@ public:
     EnemyUpdateState UpdateState() const { return updateState; }
     EnemyAnimationState AnimationState() const { return animationState; }
     void OnEndOfLevelAutoPool() { DestroyMe(); }
+    void ReturnHat();
 
     // Hits and death.
     void OnImpact(const ImpactResult& impactResult);
@@ -88,7 +89,11 @@ public:
     void UpdateHeroTracking();
     void AimTrackingNodeAtSpawn();
 
+    // Eyes and limb swing on `flailRenderer`, last in the after-frame step.
+    void UpdateFlailValues();
+
     void Awake() override;
+    void OnDestroy() override;
     void LateUpdate() override;
     void FixedUpdate() override;
     void OnDisable() override;
@@ -158,6 +163,10 @@ public:
     float stateTimer = 0.0f;
     float stateLength = 0.0f;
     float attackTimer = 0.0f;
+    // The frame whose delta the timers took off last: an enemy that begins during a frame has
+    // waited none of it.
+    int64_t countedFrame = -1;
+    bool henchmanCounted = false;
     int attacks = 0;
     bool paused = false;
     bool destroyed = false;
@@ -174,6 +183,7 @@ public:
     engine::Ref<engine::Camera> cam;
     float blinkTimer = 0.0f;
     float nextBlink = 1.0f;
+    engine::MaterialPropertyBlock propertyBlock;
     int ShotCount = 0;
     int DangerBulletChargingCount = 0;
     ImpactResult lastImpact;
@@ -198,10 +208,13 @@ private:
     void Initialise();
     void ResetEnemy();
     void BeginInternal();
-    void UpdateAnimationState();
-    void StateChange(EnemyAnimationState next);
+    // Counts the state timer down by `elapsed` game seconds and moves on when it has run out.
+    void UpdateAnimationState(float elapsed);
+    // `late`: game seconds since the change was due; the new state counts from then.
+    void StateChange(EnemyAnimationState next, float late = 0.0f);
     void SwapClips();
-    void UpdateFlailValues();
+    // The hat this spawn took from the pool while it is not back there (it may have come off).
+    EnemyHat* OwnHat() const;
     engine::Transform* PuppetTransform() const;
     float AnimatorSpeed() const;
     void AnimatorSpeed(float value);

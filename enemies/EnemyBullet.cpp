@@ -8,6 +8,7 @@
 #include "core/runtime/LayerManager.h"
 #include "core/runtime/PhysicsNoAllocHelper.h"
 #include "core/util/CameraExtensions.h"
+#include "core/util/ProxyCurve.h"
 #include "core/util/ProxyLayerMask.h"
 #include "enemies/DangerBulletHitTest.h"
 #include "enemies/ShotTimer.h"
@@ -34,8 +35,8 @@ namespace {
 const engine::ClassRegistration<EnemyBullet> registration{"EnemyBullet", [](auto& c) {
     c.Method("Detonate", &EnemyBullet::Detonate)
         .Method("OnEndOfLevelAutoPool", &EnemyBullet::OnEndOfLevelAutoPool)
-        .Field("speed", &EnemyBullet::speed)
-        .Field("bulletLength", &EnemyBullet::bulletLength)
+        .Field("speed", &EnemyBullet::speed).Range(0, 10000)
+        .Field("bulletLength", &EnemyBullet::bulletLength).Range(0, 1000)
         .Field("deflectable", &EnemyBullet::deflectable)
         .Field("ignoreCover", &EnemyBullet::ignoreCover)
         .Field("dangerous", &EnemyBullet::dangerous);
@@ -98,6 +99,11 @@ void EnemyBullet::OnProjectileLaunched(WeaponProjectileInfo /*newProjectileInfo*
     const engine::Vector3 toTarget = projectileInfo.targetingInfo.GetCurrentTargetPosition() - GetTransform()->GetPosition();
     const float distance = toTarget.Magnitude();
     instanceSpeed = speed;
+    if (const ProxyCurve* speedScale = enemyBulletSpeedScaleAtDistance.Get()) instanceSpeed *= speedScale->curve.Evaluate(distance);
+    if (const ProxyCurve* scale = enemyBulletScaleAtDistance.Get()) {
+        const float size = scale->curve.Evaluate(distance);
+        GetTransform()->SetLocalScale({size, size, size});
+    }
     const engine::Vector3 direction = distance > 0.0f ? toTarget / distance : GetTransform()->Forward();
     velocity = direction * instanceSpeed + projectileInfo.targetingInfo.initialVelocity;
     FaceVelocity();

@@ -14,6 +14,8 @@ class SphereCollider;
 
 namespace zorvik {
 
+class ProxyCurve;
+
 struct ImpactResult;
 class Shootable;
 
@@ -61,6 +63,9 @@ public:
     bool ignoreCover = false;
     bool dangerous = false;
     engine::Ref<engine::Renderer> onTopRenderer;
+    // By the distance to the target at launch: the bullet's uniform scale and a factor on its speed.
+    engine::Ref<ProxyCurve> enemyBulletScaleAtDistance;
+    engine::Ref<ProxyCurve> enemyBulletSpeedScaleAtDistance;
 
     // Run-time state.
     bool detonated = false;

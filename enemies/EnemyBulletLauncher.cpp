@@ -44,12 +44,12 @@ int EnemyBulletLauncher::enemyBulletsLaunched = 0;
 
 namespace {
 const engine::ClassRegistration<EnemyBulletLauncher> registration{"EnemyBulletLauncher", [](auto& c) {
-    c.Field("dangerWarningTime", &EnemyBulletLauncher::dangerWarningTime)
-        .Field("shotChance", &EnemyBulletLauncher::shotChance)
-        .Field("dangerShotChance", &EnemyBulletLauncher::dangerShotChance)
-        .Field("dangerShotChanceWithHat", &EnemyBulletLauncher::dangerShotChanceWithHat)
-        .Field("dangerShotBurstChance", &EnemyBulletLauncher::dangerShotBurstChance)
-        .Field("burstChanceReduction", &EnemyBulletLauncher::burstChanceReduction)
+    c.Field("dangerWarningTime", &EnemyBulletLauncher::dangerWarningTime).Range(0, 60)
+        .Field("shotChance", &EnemyBulletLauncher::shotChance).Range(0, 1)
+        .Field("dangerShotChance", &EnemyBulletLauncher::dangerShotChance).Range(0, 1)
+        .Field("dangerShotChanceWithHat", &EnemyBulletLauncher::dangerShotChanceWithHat).Range(0, 1)
+        .Field("dangerShotBurstChance", &EnemyBulletLauncher::dangerShotBurstChance).Range(0, 1)
+        .Field("burstChanceReduction", &EnemyBulletLauncher::burstChanceReduction).Range(0, 1)
         .Field("useGlobalDangerTally", &EnemyBulletLauncher::useGlobalDangerTally)
         .Field("firstShotAlwaysDangerous", &EnemyBulletLauncher::firstShotAlwaysDangerous)
         .Field("ignoreScalingDifficulty", &EnemyBulletLauncher::ignoreScalingDifficulty)
@@ -57,14 +57,14 @@ const engine::ClassRegistration<EnemyBulletLauncher> registration{"EnemyBulletLa
         .Field("playShootAnimation", &EnemyBulletLauncher::playShootAnimation)
         .Field("defaultProjectile", &EnemyBulletLauncher::defaultProjectile)
         .Field("dangerProjectile", &EnemyBulletLauncher::dangerProjectile)
-        .Field("burst", &EnemyBulletLauncher::burst)
-        .Field("burstInterval", &EnemyBulletLauncher::burstInterval)
+        .Field("burst", &EnemyBulletLauncher::burst).Count(32)
+        .Field("burstInterval", &EnemyBulletLauncher::burstInterval).Range(0, 60)
         .Field("dangerShotWarning", &EnemyBulletLauncher::dangerShotWarning)
         .Field("muzzle", &EnemyBulletLauncher::muzzle)
         .Field("muzzle2", &EnemyBulletLauncher::muzzle2)
         .Field("alternateStartMuzzle", &EnemyBulletLauncher::alternateStartMuzzle)
         .Field("shotSound", &EnemyBulletLauncher::shotSound)
-        .Field("bulletSpread", &EnemyBulletLauncher::bulletSpread);
+        .Field("bulletSpread", &EnemyBulletLauncher::bulletSpread).Range(0, 180);
 }};
 const engine::Statics::Registration reset{"EnemyBulletLauncher", [] { EnemyBulletLauncher::Reset(); }};
 

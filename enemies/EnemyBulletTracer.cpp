@@ -38,13 +38,13 @@ const engine::ClassRegistration<T> registration{"EnemyBulletTracer", [](auto& c)
         .Field("dangerous", Inherited(&EnemyBullet::dangerous))
         .Field("onTopRenderer", Inherited(&EnemyBullet::onTopRenderer))
         .Field("isSeeker", &T::isSeeker)
-        .Field("pointCount", &T::pointCount)
+        .Field("pointCount", &T::pointCount).Count(256)
         .Field("length", &T::length)
         .Field("width", &T::width)
         .Field("uvSpace", &T::uvSpace)
         .Field("worldSpaceV", &T::worldSpaceV)
         .Field("lineRenderer", &T::lineRenderer)
-        .Field("flipBookFrameCount", &T::flipBookFrameCount)
+        .Field("flipBookFrameCount", &T::flipBookFrameCount).Count(1024)
         .Field("flipBookRate", &T::flipBookRate)
         .Field("randomiseFrames", &T::randomiseFrames);
 }};
@@ -189,7 +189,7 @@ void EnemyBulletTracer::UpdateLineRenderer() {
     if (IsDestroyed() || !line) return;
     flipBookFrameTimer += engine::Time::DeltaTime();
     if (flipBookFrameTimer > flipBookRate) {
-        flipBookFrame = randomiseFrames ? engine::Random::Range(0, flipBookFrameCount) : (flipBookFrame + 1) % flipBookFrameCount;
+        flipBookFrame = randomiseFrames ? engine::Random::Cosmetic().Range(0, flipBookFrameCount) : (flipBookFrame + 1) % flipBookFrameCount;
         flipBookFrameTimer -= flipBookRate;
     }
 

@@ -102,6 +102,7 @@ void Hostage::Initialise() {
 }
 
 void Hostage::Awake() {
+    overrideController.Reset();  // a copy's own is made at its first spawn
     Initialise();
     if (isPreview && engine::Application::IsPlaying()) {
         engine::GameObject::Destroy(GetGameObject());
@@ -132,6 +133,7 @@ void Hostage::Awake() {
 }
 
 void Hostage::OnDestroy() {
+    if (engine::AnimatorOverrideController* own = overrideController.Get()) engine::Object::Destroy(own);
     if (Health* own = health.Get()) own->onDeath.Remove(this, &Hostage::OnKilled);
     for (const auto& shootable : shootables)
         if (Shootable* own = shootable.Get()) own->onImpact.Remove(this, &Hostage::OnImpact);
@@ -170,8 +172,10 @@ Hostage* Hostage::Spawn(const HostageSpawnParameters* request) {
 
     hostage->AttachBodyToParent();
     if (engine::Animator* own = hostage->animator.Get()) {
-        auto* controller = engine::AnimatorOverrideController::Create(hostage->GetGameObject()->GetName(),
-                                                                      hostage->baseController.Get());
+        if (!hostage->overrideController)
+            hostage->overrideController = engine::AnimatorOverrideController::Create(hostage->GetGameObject()->GetName(),
+                                                                                     hostage->baseController.Get());
+        engine::AnimatorOverrideController* controller = hostage->overrideController.Get();
         controller->SetClip("Spawn", hostage->spawnParameters.spawnAnimation.Get());
         controller->SetClip("Idle", hostage->spawnParameters.idleLoopAnimation.Get());
         controller->SetClip("Rescued", hostage->spawnParameters.rescuedAniamtion.Get());

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Animator;
+class AnimatorOverrideController;
 class AudioSource;
 class GameObject;
 class Renderer;
@@ -112,6 +113,8 @@ private:
     bool isRescued = false;
     int64_t deathFrame = -1;
     engine::Ref<engine::RuntimeAnimatorController> baseController;
+    // Made at the first spawn, its clips set anew at each one; it goes with the hostage.
+    engine::Ref<engine::AnimatorOverrideController> overrideController;
 };
 
 }  // namespace zorvik

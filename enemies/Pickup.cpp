@@ -27,8 +27,8 @@ const engine::ClassRegistration<Pickup> registration{"Pickup", [](auto& c) {
         .Method("OnInputCanceled", &Pickup::OnInputCanceled)
         .Method("OnInputMoved", &Pickup::OnInputMoved)
         .Method("OnInputStationary", &Pickup::OnInputStationary)
-        .Field("swaySpeed", &Pickup::swaySpeed)
-        .Field("swayDegrees", &Pickup::swayDegrees)
+        .Field("swaySpeed", &Pickup::swaySpeed).Range(0, 1000)
+        .Field("swayDegrees", &Pickup::swayDegrees).Range(0, 360)
         .Field("globalScalar", &Pickup::globalScalar);
 }};
 

@@ -14,6 +14,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "hero/Hero.h"
 #include "hero/HeroCamera.h"
@@ -108,6 +110,8 @@ void HeroArmourController::DamageInternal() {
     if (UIMenuManager* menus = UIMenuManager::GetInstance())
         menus->TransitionToMenu("", UIMenuManager::TransitionType::Forward, UIMenuManager::StackOptions::Push);
     StatHelper::IncrementStat(StatID::LevelHeroDeaths);
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    engine::Log::Info("The hero died in " + (scene ? scene->GetName() : std::string("no level")));
     isAlive = false;
     if (target) {
         target->Hurt();

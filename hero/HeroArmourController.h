@@ -7,8 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "hero/ArmourPiece.h"
-#include "hero/ArmourPieceId.h"
+#include "hero/ArmourPart.h"
+#include "hero/ArmourPartId.h"
 
 namespace engine {
 class Material;

@@ -199,6 +199,8 @@ void Hero::StartReload() {
     reloadTimer = 0.0f;
     if (engine::Animator* model = animator.Get()) {
         model->SetLayerWeight(kWeaponLayer, GetWeaponLayerWeight());
+        // A finish left over from the last reload's end or a cancel would end this one as it starts.
+        model->ResetTrigger(Param(HeroAnimationProperty::ReloadFinished));
         model->SetTrigger(Param(HeroAnimationProperty::Reload));
         model->CrossFade(HeroAnimationHelper::Hash(HeroAnimationStates::Reload), 0.25f, kWeaponLayer);
     }

@@ -5,8 +5,8 @@
 #include "engine/events/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "hero/ArmourPiece.h"
-#include "hero/ArmourPieceId.h"
+#include "hero/ArmourPart.h"
+#include "hero/ArmourPartId.h"
 
 namespace zorvik {
 

@@ -6,7 +6,7 @@
 #include "core/save/LoadSaveManager.h"
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
-#include "economy/SpecialOfferManager.h"
+#include "economy/LimitedOfferManager.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"

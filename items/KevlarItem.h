@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "hero/ArmourPiece.h"
+#include "hero/ArmourPart.h"
 #include "items/InventoryItem.h"
 
 namespace zorvik {

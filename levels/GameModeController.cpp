@@ -46,17 +46,6 @@ engine::Event<> GameModeController::onGameModeChanged;
 GameMode GameModeController::selectedMode = GameMode::Story;
 std::vector<std::shared_ptr<StatCounter>> GameModeController::modeSingleRunStats;
 bool GameModeController::selectedLevelCompleted = false;
-std::vector<Scene> GameModeController::survivalLevels;
-int GameModeController::survivalLevelIndex = 0;
-int GameModeController::CurrentBestSurvivalScore = 0;
-int GameModeController::pendingSurvivalPosition = -1;
-int GameModeController::pendingSurvivalVersion = 0;
-engine::Event<> GameModeController::onLeaderboardScoreUpdated;
-engine::DateTime GameModeController::lastSurvivalAttempt;
-engine::DateTime GameModeController::lastSurvivalCompletionPrize;
-bool GameModeController::lastPrizeSet = false;
-bool GameModeController::CompletionPrizeWon = false;
-
 namespace {
 const engine::ClassRegistration<GameModeController> registration{"GameModeController"};
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
@@ -112,22 +101,14 @@ void GameModeController::Reset() {
     selectedMode = GameMode::Story;
     modeSingleRunStats.clear();
     selectedLevelCompleted = false;
-    survivalLevels.clear();
-    survivalLevelIndex = 0;
-    lastSurvivalAttempt = engine::DateTime();
-    lastSurvivalCompletionPrize = engine::DateTime();
-    lastPrizeSet = false;
-    CompletionPrizeWon = false;
-    CurrentBestSurvivalScore = 0;
-    pendingSurvivalPosition = -1;
-    pendingSurvivalVersion = 0;
-    onLeaderboardScoreUpdated.Clear();
+    ResetSurvival();
 }
 
 void GameModeController::Awake() {
     instance = this;
     survivalModeDefinition = SurvivalValues();
     FillRunStats();
+    AwakeSurvival();
 }
 
 void GameModeController::SelectedMode(const GameMode value) {
@@ -287,6 +268,7 @@ engine::Task GameModeController::TallySequence() {
 
     if (selectedMode == GameMode::Survival) {
         lastSurvivalAttempt = UnbiasedTime::UtcNow();
+        lastAttemptSet = true;
         if (failed) {
             PodiumMenuBackground::SetSurvivalLevelsState(podiumState);
             if (Hero* hero = Hero::GetHero()) hero->WeaponHidden(true);
@@ -338,6 +320,10 @@ engine::Task GameModeController::TallySequence() {
 }
 
 void GameModeController::SetHighScore(const int score) {
+    if (selectedMode == GameMode::Survival) {
+        SetSurvivalHighScore(score);
+        return;
+    }
     if (selectedMode != GameMode::Story) return;
     if (const LevelDefinition* level = LevelController::CurrentLevel(); level && score > level->GetHighScore())
         level->SetHighScore(score);
@@ -377,51 +363,5 @@ void GameModeController::OnDidNotContinue() {
         UIFlowController::ShowArmoury(TransitionType::Forward, nullptr, true, true);
     }
 }
-
-void GameModeController::StartSurvivalRun(const std::string& adPlacement) {
-    SelectedMode(GameMode::Survival);
-    ResetRunState();
-    survivalLevelIndex = 0;
-    if (!survivalLevels.empty()) LevelController::SetSelectedLevelByScene(survivalLevels.front());
-    TransitionToCurrentLevel(adPlacement);
-}
-
-void GameModeController::TransitionToNextSurvivalLevel() {
-    GameModeController* controller = instance.Get();
-    if (!controller) {
-        engine::Log::Warning("No GameModeController to run the survival transition.");
-        return;
-    }
-    controller->StartTask(controller->SurvivalLevelTransition());
-}
-
-engine::Task GameModeController::SurvivalLevelTransition() {
-    ++survivalLevelIndex;
-    if (survivalLevelIndex < GetSurvivalLevelCount())
-        LevelController::SetSelectedLevelByScene(survivalLevels[static_cast<size_t>(survivalLevelIndex)]);
-    TransitionToCurrentLevel(std::string());
-    co_return;
-}
-
-bool GameModeController::IsCompletionPrizeAwarded() {
-    return lastSurvivalCompletionPrize.Date() == UnbiasedTime::UtcNow().Date();
-}
-
-engine::TimeSpan GameModeController::GetSurvivalTimeLeft() {
-    const engine::DateTime now = UnbiasedTime::UtcNow();
-    return now.Date().AddDays(1.0) - now;
-}
-
-bool GameModeController::HasMadeSurvivalAttempt() { return lastSurvivalAttempt.Date() == UnbiasedTime::UtcNow().Date(); }
-
-void GameModeController::SetSurvivalCompletionPrizeEarned(const engine::DateTime& date) { lastSurvivalCompletionPrize = date; }
-
-void GameModeController::SetPendingSurvivalPosition(const int position, const int version) {
-    pendingSurvivalPosition = position;
-    pendingSurvivalVersion = version;
-}
-
-// The leaderboard's pending prizes are paid by the survival leaderboard, which is not built yet.
-void GameModeController::UpdatePendingPrizes() {}
 
 }  // namespace zorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +15,15 @@
 #include "levels/GameMode.h"
 #include "levels/GameModeDefinition.h"
 
+namespace engine {
+struct LeaderboardEntry;
+}
+
 namespace zorvik {
 
 class SoundEffectDefinition;
 class StatCounter;
+struct PrivateSaveData;
 
 // The player's current run in story or survival mode: resets the run, starts its levels and, at a
 // level's end or at game over, decides what follows. Almost all state is static; the most recent
@@ -42,19 +48,36 @@ public:
     static void GameOver();
     static void OnDidNotContinue();
 
-    // The survival run, as far as the shared flow reaches into it.
+    // The daily survival run.
     static void StartSurvivalRun(const std::string& adPlacement);
     static int GetSurvivalLevelIndex() { return survivalLevelIndex; }
     static int GetSurvivalLevelCount() { return static_cast<int>(survivalLevels.size()); }
     static void TransitionToNextSurvivalLevel();
+    // Debug: today's run from its first level, then the level transition.
+    static void TestSurvivalTransition();
+    // A survival run of today has reached its tally (UTC, server-corrected).
+    static bool HasMadeSurvivalAttempt();
     static bool IsCompletionPrizeAwarded();
+    static void SetSurvivalCompletionPrizeEarned(const engine::DateTime& date);
     // From now (UTC, server-corrected) to the next UTC midnight.
     static engine::TimeSpan GetSurvivalTimeLeft();
-    // A survival run of today has reached its results.
-    static bool HasMadeSurvivalAttempt();
-    static void SetSurvivalCompletionPrizeEarned(const engine::DateTime& date);
-    static void SetPendingSurvivalPosition(int position, int version);
+
+    // The survival leaderboard: the round's version, the best score, submissions with an offline
+    // score kept until the back end confirms it, and the settlement of a finished round's prize.
+    static uint32_t LeaderboardVersion() { return leaderboardVersion; }
+    static void StartLeaderboardRun(bool success, uint32_t version);
+    static void CheckAndResetCurrentBestScore(uint32_t version);
+    static void ResetOfflineScore();
+    static void OnScoreSubmitResult(bool success, const std::string& leaderboardId, int score, uint32_t version);
     static void UpdatePendingPrizes();
+    static void OnGetLeaderboardVersion(bool success, uint32_t version);
+    // The player's entry `entry` of round `version`, asked while the current round is `currentVersion`.
+    static void OnGetLeaderboardEntry(const engine::LeaderboardEntry* entry, int version, uint32_t currentVersion);
+    static void SetPendingSurvivalPosition(int position, int version);
+    static void TestLeaderboardAward();
+    static void TestLeaderboardConsolation();
+    // One more than the last round whose prize was settled (a saved stat).
+    static int LastAwardedSurvivalVersion();
 
     static GameModeController* Instance() { return instance.Get(); }
     static bool SelectedLevelCompleted() { return selectedLevelCompleted; }
@@ -75,21 +98,48 @@ public:
     static bool selectedLevelCompleted;
 
     static std::vector<Scene> survivalLevels;
-    static int CurrentBestSurvivalScore;
-    static int pendingSurvivalPosition;
-    static int pendingSurvivalVersion;
-    static engine::Event<> onLeaderboardScoreUpdated;
     static int survivalLevelIndex;
     static engine::DateTime lastSurvivalAttempt;
+    // An attempt was recorded, so the save keeps its date.
+    static bool lastAttemptSet;
     static engine::DateTime lastSurvivalCompletionPrize;
     static bool lastPrizeSet;
     static bool CompletionPrizeWon;
+
+    static uint32_t leaderboardVersion;
+    static bool leaderboardVersionSet;
+    static uint32_t CurrentBestLeaderboardVersion;
+    static int CurrentBestSurvivalScore;
+    static int offlineSurvivalScore;
+    static int offlineSurvivalScoreVersion;
+    static bool offlineSurvivalScoreSet;
+    static bool pendingPositionSet;
+    static int pendingSurvivalPrizePosition;
+    static int pendingSurvivalPrizeVersion;
+    static engine::Event<> onLeaderboardScoreUpdated;
+
+    static constexpr const char* LAST_SURVIVAL_COMPLETION_PRIZE = "LAST_SURVIVAL_COMPLETION_PRIZE";
+    static constexpr const char* LAST_SURVIVAL_ATTEMPT = "LAST_SURVIVAL_ATTEMPT";
+    static constexpr const char* PENDING_SURVIVAL_POSITION = "PENDING_SURVIVAL_POSITION";
+    static constexpr const char* PENDING_SURVIVAL_VERSION = "PENDING_SURVIVAL_VERSION";
+    static constexpr const char* OFFLINE_SURVIVAL_SCORE = "OFFLINE_SURVIVAL_SCORE";
+    static constexpr const char* OFFLINE_SURVIVAL_SCORE_VERSION = "OFFLINE_SURVIVAL_SCORE_VERSION";
+    static constexpr const char* LAST_AWARDED_SURVIVAL_VERSION = "LAST_AWARDED_SURVIVAL_VERSION";
+    static constexpr int NoPendingPosition = 99999999;
 
     static void Reset();
 
 private:
     engine::Task TallySequence();
     engine::Task SurvivalLevelTransition();
+    static void AwakeSurvival();
+    static void ResetSurvival();
+    static void SetSurvivalHighScore(int score);
+    static void ResubmitOfflineScore(uint32_t currentVersion);
+    static void OnSurvivalSave();
+    static void OnSurvivalLoad();
+    static void OnSurvivalMerge(PrivateSaveData& primary, PrivateSaveData& merge);
+    static void Settle(int position, int round);
     static void StartLevelByName(const std::string& levelName, const std::string& adPlacement);
     static bool RepeatsLevelForSoak();
 };

@@ -3,7 +3,6 @@
 #include "debug/DebugSoakTest.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/reflect/Registration.h"
-#include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
 #include "levels/HeroMovementStateTrigger.h"
@@ -55,13 +54,8 @@ engine::Task HeroDeathTrigger::DeathSequence(const engine::Ref<Hero> hero) {
         if (engine::CharacterController* controller = hero->controller.Get()) controller->SetEnabled(false);
     if (hero->IsAlive()) {
         // A hero killed by the hit goes the game-over way instead, whose continue ends here too.
-        float timer = kReturnDelay;
-        while (true) {
-            timer -= engine::Time::DeltaTime();
-            if (timer <= 0.0f) break;
-            co_await engine::NextFrame{};
-            if (!hero) co_return;
-        }
+        co_await engine::WaitSeconds{kReturnDelay};
+        if (!hero) co_return;
         HeroMovementStateTrigger::TriggerCheckpoint(hero->IsAlive());
     }
     if (DebugSoakTest::IsEnabled()) hero->RegisterAutoJumpPosition(hero->LastGroundedAimPosition());

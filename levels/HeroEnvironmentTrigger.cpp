@@ -7,6 +7,7 @@
 #include "engine/reflect/EnumDB.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
 #include "hero/Hero.h"
 
@@ -110,14 +111,18 @@ void HeroEnvironmentTrigger::OnTrigger(Hero* hero) {
 }
 
 // The countdown and the fire hold while the volume is paused.
+// It counts from when the event that started it was due, and the trigger fires as late as the
+// countdown ran out.
 engine::Task HeroEnvironmentTrigger::DelayTrigger(const engine::Ref<Hero> hero, float timer) {
+    timer -= static_cast<float>(engine::Scheduler::Lateness());
     while (true) {
         if (timer <= 0.0f && !paused) {
+            const engine::Scheduler::LateScope late(-timer, -timer);
             FireTrigger(hero.Get());
             co_return;
         }
-        if (!paused) timer -= engine::Time::DeltaTime();
         co_await engine::NextFrame{};
+        if (!paused) timer -= engine::Time::DeltaTime();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/runtime/LayerManager.h"
 #include "core/runtime/PhysicsNoAllocHelper.h"
-#include "core/time/TimeController.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -225,11 +224,7 @@ void HeroMovementStateTrigger::TriggerCheckpoint(const bool wasAlive) {
 }
 
 engine::Task HeroMovementStateTrigger::CountDown(float seconds) {
-    while (true) {
-        seconds -= TimeController::deltaTime();
-        if (seconds <= 0.0f) co_return;
-        co_await engine::NextFrame{};
-    }
+    if (seconds > 0.0f) co_await engine::WaitSeconds{seconds};
 }
 
 engine::Task HeroMovementStateTrigger::HeroRevive(const engine::Ref<Hero> hero) {

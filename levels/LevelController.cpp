@@ -10,6 +10,7 @@
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
 #include "core/save/StatHelper.h"
+#include "core/save/StatID.h"
 #include "core/save/StatIdHelper.h"
 #include "core/startup/InitialisationController.h"
 #include "core/startup/SceneHelper.h"
@@ -19,11 +20,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "hero/Hero.h"
 #include "levels/HeroMovementStateTrigger.h"
 #include "levels/LevelDefinition.h"
+#include "levels/LevelType.h"
 #include "missions/HeroRatingManager.h"
 
 namespace zorvik {
@@ -82,6 +85,38 @@ bool NamesItsScene(const LevelDefinition& definition) {
         return false;
     }
     return true;
+}
+
+int Stat(StatID id) { return StatCounter::GetStatCounter(id)->IntValue(); }
+
+// The level being played, as the log names it: the selected one, else the active scene.
+std::string PlayedLevel() {
+    if (const LevelDefinition* level = LevelController::CurrentLevel()) return level->levelNameId();
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->GetName() : std::string("(no level)");
+}
+
+// What the run has come to: score, the medals its score earns, the currencies collected, the
+// henchmen who fell and the hostages freed.
+// The score, coins and gems are the run's, as the HUD and the tally show them.
+std::string RunSummary() {
+    const int score = Stat(StatID::ModeRunScore);
+    std::string text = "score " + std::to_string(score);
+    const LevelDefinition* level = LevelController::CurrentLevel();
+    if (level && level->levelType == LevelType::Mission && level->targetScore1 > 0) {
+        const int medals = (score >= level->targetScore1) + (score >= level->targetScore2()) + (score >= level->targetScore3());
+        text += ", " + std::to_string(medals) + (medals == 1 ? " medal" : " medals");
+    }
+    const int coins = Stat(StatID::ModeRunCoins);
+    const int gems = Stat(StatID::ModeRunGems);
+    text += ", " + std::to_string(coins) + (coins == 1 ? " coin" : " coins");
+    if (gems > 0) text += ", " + std::to_string(gems) + (gems == 1 ? " gem" : " gems");
+    text += ", " + std::to_string(Stat(StatID::LevelHenchmanKills)) + " of " + std::to_string(Stat(StatID::LevelHenchman)) +
+            " henchmen down";
+    if (const int hostages = Stat(StatID::LevelHostages); hostages > 0)
+        text += ", " + std::to_string(Stat(StatID::LevelRescuedHostages)) + " of " + std::to_string(hostages) +
+                " hostages freed";
+    return text;
 }
 }  // namespace
 
@@ -153,6 +188,7 @@ void LevelController::HandRunScoreToRating() {
 }
 
 void LevelController::StartMission() {
+    engine::Log::Info("Level " + PlayedLevel() + " started");
     FailedMission = false;
     onLevelStart.Raise();
     onLevelStart2.Raise();
@@ -161,6 +197,7 @@ void LevelController::StartMission() {
 void LevelController::CompleteLevel() {
     FailedMission = false;
     selectedLevelCompleted = true;
+    engine::Log::Info("Level " + PlayedLevel() + " completed: " + RunSummary());
     HandRunScoreToRating();
     onLevelComplete.Raise();
     onLevelReset.Raise();
@@ -168,12 +205,14 @@ void LevelController::CompleteLevel() {
 
 void LevelController::LevelFailed() {
     FailedMission = true;
+    engine::Log::Info("Level " + PlayedLevel() + " failed: " + RunSummary());
     HandRunScoreToRating();
     onLevelFailed.Raise();
     onLevelReset.Raise();
 }
 
 void LevelController::RestartLevel() {
+    engine::Log::Info("Level " + PlayedLevel() + " restarted");
     HandRunScoreToRating();
     onLevelRestart.Raise();
     onLevelReset.Raise();
@@ -314,6 +353,7 @@ void LevelController::UpdateMissionsCompletedStat() {
 }
 
 void LevelController::AbortLevel() {
+    engine::Log::Info("Level " + PlayedLevel() + " abandoned: " + RunSummary());
     HandRunScoreToRating();
     onLevelAbort.Raise();
     onLevelReset.Raise();

@@ -1,11 +1,15 @@
 #include "levels/LevelLoader.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
+#include "engine/io/JsonDocument.h"
 #include "engine/io/JsonValue.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjectTreeReader.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Templates.h"
 
 namespace zorvik {
 
@@ -31,24 +35,64 @@ engine::JsonValue Component(const char* className) {
     return c;
 }
 
-// A mission parameter of the expected kind, or its default (a wrong kind is a fault).
-double Number(const engine::JsonValue& parameters, std::string_view key, double fallback, std::string_view source,
-              std::vector<std::string>& faults) {
-    const engine::JsonValue* value = parameters.Find(key);
-    if (!value) return fallback;
-    if (value->IsNumber()) return value->AsDouble();
-    Fault(faults, source, "$.mission." + std::string(key), "expected a number");
-    return fallback;
+std::string Shown(double value) {
+    char buffer[32];
+    const auto result = std::trunc(value) == value && std::fabs(value) < 1e15
+                            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                            : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
-// A text parameter, or its default (a wrong kind is a fault).
-std::string Text(const engine::JsonValue& parameters, std::string_view key, const char* fallback, std::string_view source,
-                 std::vector<std::string>& faults) {
+// A mission parameter of the expected kind within [least, most], or its default: a wrong kind or a
+// number below `least` is a fault; a count above `most` is a fault and lowered to it.
+double Number(const engine::JsonValue& parameters, std::string_view key, double fallback, double least, double most,
+              std::string_view source, std::vector<std::string>& faults) {
     const engine::JsonValue* value = parameters.Find(key);
     if (!value) return fallback;
-    if (value->IsString()) return value->AsString();
-    Fault(faults, source, "$.mission." + std::string(key), "expected a template name");
-    return fallback;
+    const std::string path = "$.mission." + std::string(key);
+    if (!value->IsNumber()) {
+        Fault(faults, source, path, "expected a number");
+        return fallback;
+    }
+    const double number = value->AsDouble();
+    if (number < least) {
+        Fault(faults, source, path, "expected " + Shown(least) + " to " + Shown(most));
+        return fallback;
+    }
+    if (number > most) {
+        Fault(faults, source, path, value->ToText() + " is above the most of " + Shown(most) + "; the most is used");
+        return most;
+    }
+    return number;
+}
+
+// A whole-number parameter, as Number.
+int Whole(const engine::JsonValue& parameters, std::string_view key, int fallback, int least, int most,
+          std::string_view source, std::vector<std::string>& faults) {
+    const engine::JsonValue* value = parameters.Find(key);
+    if (value && value->IsNumber() && std::trunc(value->AsDouble()) != value->AsDouble()) {
+        Fault(faults, source, "$.mission." + std::string(key), "expected a whole number");
+        return fallback;
+    }
+    return static_cast<int>(Number(parameters, key, fallback, least, most, source, faults));
+}
+
+// A template name parameter, or its default: a wrong kind or a name no template has is a fault
+// (found here, the fault names the parameter rather than the objects made from it).
+std::string TemplateName(const engine::JsonValue& parameters, std::string_view key, const char* fallback,
+                         std::string_view source, std::vector<std::string>& faults) {
+    const engine::JsonValue* value = parameters.Find(key);
+    if (!value) return fallback;
+    const std::string path = "$.mission." + std::string(key);
+    if (!value->IsString()) {
+        Fault(faults, source, path, "expected a template name");
+        return fallback;
+    }
+    if (!engine::Templates::IsRegistered(value->AsString())) {
+        Fault(faults, source, path, "no template named " + value->ToJson() + "; " + fallback + " is used");
+        return fallback;
+    }
+    return value->AsString();
 }
 
 engine::JsonValue TemplateRef(const std::string& name) {
@@ -71,6 +115,9 @@ engine::JsonValue Step(const std::string& name, engine::JsonValue component, eng
 }
 
 constexpr int kMaxMissionEnemies = 50;
+constexpr int kMaxAttackLimit = 1000;
+// Along the hero's path, in metres: far beyond any level, and well inside the float range.
+constexpr double kMaxDistance = 100000;
 
 }  // namespace
 
@@ -93,31 +140,53 @@ std::vector<std::string> LevelLoader::LoadFile(std::string_view name) {
 
 std::vector<std::string> LevelLoader::LoadText(std::string_view source, std::string_view text) {
     std::vector<std::string> faults;
-    engine::JsonValue file;
+    if (text.size() > MaxFileBytes) {
+        Fault(faults, source, "$", "the file holds " + std::to_string(text.size()) + " bytes, more than the " +
+                                       std::to_string(MaxFileBytes) + " a level file may; it is not loaded");
+        return faults;
+    }
+    // Read in place: no tree of the file is built, so its memory stays a small multiple of its size.
+    engine::JsonDocument document;
     std::string error;
-    if (!engine::JsonValue::Parse(text, file, &error)) {
+    if (!document.Parse(text, &error)) {
         Fault(faults, source, "$", "not JSON (" + error + ")");
         return faults;
     }
+    for (const std::string& path : document.RepeatedKeys())
+        Fault(faults, source, path, "the key is given more than once; the last value counts");
+    const engine::JsonNode file = document.Root();
     if (!file.IsObject()) {
         Fault(faults, source, "$", "expected an object with \"objects\" and \"mission\"");
         return faults;
     }
-    engine::JsonValue objects = engine::JsonValue::Array();
-    for (size_t i = 0; i < file.Size(); ++i) {
-        const std::string& key = file.KeyAt(i);
-        if (key != "objects" && key != "mission") Fault(faults, source, "$." + key, "unknown key");
+    for (engine::JsonNode member = file.First(); member.Exists(); member = member.Following()) {
+        const std::string_view key = member.Key();
+        if (key != "objects" && key != "mission") Fault(faults, source, "$." + std::string(key), "unknown key");
     }
-    if (const engine::JsonValue* authored = file.Find("objects")) {
-        if (authored->IsArray()) objects = *authored;
+    std::vector<engine::JsonNode> arrays;
+    std::vector<std::string> roots;
+    if (const engine::JsonNode authored = file.FindLast("objects"); authored.Exists()) {
+        if (authored.IsArray()) {
+            arrays.push_back(authored);
+            roots.emplace_back("$.objects");
+        }
         else Fault(faults, source, "$.objects", "expected an array of objects");
     }
-    if (const engine::JsonValue* mission = file.Find("mission")) {
-        engine::JsonValue generated = MissionObjects(*mission, source, faults);
-        for (size_t i = 0; i < generated.Size(); ++i) objects.Add(generated.At(i));
+    // The generated mission comes after the authored objects, as one array with them.
+    engine::JsonDocument missionDocument;
+    std::string missionText;
+    if (const engine::JsonNode mission = file.FindLast("mission"); mission.Exists()) {
+        engine::JsonValue parameters;
+        std::vector<std::string> repeated;  // reported above
+        engine::JsonValue::Parse(mission.ToJson(), parameters, nullptr, &repeated);
+        missionText = MissionObjects(parameters, source, faults).ToJson();
+        if (missionDocument.Parse(missionText)) {
+            arrays.push_back(missionDocument.Root());
+            roots.emplace_back("$.mission");
+        }
     }
     engine::ObjectTreeReader reader{std::string(source)};
-    reader.Read(objects);
+    reader.Read(arrays, nullptr, roots);
     faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
     return faults;
 }
@@ -135,16 +204,13 @@ engine::JsonValue LevelLoader::MissionObjects(const engine::JsonValue& parameter
             key != "hostage" && key != "hostageTemplate")
             Fault(faults, source, "$.mission." + key, "unknown mission parameter");
     }
-    int enemies = static_cast<int>(Number(parameters, "enemies", 3, source, faults));
-    if (enemies < 0 || enemies > kMaxMissionEnemies) {
-        Fault(faults, source, "$.mission.enemies", "expected 0 to " + std::to_string(kMaxMissionEnemies));
-        enemies = 3;
-    }
-    const float start = static_cast<float>(Number(parameters, "start", 16, source, faults));
-    const float spacing = static_cast<float>(Number(parameters, "spacing", 6, source, faults));
-    const int attackLimit = static_cast<int>(Number(parameters, "attackLimit", 3, source, faults));
-    const std::string enemyTemplate = Text(parameters, "enemyTemplate", "Henchman", source, faults);
-    const std::string hostageTemplate = Text(parameters, "hostageTemplate", "Hostage", source, faults);
+    const int enemies = Whole(parameters, "enemies", 3, 0, kMaxMissionEnemies, source, faults);
+    const float start = static_cast<float>(Number(parameters, "start", 16, -kMaxDistance, kMaxDistance, source, faults));
+    const float spacing = static_cast<float>(Number(parameters, "spacing", 6, 0, kMaxDistance, source, faults));
+    // -1: no limit.
+    const int attackLimit = Whole(parameters, "attackLimit", 3, -1, kMaxAttackLimit, source, faults);
+    const std::string enemyTemplate = TemplateName(parameters, "enemyTemplate", "Henchman", source, faults);
+    const std::string hostageTemplate = TemplateName(parameters, "hostageTemplate", "Hostage", source, faults);
     bool hostage = true;
     if (const engine::JsonValue* value = parameters.Find("hostage")) {
         if (value->IsBool()) hostage = value->AsBool();

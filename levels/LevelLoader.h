@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,9 @@ namespace zorvik {
 // mission: a root sequence that starts itself and runs the start step, a fight (a row of enemy
 // steps along the hero's path with a hostage among them) and the end step, read from a few
 // parameters ("enemies", "start", "spacing", "enemyTemplate", "attackLimit", "hostage",
-// "hostageTemplate"). Faults are logged with the file name and the JSON path of the bad value; what
-// is sound still loads.
+// "hostageTemplate"; at most 50 enemies and an attack limit of at most 1000). Faults are logged with
+// the file name and the JSON path of the bad value; what is sound still loads. A file larger than
+// MaxFileBytes is not loaded.
 class LevelLoader {
 public:
     // The faults found in the level's file and the rig's; a missing or unreadable file is one.
@@ -34,6 +36,8 @@ public:
 
     static constexpr const char* Folder = "Levels";
     static constexpr const char* RigFile = "LevelRig";
+    // The shipped levels hold under 20 KB.
+    static constexpr size_t MaxFileBytes = 1024 * 1024;
 };
 
 }  // namespace zorvik

@@ -10,6 +10,8 @@
 #include "engine/reflect/Registration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
@@ -174,7 +176,10 @@ void LevelSequence::ResetSequence() {
 void LevelSequence::CompleteSequence() { onSequenceComplete.Raise(this); }
 
 void LevelSequence::DelayAction(float newDelay, std::function<void()> action) {
-    delayedActions.push_back({newDelay, std::move(action)});
+    const bool head = delayedActions.empty();
+    delayedActions.push_back({newDelay, std::move(action), engine::Time::FrameCount()});
+    // Queued by a timer that fired late: the wait began when that timer was due.
+    if (head) delayedActions.back().delay -= static_cast<float>(engine::Scheduler::Lateness());
     updateEnabled = true;
     UpdateDelayedActions();
 }
@@ -213,19 +218,31 @@ void LevelSequence::UpdateDelayedActions() {
         updateEnabled = false;
         return;
     }
-    if (!hero) hero = Hero::GetHero();
-    const Hero* liveHero = hero.Get();
-    if (!liveHero || paused || !liveHero->IsAlive()) return;
-    DelayedAction& head = delayedActions.front();
-    const float remaining = head.delay - TimeController::deltaTime();
-    if (remaining > 0.0f) {
-        head.delay = remaining;
-        return;
+    const int64_t frame = engine::Time::FrameCount();
+    const float delta = TimeController::deltaTime();
+    const engine::ObjectId self = GetInstanceId();
+    while (!delayedActions.empty()) {
+        if (!hero) hero = Hero::GetHero();
+        const Hero* liveHero = hero.Get();
+        if (!liveHero || paused || !liveHero->IsAlive()) return;
+        DelayedAction& head = delayedActions.front();
+        if (head.countedFrame != frame) {
+            head.delay -= delta;
+            head.countedFrame = frame;
+        }
+        if (head.delay > 0.0f) return;
+        const float late = std::min(-head.delay, static_cast<float>(engine::Scheduler::MaximumLateness()));
+        // The action may queue more; take it out first.
+        std::function<void()> action = std::move(head.action);
+        delayedActions.pop_front();
+        if (!delayedActions.empty()) {
+            delayedActions.front().delay -= late;
+            delayedActions.front().countedFrame = frame;
+        }
+        const engine::Scheduler::LateScope scope(late, late);
+        action();
+        if (!engine::Object::IsAlive(self)) return;
     }
-    // The action may queue more; take it out first.
-    std::function<void()> action = std::move(head.action);
-    delayedActions.pop_front();
-    action();
 }
 
 void LevelSequence::StartSequenceInternal() {
@@ -251,6 +268,9 @@ void LevelSequence::StartSequenceInternal() {
 }
 
 void LevelSequence::EndSequenceInternal() {
+    // Two ends asked before the first lands (its own and a forced one) end the node once: a second
+    // would count for the parent again and skip its next step.
+    if (ended) return;
     running = false;
     ended = true;
     for (const engine::Ref<LevelSequence>& child : subSequences)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -20,6 +21,9 @@ enum class SubSequenceExecution { Sequential = 0, Simultaneous = 1 };
 struct DelayedAction {
     float delay = 0.0f;
     std::function<void()> action;
+    // The frame whose delta the countdown has taken off last: a wait queued during a frame has
+    // waited none of it.
+    int64_t countedFrame = 0;
 };
 
 // The node of a level's script tree and the base of every sequence step (the composite pattern):
@@ -101,7 +105,7 @@ public:
     MinMaxValue endDelay;
 
 private:
-    // One step of the queue: the head counts down and runs when due.
+    // The head counts down; every action due runs, each counting from when the one before it was due.
     void UpdateDelayedActions();
     void StartSequenceInternal();
     void EndSequenceInternal();

@@ -7,7 +7,9 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<MorotcycleDismountTrigger> registration{"MorotcycleDismountTrigger"};
+const engine::ClassRegistration<MorotcycleDismountTrigger> registration{
+    "MorotcycleDismountTrigger",
+    [](auto& c) { c.Field("motorcycle", &MorotcycleDismountTrigger::motorcycle); }};
 }  // namespace
 
 void MorotcycleDismountTrigger::Awake() {

@@ -8,9 +8,11 @@
 namespace zorvik {
 
 namespace {
-const engine::ClassRegistration<MorotcycleMountTrigger> registration{"MorotcycleMountTrigger", [](auto& c) {
-    c.Field("mountAnimation", &MorotcycleMountTrigger::mountAnimation);
-}};
+const engine::ClassRegistration<MorotcycleMountTrigger> registration{
+    "MorotcycleMountTrigger", [](auto& c) {
+        c.Field("motorcycle", &MorotcycleMountTrigger::motorcycle)
+            .Field("mountAnimation", &MorotcycleMountTrigger::mountAnimation);
+    }};
 }  // namespace
 
 void MorotcycleMountTrigger::Awake() {

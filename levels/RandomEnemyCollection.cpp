@@ -1,5 +1,7 @@
 #include "levels/RandomEnemyCollection.h"
 
+#include <algorithm>
+
 #include "core/save/StatCounter.h"
 #include "core/save/StatID.h"
 #include "core/save/UnlockablesManager.h"
@@ -102,7 +104,10 @@ bool RandomEnemyCollection::Contains(const Enemy* enemyTemplate) const {
     return false;
 }
 
-// Entries are values here, so none is null; one without a template is only never picked.
-int RandomEnemyCollection::Count() const { return static_cast<int>(enemies.size()); }
+// Entries are values here: the ones that count are those with a template to spawn.
+int RandomEnemyCollection::Count() const {
+    return static_cast<int>(std::count_if(enemies.begin(), enemies.end(),
+                                          [](const RandomEnemy& entry) { return static_cast<bool>(entry.enemyTemplate); }));
+}
 
 }  // namespace zorvik

@@ -151,12 +151,7 @@ void SequencedHostage::OnRescued() {
 }
 
 engine::Task SequencedHostage::DropPickup() {
-    float wait = kDropDelay;
-    while (true) {
-        wait -= engine::Time::DeltaTime();
-        if (wait <= 0.0f) break;
-        co_await engine::NextFrame{};
-    }
+    co_await engine::WaitSeconds{kDropDelay};
     const HostageSpawnParameters& request = spawnParameters;
     const Hostage* hostageTemplate = request.hostageTemplate.Get();
     const HostagePickups* pickups = hostageTemplate ? hostageTemplate->hostagePickups.Get() : nullptr;

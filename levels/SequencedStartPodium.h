@@ -1,14 +1,22 @@
 #pragma once
 
+#include <string>
+
 #include "engine/events/Event.h"
 #include "levels/LevelSequence.h"
 
 namespace zorvik {
 
-// The sequence step that ends a level on the podium. For now its static event, raised when such a
-// step starts.
+// Ends a level on the podium: the menus go, the game mode moves to its podium state, the
+// podium's start is announced, and the step ends.
 class SequencedStartPodium : public LevelSequence {
 public:
+    SequencedStartPodium();
+    SequencedStartPodium(const SequencedStartPodium& other);
+
+    void StartPodiumSequence(LevelSequence* sequence);
+    std::string EditorLabel() const;
+
     static engine::Event<> onEndPodiumSequenceStarted;
 };
 

@@ -15,6 +15,10 @@ const engine::ClassRegistration<SkipBriefing> registration{"SkipBriefing", [](au
 
 void SkipBriefing::Awake() { LevelController::onLevelStart.Add(this, &SkipBriefing::OnStartLevel); }
 
+void SkipBriefing::Start() {
+    if (LevelController::CurrentLevel()) OnStartLevel();
+}
+
 void SkipBriefing::OnDestroy() { LevelController::onLevelStart.Remove(this, &SkipBriefing::OnStartLevel); }
 
 void SkipBriefing::OnStartLevel() {

@@ -29,6 +29,10 @@ void SkipTutorial::Awake() {
     LevelController::onLevelStart.Add(this, &SkipTutorial::OnStartLevel);
 }
 
+void SkipTutorial::Start() {
+    if (LevelController::CurrentLevel()) OnStartLevel();
+}
+
 void SkipTutorial::OnDestroy() { LevelController::onLevelStart.Remove(this, &SkipTutorial::OnStartLevel); }
 
 void SkipTutorial::OnStartLevel() {

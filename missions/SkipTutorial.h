@@ -14,6 +14,8 @@ public:
     void OnStartLevel();
 
     void Awake() override;
+    // A HUD first shown after its level started wakes its button late: the button looks then.
+    void Start() override;
     void OnDestroy() override;
 };
 

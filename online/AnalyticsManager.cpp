@@ -13,7 +13,7 @@
 #include "core/startup/DebugTarloZorvik.h"
 #include "economy/AdManager.h"
 #include "economy/InAppPurchase.h"
-#include "economy/SpecialOffer.h"
+#include "economy/LimitedOffer.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"
 #include "engine/io/Log.h"

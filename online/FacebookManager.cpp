@@ -92,10 +92,12 @@ void FacebookManager::Login(std::function<void(bool)> callback) {
 
 void FacebookManager::HandleLoginResult(const engine::SocialLoginResult& result,
                                         const std::function<void(bool)>& callback) {
-    if (result.accessToken)
+    if (result.accessToken) {
+        engine::Log::Info("Logged in to the social network as " + result.accessToken->userId);
         LoadProfileData(&result.accessToken->permissions);
-    else
+    } else {
         ResetProfileData();
+    }
     if (!result.error.empty()) {
         engine::Log::Error("Facebook login failed. Error: " + result.error);
         AnalyticsManager::LogFacebookLoginErrorEvent(result.error);

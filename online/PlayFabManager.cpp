@@ -196,6 +196,7 @@ void PlayFabManager::ProcessDeviceLoginResult(const engine::LoginResult& result,
     }
     TransferDefaultUserProgress(result.playerId);
     SetPlayFabId(result.playerId);
+    engine::Log::Info("Logged in to the back end as " + result.playerId + (result.newlyCreated ? " (a new account)" : ""));
     Info(result.newlyCreated ? "PlayFab: (new account)" : "PlayFab: (existing account)");
     FinaliseLogin(&result.info, callback, false);
 }
@@ -219,11 +220,9 @@ void PlayFabManager::FinaliseLogin(const engine::CombinedInfo* info, const std::
     }
     LoadAccountInfo(&*info->accountInfo);
     LoadUserData(&info->userData, forceSave);
-    LoadCurrency(info->currencies);
+    LoadCurrency(&info->currencies);
     if (callback) callback(true);
 }
-
-void PlayFabManager::LoadCurrency(const std::map<std::string, int>& /*currencies*/) {}
 
 void PlayFabManager::LoadAccountInfo(const engine::AccountInfo* info) {
     if (!info) {
@@ -264,31 +263,6 @@ void PlayFabManager::GetAccountInfo() {
             retrievingAccountInfo = false;
             playFabAccountInfoRetrieved = false;
             ResetCachedAccountInfo();
-        });
-}
-
-void PlayFabManager::GetLeaderboardEntry(const std::string& statistic, LeaderboardEntryCallback callback,
-                                         const std::optional<int> version) {
-    if (!callback) return;
-    if (!IsLoggedIn()) {
-        callback(nullptr, 0);
-        return;
-    }
-    std::optional<uint32_t> asked;
-    if (version && *version >= 0) asked = static_cast<uint32_t>(*version);
-    Backend().GetLeaderboardAroundPlayer(
-        statistic, 1, asked,
-        [callback](const engine::LeaderboardResult& result) {
-            for (const engine::LeaderboardEntry& entry : result.entries)
-                if (entry.playerId == PlayFabId()) {
-                    callback(&entry, static_cast<int>(result.version));
-                    return;
-                }
-            callback(nullptr, 0);
-        },
-        [callback](const engine::BackendError& error) {
-            engine::Log::Error("PlayFab: leaderboard entry request failed: " + error.Text());
-            callback(nullptr, 0);
         });
 }
 
@@ -414,17 +388,18 @@ void PlayFabManager::Save(const PrivateSaveData& saveData, const PrivateSaveData
     const JsonDateTime now(UnbiasedTime::UtcNow());
     record->timeStamp = now;
     record->lastCloudSaveTimeStamp = now;
+    std::string json = engine::Json::Write(*record);
+    const size_t bytes = json.size();
     Backend().UpdateUserData(
-        {{PlayFabKeys::PrivateUserData, engine::Json::Write(*record)}},
-        [record, successAction](const engine::BackendNone&) {
+        {{PlayFabKeys::PrivateUserData, std::move(json)}},
+        [record, successAction, bytes](const engine::BackendNone&) {
             saving = false;
-            Info("PlayFab: Successfully updated PrivateUserData");
+            engine::Log::Info("Cloud save written (" + std::to_string(bytes) + " bytes)");
             successAction(*record);
         },
         [failedAction](const engine::BackendError& error) {
             saving = false;
-            Info("PlayFab: Got error setting PrivateUserData");
-            Info(error.Text());
+            engine::Log::Warning("Cloud save failed, the game stays saved on this device: " + error.Text());
             failedAction();
         });
 }
@@ -455,6 +430,7 @@ void PlayFabManager::LoadUserData(const std::map<std::string, std::string>* user
         return;
     }
     const std::string& cloudJson = entry->second;
+    if (!cloudJson.empty()) engine::Log::Info("Cloud save read (" + std::to_string(cloudJson.size()) + " bytes)");
     if (cloudJson.empty() || LoadSaveManager::MergePrivateDataFromCloud(cloudJson) || forceSave ||
         LoadSaveManager::HasUnsyncedCloudData())
         LoadSaveManager::Save();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/save/CloudSaveDataManager.h"
 #include "engine/events/Event.h"
@@ -56,17 +58,27 @@ public:
     static void LoadAccountInfo(const engine::AccountInfo* info);
     static void GetAccountInfo();
     static std::string GetDisplayName();
-    // The player's own entry of a statistic (one result around the player; the current version when
-    // none is given). The callback gets the entry and the result's version, or (none, 0) when logged
-    // out, when the request fails (logged as an error) or when the player has no entry.
-    using LeaderboardEntryCallback = std::function<void(const engine::LeaderboardEntry*, int version)>;
-    static void GetLeaderboardEntry(const std::string& statistic, LeaderboardEntryCallback callback,
-                                    std::optional<int> version = std::nullopt);
     static void SetDisplayName(const std::string& bestDisplayName);
     // The picture address for a social id, or empty when the endpoint is not https.
     static std::string PictureAddress(const std::string& endpoint, const std::string& socialId);
     engine::Task GetFBProfilePicture(std::string userId);
     static void Logout();
+
+    // The social login: a new account takes this device's guest save; the account this device plays
+    // goes on; another account asks the player to switch to it with a merge or to cancel.
+    static void LoginWithFacebookId(const std::string& accessToken, bool createAccount, std::function<void(bool)> callback);
+    // Links the device to the account reached, then finishes the login with a forced save.
+    static void FinaliseFacebookLogin(const engine::CombinedInfo* info, const std::function<void(bool)>& callback);
+    // The player cancelled the switch: the login before it comes back; the callback is not called.
+    static void FacebookLoginCancelled(const std::function<void(bool)>& callback);
+    // Shows that the social login was cancelled.
+    static void FacebookLoginCancelled(bool success);
+    // The device id joins the account logged in, taken from any other account.
+    static void LinkDeviceToAccount();
+    // Each answers false at once without a login.
+    static void UnlinkDeviceFromAccount(std::function<void(bool)> callback);
+    static void LinkFacebookAccount(const std::string& accessToken, std::function<void(bool)> callback);
+    static void UnlinkFacebookAccount(std::function<void(bool)> callback);
     static void ResetCachedAccountInfo();
     static void OnAccountInfoChanged();
     static void RegisterForPushNotifications() {}
@@ -80,8 +92,33 @@ public:
     static void Load(bool forceSave);
     static void LoadUserData(const std::map<std::string, std::string>* userData, bool forceSave);
     static void DeleteSaveData();
-    // Currency gifts come later; the login hands the balances here.
-    static void LoadCurrency(const std::map<std::string, int>& currencies);
+    // Currency gifts: the login and the inventory reply hand the back-end balances here.
+    static void LoadCurrency(const std::map<std::string, int>* balances);
+    static void GetUserInventory();
+
+    // Calls on a versioned statistic. Each answers its callback exactly once: with the reply, or with
+    // its failure values at once without a login and later on a service error.
+    using LeaderboardVersionCallback = std::function<void(bool success, uint32_t version)>;
+    using SubmitScoreCallback =
+        std::function<void(bool success, const std::string& leaderboard, int32_t score, uint32_t version)>;
+    using LeaderboardPageCallback =
+        std::function<void(bool success, const std::vector<engine::LeaderboardEntry>* entries, int startPosition)>;
+    using LeaderboardRowsCallback =
+        std::function<void(bool success, const std::vector<engine::LeaderboardEntry>* entries)>;
+    using LeaderboardEntryCallback = std::function<void(const engine::LeaderboardEntry* entry, int version)>;
+    static void GetLeaderboardVersion(const std::string& leaderboard, LeaderboardVersionCallback callback);
+    static void SubmitLeaderboardScore(const std::string& leaderboard, int32_t score, uint32_t version,
+                                       SubmitScoreCallback callback);
+    static void GetLeaderboard(const std::string& leaderboard, int startPosition, int maxResultsCount,
+                               LeaderboardPageCallback callback);
+    static void GetLeaderboardAroundPlayer(const std::string& leaderboard, int maxResultsCount,
+                                           LeaderboardRowsCallback callback);
+    static void GetFriendsLeaderboardAroundPlayer(const std::string& leaderboard, int maxResultsCount,
+                                                  LeaderboardRowsCallback callback);
+    // The first row around the player of that version (the current one when none is given) and the
+    // reply's version; (none, 0) when no row came back. A negative version asks for nothing.
+    static void GetLeaderboardEntry(const std::string& leaderboard, LeaderboardEntryCallback callback,
+                                    std::optional<int> version = std::nullopt);
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "audiofx/SoundEffectDefinition.h"
 #include "audiofx/SoundEffectManager.h"
+#include "combat/RoboZorvik.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/save/RemoteSettingsHelper.h"
 #include "core/save/StatID.h"
@@ -19,6 +20,8 @@
 #include "engine/reflect/Registration.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/RichText.h"
 #include "engine/time/Time.h"
 #include "hero/Hero.h"
@@ -255,6 +258,8 @@ void ContinueMenu::Continue() {
     counterPaused = false;
     countingDown = false;
     Objective::TriggerObjectiveEvent("HeroRevive", 1.0f);
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    engine::Log::Info("The hero continues in " + (scene ? scene->GetName() : std::string("no level")));
     StopAllTasks();
     SetCounterText("");
     if (reviveSound) SoundEffectManager::Play(reviveSound.Get(), GetGameObject(), 0.0f, 0);
@@ -295,7 +300,11 @@ engine::Task ContinueMenu::TutorialEnd(engine::Ref<Hero> revived) {
         co_await engine::WaitSeconds{Hero::RespawnTime + 0.1f};
         if (revived) {
             TimeController::BlendToTimeScale(0.0f, 0.3f);
-            ShowBubble("ID_TUTORIAL_REVIVE_02", true);
+            // The robot suit's seconds, told as the language says them.
+            const RoboZorvik* suit = revived->GetComponentInChildren<RoboZorvik>(true);
+            const std::string seconds =
+                LocalisationManager::GetPluralString(suit ? suit->duration : 0.0f, "PLURAL_SECOND", true, "", " ");
+            ShowBubble(LocalisationManager::GetLocalisedString("ID_TUTORIAL_REVIVE_02", {seconds}), true);
             while (bubble && !bubble->Dismissed()) co_await engine::NextFrame{};
             TimeController::BlendToTimeScale(1.0f, 0.3f);
         }

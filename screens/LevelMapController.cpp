@@ -34,6 +34,7 @@
 #include "screens/YouAreHereTag.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
+#include "ui/menus/UIPopupMananger.h"
 
 namespace zorvik {
 
@@ -66,12 +67,10 @@ engine::Vector3 MapToUI(const engine::Vector3& position) {
     return ui->ViewportToWorldPoint(map->WorldToViewportPoint(position));
 }
 
-// Waits that count down by the game-time frame delta, one check per frame.
+// Waits out what is left of a game-time timer, which is spent after.
 engine::Task WaitTimer(float& timer) {
-    while (timer > 0.0f) {
-        co_await engine::NextFrame{};
-        timer -= engine::Time::DeltaTime();
-    }
+    if (timer > 0.0f) co_await engine::WaitSeconds{timer};
+    timer = 0.0f;
 }
 
 engine::Task WaitGameSeconds(float seconds) { co_await WaitTimer(seconds); }
@@ -246,7 +245,10 @@ void LevelMapController::OnEnableMap() {
     instance = this;
     zoomTarget.Reset();
     if (!mapCameraPositionSet) {
-        currentLevelSelector = GetMapLevelSelector(LevelController::CurrentLevel());
+        // A level the story has not reached (one played in a survival run) would open the map in
+        // locked ground where no node can be tapped: the story's furthest level stands in for it.
+        const LevelDefinition* selected = LevelController::CurrentLevel();
+        currentLevelSelector = selected && selected->IsUnlocked() ? GetMapLevelSelector(selected) : nullptr;
         if (!currentLevelSelector) currentLevelSelector = GetMapLevelSelector(LevelController::GetHighestUnlockedLevel());
         if (currentLevelSelector) {
             const MapLevelSelector* furthest = currentLevelSelector->furthestLevelInCurrentWorld
@@ -273,7 +275,19 @@ void LevelMapController::StartProgression() {
 
 // ---- per frame
 
+bool LevelMapController::MapOnTop() const {
+    if (!IsMapInteractable() || UIPopupMananger::IsShowingPopup()) return false;
+    const UIMenuManager* menus = UIMenuManager::GetInstance();
+    return !mapMenu || !menus || !menus->GetCurrentMenu() || menus->IsCurrentMenu(mapMenu.Get());
+}
+
 void LevelMapController::Update() {
+    // The soak is offered the nodes only while they answer: a tap on a node under a popup closes it.
+    if (const bool answer = MapOnTop(); answer != nodesAnswer) {
+        nodesAnswer = answer;
+        for (const auto& selector : mapLevelSelectors)
+            if (selector) selector->Refresh();
+    }
     ReadDrag();
     currentT = std::clamp(currentT + velocity * TimeController::deltaRealtime, startT, endT);
     if (!scrollingMap && currentT > furthestUnlockedT) {
@@ -288,8 +302,9 @@ void LevelMapController::Update() {
         cameraPositionNode->SetPosition(cameraSpline->GetPosition(shownT));
         cameraPositionNode->SetRotation(cameraSpline->GetOrientation(shownT));
     }
+    // Friction is the share lost per sixtieth of a second, so the glide is the same at any frame rate.
     const float before = velocity;
-    velocity = before - before * friction;
+    velocity = before * std::pow(std::max(0.0f, 1.0f - friction), TimeController::deltaRealtime * 60.0f);
     if (Sign(velocity) != Sign(before)) velocity = 0.0f;
     SampleGradients(shownT);
     PlaceCamera();
@@ -322,6 +337,9 @@ void LevelMapController::ReadDrag() {
                 moved += scrollSpeed * sample.deltaPosition.y / static_cast<float>(engine::Screen::Height());
             break;
         case engine::TouchPhase::Ended:
+            // The last stretch of the drag, then the glide from the speed it had.
+            if (engine::Screen::Height() > 0)
+                currentT += scrollSpeed * sample.deltaPosition.y / static_cast<float>(engine::Screen::Height());
             scrollingMap = false;
             ProjectLanding();
             return;

@@ -40,6 +40,8 @@ public:
     static void EarnMissionProgress() { HasEarnedMissionProgress = true; }
     static engine::Camera* GetMapCamera();
     static bool IsMapInteractable();
+    // The map shows on top with nothing over it, so a tap on a node reaches it.
+    bool NodesAnswer() const { return nodesAnswer; }
     bool ZoomingToLevel() const { return static_cast<bool>(zoomTarget); }
     void ZoomInToLevel(engine::Transform* node);
     MapLevelSelector* GetMapLevelSelector(const LevelDefinition* level) const;
@@ -112,12 +114,14 @@ public:
     float zoomStart = 0.0f;
     engine::Ref<engine::Transform> zoomTarget;
     std::vector<float> landingPoints;
+    bool nodesAnswer = false;
 
     static engine::Ref<LevelMapController> instance;
     static bool ShowingProgrssionSequence;
     static bool HasEarnedMissionProgress;
 
 private:
+    bool MapOnTop() const;
     void OnTransitionOn();
     void OnTransitionOff();
     void OnEnableMap();

@@ -6,7 +6,6 @@
 #include "core/save/Constants.h"
 #include "core/save/UnlockablesManager.h"
 #include "core/startup/DebugTarloZorvik.h"
-#include "core/time/TimeController.h"
 #include "debug/DebugSoakTest.h"
 #include "debug/DebugSoakTestButton.h"
 #include "engine/input/Input.h"
@@ -26,7 +25,6 @@
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "screens/LevelMapController.h"
@@ -106,7 +104,9 @@ void MapLevelSelector::OnDestroy() {
 void MapLevelSelector::Refresh() {
     if (icon) icon->SetIcon();
     if (!DebugSoakTest::IsEnabled()) return;
-    if (auto* target = GetGameObject()->GetComponent<DebugSoakTestButton>()) target->clickChance = IsUnlocked() ? 1.0f : 0.0f;
+    const bool answers = !mapController || mapController->NodesAnswer();
+    if (auto* target = GetGameObject()->GetComponent<DebugSoakTestButton>())
+        target->clickChance = IsUnlocked() && answers ? 1.0f : 0.0f;
 }
 
 void MapLevelSelector::OnSelected() {
@@ -171,8 +171,8 @@ engine::Task MapLevelSelector::StartLevel() {
     if (UIMenuManager* manager = UIMenuManager::GetInstance())
         manager->TransitionMenuBackground(Constants::Menus::None, UIMenuManager::TransitionType::Forward,
                                           UIMenuManager::TransitionOptions::TransitionBoth);
-    // Counted on the larger of the two clocks, so it passes while game time is paused.
-    for (float left = 0.8f; left > 0.0f; left -= TimeController::largestDeltaTime()) co_await engine::NextFrame{};
+    // On real time, so it passes while game time is paused.
+    co_await engine::WaitRealSeconds{0.8f};
     GameModeController::StartStoryRun("interstitialStartLevel");
 }
 
@@ -184,7 +184,7 @@ engine::Task MapLevelSelector::LevelUnlockSequence(const bool forceUnlock) {
     if (!levelDefinition) co_return;
     if (!forceUnlock && (IsUnlocked() || !IsUnlockCriteriaMet())) co_return;
     if (mapController) mapController->BlendToTarget(GetTransform()->GetPosition());
-    for (float left = 0.5f; left > 0.0f; left -= engine::Time::DeltaTime()) co_await engine::NextFrame{};
+    co_await engine::WaitSeconds{0.5f};
     levelDefinition->Unlock();
     if (mapController) {
         const MapLevelSelector* furthest = furthestLevelInCurrentWorld ? furthestLevelInCurrentWorld.Get() : this;

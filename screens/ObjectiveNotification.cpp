@@ -12,15 +12,21 @@ namespace zorvik {
 
 namespace {
 const engine::ClassRegistration<ObjectiveNotification> registration{"ObjectiveNotification", [](auto& c) {
-    c.Field("isShowing", &ObjectiveNotification::isShowing);
+    c.Field("isShowing", &ObjectiveNotification::isShowing)
+        .Field("animator", &ObjectiveNotification::animator)
+        .Field("objectiveText", &ObjectiveNotification::objectiveText)
+        .Field("completedObjectiveText", &ObjectiveNotification::completedObjectiveText)
+        .Field("prize", &ObjectiveNotification::prizeText);
 }};
 }  // namespace
 
 void ObjectiveNotification::Show(const Objective& objective) {
-    if (objectiveText) objectiveText->SetText(objective.GetBriefingString());
+    const std::string briefing = objective.GetBriefingString();
+    if (objectiveText) objectiveText->SetText(briefing);
+    if (completedObjectiveText) completedObjectiveText->SetText(briefing);
     if (prizeText)
         prizeText->SetText(LocalisationManager::GetLocalisedString("ID_OBJECTIVE_XP", {std::to_string(experiencePrize)}));
-    if (animator) animator->Play("Show", -1, 0.0f);
+    if (animator) animator->Play("Show", 0, 0.0f);
 }
 
 }  // namespace zorvik

@@ -12,13 +12,15 @@ namespace zorvik {
 
 class Objective;
 
-// The in-level banner that announces a completed objective. For now what the objective queue
-// needs: showing one objective, and the flag its "Show" animation holds up while it is on screen.
+// The in-level banner that announces a completed objective with the experience it earns; the
+// notification manager feeds it one objective at a time, waiting while its "Show" clip holds
+// `isShowing` up.
 class ObjectiveNotification : public engine::Behaviour {
 public:
     static constexpr int experiencePrize = 25;
 
-    // Fills in the briefing and the experience prize and plays "Show".
+    // Fills in the briefing, in the plain and the completed look, and the experience prize, and
+    // plays "Show" from its start.
     void Show(const Objective& objective);
 
     // Driven by the "Show" animation (an animated field); no code sets it.
@@ -26,6 +28,7 @@ public:
 
     // Scene data.
     engine::Ref<engine::RichText> objectiveText;
+    engine::Ref<engine::RichText> completedObjectiveText;
     engine::Ref<engine::RichText> prizeText;
     engine::Ref<engine::Animator> animator;
 };

@@ -200,6 +200,8 @@ void SurvivalMenu::ResetMenu(const bool forceTargetScoreUpdate) {
     if (online) {
         const engine::Ref<SurvivalMenu> self = this;
         PlayFabManager::GetLeaderboardEntry(kLeaderboardStatistic, [self](const engine::LeaderboardEntry* entry, int version) {
+            // The row around a player without a score of their own is someone else's.
+            if (entry && entry->playerId != PlayFabManager::PlayFabId()) entry = nullptr;
             if (SurvivalMenu* menu = self.Get()) menu->DisplayLeaderboard(entry, version);
         });
         SurvivalLevels::UpdateLeaderboardTargetScores(forceTargetScoreUpdate);

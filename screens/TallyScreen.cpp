@@ -157,6 +157,9 @@ void TallyScreen::OnEnable() { HidePanelsAndButtons(false); }
 void TallyScreen::OnDisable() {
     IsTallying = false;
     StopChargeVoice(true);
+    for (const engine::Ref<engine::GameObject>& icon : spawnedGemIcons)
+        if (engine::GameObject* shown = icon.Get()) engine::Object::Destroy(shown);
+    spawnedGemIcons.clear();
 }
 
 void TallyScreen::HidePanelsAndButtons(const bool instant) {
@@ -344,8 +347,8 @@ engine::Task TallyScreen::TallyMedals() {
             if (fraction[i] >= 1.0f && progress >= 1.0f && !gemGiven[i]) {
                 gemGiven[i] = true;
                 if (gemMedalRewardIcon && star)
-                    engine::Instantiate(gemMedalRewardIcon.Get(), star->GetTransform()->GetPosition(),
-                                        engine::Quaternion::Identity(), GetTransform());
+                    spawnedGemIcons.emplace_back(engine::Instantiate(gemMedalRewardIcon.Get(), star->GetTransform()->GetPosition(),
+                                                                     engine::Quaternion::Identity(), GetTransform()));
                 levelGemsCounter->Add(1);
                 HeroRatingManager::AddPendingMedalRating();
             }

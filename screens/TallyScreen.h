@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -163,6 +164,9 @@ private:
     void StopChargeVoice(bool release);
     engine::Task FillMeter(int& remaining, int& meterStart, int& meterTarget, float chargeLength);
     engine::Task FillCoinsMeter(int& remaining, int coinsStart, float chargeLength);
+
+    // The gem icons this showing spawned at its stars; they go when the screen does.
+    std::vector<engine::Ref<engine::GameObject>> spawnedGemIcons;
 };
 
 }  // namespace zorvik

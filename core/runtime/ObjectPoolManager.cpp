@@ -1,6 +1,7 @@
 #include "core/runtime/ObjectPoolManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/runtime/LayerManager.h"
 #include "engine/core/Statics.h"
@@ -44,13 +45,11 @@ std::string NonPooledText(const engine::GameObject* instance) {
 
 ObjectPoolManager::ObjectPoolManager() : poolPool(RecordGenerator(), kRecordCount) {
     pools.reserve(kMapCapacity);
-    instanceToPool.reserve(kMapCapacity);
 }
 
 ObjectPoolManager::ObjectPoolManager(const ObjectPoolManager& other)
     : engine::Behaviour(other), poolPool(RecordGenerator(), kRecordCount) {
     pools.reserve(kMapCapacity);
-    instanceToPool.reserve(kMapCapacity);
 }
 
 ObjectPoolManager::~ObjectPoolManager() = default;
@@ -92,35 +91,11 @@ ObjectPool* ObjectPoolManager::FindPool(const engine::GameObject* templateObject
     return it == templateToPool.end() ? nullptr : it->second;
 }
 
-namespace {
-template <class List>
-auto LowerBound(List& list, engine::ObjectId id) {
-    return std::lower_bound(list.begin(), list.end(), id, [](const auto& entry, engine::ObjectId key) {
-        return entry.first < key;
-    });
-}
-}  // namespace
+ObjectPool* ObjectPoolManager::HandedOutPool(engine::ObjectId id) const { return instanceToPool.Find(id); }
 
-ObjectPool* ObjectPoolManager::HandedOutPool(engine::ObjectId id) const {
-    const auto it = LowerBound(instanceToPool, id);
-    return it != instanceToPool.end() && it->first == id ? it->second : nullptr;
-}
+ObjectPool* ObjectPoolManager::TakeHandedOut(engine::ObjectId id) { return instanceToPool.Take(id); }
 
-ObjectPool* ObjectPoolManager::TakeHandedOut(engine::ObjectId id) {
-    const auto it = LowerBound(instanceToPool, id);
-    if (it == instanceToPool.end() || it->first != id) return nullptr;
-    ObjectPool* pool = it->second;
-    instanceToPool.erase(it);
-    return pool;
-}
-
-void ObjectPoolManager::AddHandedOut(engine::ObjectId id, ObjectPool* pool) {
-    const auto it = LowerBound(instanceToPool, id);
-    if (it != instanceToPool.end() && it->first == id)
-        it->second = pool;
-    else
-        instanceToPool.emplace(it, id, pool);
-}
+void ObjectPoolManager::AddHandedOut(engine::ObjectId id, ObjectPool* pool) { instanceToPool.Set(id, pool); }
 
 ObjectPool* ObjectPoolManager::CreatePool(engine::GameObject* templateObject) {
     if (!templateObject) {
@@ -312,14 +287,25 @@ void ObjectPoolManager::AddPool(ObjectPool* pool, engine::GameObject* templateOb
     manager->templateToPool[templateObject->GetInstanceId()] = pool;
 }
 
+void ObjectPoolManager::KeepThroughLevelEnd(engine::GameObject* templateObject) {
+    ObjectPoolManager* manager = ObjectPoolManager::instance();
+    if (!manager || !templateObject) return;
+    ObjectPool* pool = manager->FindPool(templateObject);
+    if (!pool) {
+        pool = manager->CreatePool(templateObject);
+        if (!pool) return;
+        manager->templateToPool[templateObject->GetInstanceId()] = pool;
+    }
+    pool->reclaimOnPoolDisable = false;
+}
 
 void ObjectPoolManager::EndOfLevelAutoPool() {
     ObjectPoolManager* manager = ObjectPoolManager::instance();
     if (!manager) return;
     if (engine::Application::IsPlaying()) {
         std::vector<engine::Ref<engine::GameObject>> handedOut;
-        handedOut.reserve(manager->instanceToPool.size());
-        for (const auto& [id, pool] : manager->instanceToPool)
+        handedOut.reserve(manager->instanceToPool.Size());
+        for (const auto& [id, pool] : manager->instanceToPool.Sorted())
             handedOut.emplace_back(static_cast<engine::GameObject*>(engine::detail::Lookup(id)));
         for (const engine::Ref<engine::GameObject>& ref : handedOut) {
             engine::GameObject* object = ref.Get();
@@ -336,6 +322,22 @@ void ObjectPoolManager::EndOfLevelAutoPool() {
     }
     for (ObjectPool* pool : manager->pools)
         if (pool->autoCleanUp) pool->CleanUpOnEndLevel();
+    manager->DropOrphanedPools();
+}
+
+void ObjectPoolManager::DropOrphanedPools() {
+    // A pool of a scene object (a token or label a screen copies) outlives its template: no hand-out
+    // can reach it again, so its idle copies would pile up with every load of that scene.
+    std::unordered_set<const ObjectPool*> inUse;
+    for (const auto& [id, pool] : instanceToPool.Sorted()) inUse.insert(pool);
+    std::erase_if(ownedPools, [&](const std::unique_ptr<ObjectPool>& owned) {
+        ObjectPool* pool = owned.get();
+        if (pool->Template() || inUse.contains(pool)) return false;
+        pool->CleanUpOnEndLevel();
+        std::erase_if(templateToPool, [pool](const auto& entry) { return entry.second == pool; });
+        std::erase(pools, pool);
+        return true;
+    });
 }
 
 }  // namespace zorvik

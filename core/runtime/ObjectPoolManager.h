@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/runtime/HandedOutTable.h"
 #include "core/runtime/ObjectPool.h"
 #include "core/runtime/Pool.h"
 #include "engine/scene/Behaviour.h"
@@ -62,6 +63,9 @@ public:
     // Takes back every instance still handed out; called before a scene change.
     static void EndOfLevelAutoPool();
     static void AddPool(ObjectPool* pool, engine::GameObject* templateObject);
+    // Instances of the template stay with whoever holds them through the end-of-level reclaim: for
+    // pooled parts of screens that outlive a scene.
+    static void KeepThroughLevelEnd(engine::GameObject* templateObject);
 
     void Awake() override;
     void OnApplicationQuit() override;
@@ -89,12 +93,15 @@ private:
     // Forgets the hand-out and gives its pool; none when it is not handed out.
     ObjectPool* TakeHandedOut(engine::ObjectId id);
     void AddHandedOut(engine::ObjectId id, ObjectPool* pool);
+    // Frees the pools whose template is gone and none of whose copies is handed out.
+    void DropOrphanedPools();
 
     engine::Ref<engine::Transform> pooledInstances;
     std::unordered_map<engine::ObjectId, ObjectPool*> templateToPool;
-    // Handed-out instances, sorted by instance id so the end-of-level reclaim runs in the same order
-    // every run. A flat list: hand-outs and returns then allocate nothing once it has grown.
-    std::vector<std::pair<engine::ObjectId, ObjectPool*>> instanceToPool;
+    // Handed-out instances; the end-of-level reclaim takes them by instance id, so it runs in the same
+    // order every run.
+    static constexpr size_t kHandedOutCapacity = 100;
+    HandedOutTable instanceToPool{kHandedOutCapacity};
     std::vector<ObjectPool*> pools;
     Pool<std::unique_ptr<ObjectPool>> poolPool;
     std::vector<std::unique_ptr<ObjectPool>> ownedPools;

@@ -363,6 +363,7 @@ void LoadSaveManager::SaveToDisk() {
         return;
     }
     RememberGoodFile(path, text);
+    engine::Log::Info("Game saved to " + path + " (" + std::to_string(text.size()) + " bytes)");
 
     const std::string name = GetFileName();
     int index = IndexOf(s.saveFileUsers, s.activeUserID);

@@ -25,11 +25,28 @@ void OnInterceptedStat::Awake() {
         engine::Log::Warning("OnInterceptedStat found no Projectile on its own object and counts nothing", this);
         return;
     }
-    projectile->onIntercepted.Add(this, &OnInterceptedStat::OnIntercepted);
+    Subscribe();
 }
 
+void OnInterceptedStat::Update() { Subscribe(); }
+
+// Once per flight: between a return to the pool and the next launch there is nothing to hear.
+void OnInterceptedStat::Subscribe() {
+    Projectile* watched = projectile.Get();
+    if (subscribed || !watched || watched->IsDestroyed()) return;
+    watched->onIntercepted.Add(this, &OnInterceptedStat::OnIntercepted);
+    watched->onDestroy.Add(this, &OnInterceptedStat::OnProjectileDestroyed);
+    subscribed = true;
+}
+
+// The projectile empties both lists right after this.
+void OnInterceptedStat::OnProjectileDestroyed(Projectile& /*destroyed*/) { subscribed = false; }
+
 void OnInterceptedStat::OnDestroy() {
-    if (projectile) projectile->onIntercepted.Remove(this, &OnInterceptedStat::OnIntercepted);
+    Projectile* watched = projectile.Get();
+    if (!watched || !subscribed) return;
+    watched->onIntercepted.Remove(this, &OnInterceptedStat::OnIntercepted);
+    watched->onDestroy.Remove(this, &OnInterceptedStat::OnProjectileDestroyed);
 }
 
 }  // namespace zorvik

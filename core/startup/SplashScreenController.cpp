@@ -55,10 +55,7 @@ float SplashScreenController::PlayClip(const engine::AnimationClip* clip) {
 }
 
 engine::Task SplashScreenController::WaitGameSeconds(float seconds) {
-    while (seconds > 0.0f) {
-        seconds -= engine::Time::DeltaTime();
-        co_await engine::NextFrame{};
-    }
+    if (seconds > 0.0f) co_await engine::WaitSeconds{seconds};
 }
 
 engine::Task SplashScreenController::SplashSequence() {

@@ -29,15 +29,18 @@ int MinMaxValue::Clamp(int value) const {
     return value;
 }
 
-float MinMaxValue::RandomRange() {
-    LastRandomValue = engine::Random::Range(min, max);
+float MinMaxValue::RandomRange() { return RandomRange(engine::Random::Shared()); }
+int MinMaxValue::RandomRangeInt() { return RandomRangeInt(engine::Random::Shared()); }
+
+float MinMaxValue::RandomRange(engine::RandomGenerator& generator) {
+    LastRandomValue = generator.Range(min, max);
     return LastRandomValue;
 }
 
-int MinMaxValue::RandomRangeInt() {
+int MinMaxValue::RandomRangeInt(engine::RandomGenerator& generator) {
     const int low = MinInt();
     const int span = MaxInt() - low + 1;
-    const int draw = engine::Random::Range(0, 2147483647);
+    const int draw = generator.Range(0, 2147483647);
     const int result = span > 0 ? low + draw % span : low;
     LastRandomValue = static_cast<float>(result);
     return result;

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class RandomGenerator;
+}
+
 namespace zorvik {
 
 // A tuned range: random picks, interpolation and clamping between a minimum and a maximum.
@@ -22,9 +26,12 @@ public:
     float Clamp(float value) const;
     int Clamp(int value) const;
 
-    // Both ends included; the result is kept in LastRandomValue.
+    // Both ends included; the result is kept in LastRandomValue. Drawn from the shared generator
+    // unless another is given.
     float RandomRange();
     int RandomRangeInt();
+    float RandomRange(engine::RandomGenerator& generator);
+    int RandomRangeInt(engine::RandomGenerator& generator);
 
     float GetT(float value) const;
     float Lerp(float t) const;

@@ -27,6 +27,10 @@ struct AnimatorStateTransition;
 //
 // Play and the cross-fades are requests: the next update carries them out. A state plays its clip's
 // length per cycle; a state without a clip counts as one second long.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
 class Animator : public Behaviour {
 public:
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -56,7 +60,9 @@ public:
     void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1, float fixedTimeOffset = 0.0f);
     void CrossFadeInFixedTime(uint32_t stateHash, float seconds, int layer = -1, float fixedTimeOffset = 0.0f);
 
-    // Advances now by dt seconds (times speed).
+    // Advances now by dt seconds (times speed). It hides the component's per-frame Update on
+    // purpose: the engine advances animators itself (UpdateAll), and a call without a step would do
+    // nothing.
     void Update(float dt);
 
     void SetFloat(std::string_view name, float value) { SetFloat(AnimatorHash(name), value); }
@@ -192,5 +198,8 @@ private:
     std::vector<Parameter> parameters;
     std::vector<BoundClip> bindings;
 };
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 }  // namespace engine

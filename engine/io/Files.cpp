@@ -1,14 +1,13 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Statics.h"
@@ -111,18 +110,32 @@ bool Files::ReadAllText(const std::string& path, std::string& text) {
         if (fs::exists(path, ec)) LogFailure("Reading", path, "not a file");
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read whole into a text sized from the file, with no stream buffers between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         LogFailure("Reading", path, "cannot open");
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
+    std::string read;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) read.resize(static_cast<size_t>(info.st_size));
+    size_t used = 0;
+    bool failed = false;
+    while (true) {
+        if (used == read.size()) read.resize(std::max<size_t>(read.size() * 2, 4096));
+        const ssize_t n = ::read(fd, read.data() + used, read.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        used += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (failed) {
         LogFailure("Reading", path, "read error");
         return false;
     }
-    text = std::move(buffer).str();
+    read.resize(used);
+    text = std::move(read);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/JsonDocument.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/JsonValue.h"
 #include "engine/io/JsonWriter.h"
@@ -26,26 +27,27 @@ public:
 
     // False for unreadable text, for null ("no record"), and for a value of the wrong shape anywhere
     // inside; the value is then left as it was. Fields missing from the text keep their values.
+    // The text is read in place, with no tree built.
     template <class T>
     static bool Read(std::string_view text, T& value) {
-        JsonValue tree;
-        return JsonValue::Parse(text, tree) && Read(tree, value);
+        JsonDocument document;
+        return document.Parse(text) && ReadNode(document.Root(), value, nullptr);
     }
 
     template <class T>
     static bool Read(const JsonValue& tree, T& value) {
-        return ReadTree(tree, value, nullptr);
+        return Read(tree.ToJson(), value);
     }
 
     // As Read, and on failure `error` says why: the parse error, or the path of the value that does
     // not fit its field ("statsData.savedStats[2].Value: a number beyond the float range").
     template <class T>
     static bool Read(std::string_view text, T& value, std::string& error) {
-        JsonValue tree;
+        JsonDocument document;
         error.clear();
-        if (!JsonValue::Parse(text, tree, &error)) return false;
-        if (!ReadTree(tree, value, &error)) {
-            if (error.empty()) error = tree.IsNull() ? "no record (null)" : "a value of the wrong kind";
+        if (!document.Parse(text, &error)) return false;
+        if (!ReadNode(document.Root(), value, &error)) {
+            if (error.empty()) error = document.Root().IsNull() ? "no record (null)" : "a value of the wrong kind";
             if (error[0] == ':') error = "the whole value" + error;
             return false;
         }
@@ -57,11 +59,11 @@ public:
 
 private:
     template <class T>
-    static bool ReadTree(const JsonValue& tree, T& value, std::string* where) {
-        if (tree.IsNull()) return false;
+    static bool ReadNode(JsonNode root, T& value, std::string* where) {
+        if (root.IsNull()) return false;
         bool failed = false;
         T copy = value;
-        JsonReader reader(tree, failed, where);
+        JsonReader reader(root, failed, where);
         reader.Read(copy);
         if (failed) return false;
         value = std::move(copy);

@@ -1,15 +1,17 @@
 #include "engine/io/JsonValue.h"
 
-#include <simdjson.h>
-
 #include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <vector>
 
+#include "engine/io/JsonDocument.h"
+#include "engine/io/JsonNode.h"
 #include "engine/io/JsonWriter.h"
+#include "engine/io/Log.h"
 
 namespace engine {
 
@@ -24,6 +26,20 @@ const std::string& EmptyText() {
     return empty;
 }
 
+// Where a value sits while the tree is built: its container's frame and its key (or, with no key,
+// its index). The path text is made only when a duplicate key needs it.
+struct Frame {
+    const Frame* parent;
+    std::string_view key;
+    size_t index;
+
+    std::string Path() const {
+        if (!parent && key.empty() && index == 0) return "$";
+        const std::string outer = parent ? parent->Path() : std::string("$");
+        return key.empty() ? outer + "[" + std::to_string(index) + "]" : outer + "." + std::string(key);
+    }
+};
+
 std::string DoubleText(double value) {
     if (!std::isfinite(value)) return "0";
     char buffer[32];
@@ -31,85 +47,69 @@ std::string DoubleText(double value) {
     return std::string(buffer, result.ptr);
 }
 
-// Nesting deeper than this is treated as unreadable, so hostile text cannot exhaust the stack of the
-// recursive readers and destructors.
-constexpr size_t kMaxDepth = 512;
-// A parser keeps buffers sized for the largest text it has read; texts above this size get a
-// parser of their own, so one large reply does not stay in memory.
-constexpr size_t kKeptParserBytes = 1u << 20;
-
-std::string ParseErrorText(simdjson::error_code code) {
-    switch (code) {
-        case simdjson::UTF8_ERROR: return "the text is not valid UTF-8";
-        case simdjson::NUMBER_ERROR: return "a number is malformed or out of range";
-        case simdjson::DEPTH_ERROR: return "the text nests deeper than " + std::to_string(kMaxDepth) + " levels";
-        case simdjson::STRING_ERROR:
-        case simdjson::UNESCAPED_CHARS: return "a string is malformed";
-        case simdjson::EMPTY: return "the text is empty";
-        default: return simdjson::error_message(code);
-    }
-}
 }  // namespace
 
-// Builds a JsonValue tree from a document simdjson has checked whole (structure, UTF-8, escapes,
-// number ranges). Numbers with a fraction keep their own text, so that floats read back exactly:
-// the validated text is walked alongside, and its number tokens come in the same order as the
-// tree's numbers. Integers are written from their value.
+// Builds a JsonValue tree from a parsed document. Numbers with a fraction or an exponent keep their
+// own text, so that floats read back exactly and a dictionary value prints as written; the texts are
+// taken from the parsed text walked alongside, since its number tokens come in the order the tree is
+// built in. Integers are written from their value. A key given twice in one object keeps its last
+// value, and the member's path is noted.
 class JsonTreeBuilder {
 public:
-    explicit JsonTreeBuilder(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    JsonTreeBuilder(std::string_view text, std::vector<std::string>* duplicates)
+        : p_(text.data()), end_(text.data() + text.size()), duplicates_(duplicates) {}
 
-    void Build(simdjson::dom::element element, JsonValue& out) {
-        switch (element.type()) {
-            case simdjson::dom::element_type::OBJECT: {
-                const simdjson::dom::object object = element.get_object().value_unsafe();
+    void Build(JsonNode node, JsonValue& out, const Frame* frame) {
+        switch (node.Kind()) {
+            case JsonKind::Object: {
                 out.kind_ = JsonKind::Object;
-                out.keys_.reserve(object.size());
-                out.items_.resize(object.size());
+                const size_t n = node.Size();
+                out.keys_.reserve(n);
+                out.items_.resize(n);
                 size_t i = 0;
-                for (const simdjson::dom::key_value_pair member : object) {
-                    out.keys_.emplace_back(member.key);
-                    Build(member.value, out.items_[i++]);
+                for (JsonNode member = node.First(); member.Exists(); member = member.Following()) {
+                    out.keys_.emplace_back(member.Key());
+                    const Frame inner{frame, member.Key(), 0};
+                    Build(member, out.items_[i++], &inner);
+                }
+                if (n > 1) KeepLastOfEachKey(out, frame);
+                return;
+            }
+            case JsonKind::Array: {
+                out.kind_ = JsonKind::Array;
+                out.items_.resize(node.Size());
+                size_t i = 0;
+                for (JsonNode item = node.First(); item.Exists(); item = item.Following(), ++i) {
+                    const Frame inner{frame, {}, i};
+                    Build(item, out.items_[i], &inner);
                 }
                 return;
             }
-            case simdjson::dom::element_type::ARRAY: {
-                const simdjson::dom::array array = element.get_array().value_unsafe();
-                out.kind_ = JsonKind::Array;
-                out.items_.resize(array.size());
-                size_t i = 0;
-                for (const simdjson::dom::element item : array) Build(item, out.items_[i++]);
-                return;
-            }
-            case simdjson::dom::element_type::STRING:
+            case JsonKind::String:
                 out.kind_ = JsonKind::String;
-                out.text_ = element.get_string().value_unsafe();
+                out.text_ = node.AsString();
                 return;
-            case simdjson::dom::element_type::INT64:
+            case JsonKind::Number:
                 out.kind_ = JsonKind::Number;
-                out.isInteger_ = true;
-                out.integer_ = element.get_int64().value_unsafe();
-                out.number_ = static_cast<double>(out.integer_);
-                out.text_ = IntegerText(out.integer_);
+                if (node.IsInteger()) {
+                    out.isInteger_ = true;
+                    out.integer_ = node.AsInt64();
+                    out.number_ = static_cast<double>(out.integer_);
+                    out.text_ = IntegerText(out.integer_);
+                } else if (node.IsLargeInteger()) {
+                    // Above the int64 range: a double, as for any other number that is not an int64.
+                    out.number_ = node.AsDouble();
+                    out.text_ = IntegerText(node.AsUint64());
+                } else {
+                    out.number_ = node.AsDouble();
+                    out.text_ = NextFractionText();
+                }
                 return;
-            case simdjson::dom::element_type::UINT64: {
-                // Above the int64 range: a double, as for any other number that is not an int64.
-                const uint64_t value = element.get_uint64().value_unsafe();
-                out.kind_ = JsonKind::Number;
-                out.number_ = static_cast<double>(value);
-                out.text_ = IntegerText(value);
-                return;
-            }
-            case simdjson::dom::element_type::DOUBLE:
-                out.kind_ = JsonKind::Number;
-                out.number_ = element.get_double().value_unsafe();
-                out.text_ = NextFractionText();
-                return;
-            case simdjson::dom::element_type::BOOL:
+            case JsonKind::Bool:
                 out.kind_ = JsonKind::Bool;
-                out.boolean_ = element.get_bool().value_unsafe();
+                out.boolean_ = node.AsBool();
                 return;
-            case simdjson::dom::element_type::NULL_VALUE: out = JsonValue(); return;
+            case JsonKind::Null: out = JsonValue(); return;
         }
     }
 
@@ -121,7 +121,37 @@ private:
         return std::string(buffer, result.ptr);
     }
 
-    // The text of the next number token with a fraction or an exponent: simdjson reads exactly
+    void KeepLastOfEachKey(JsonValue& object, const Frame* frame) {
+        std::vector<std::string>& keys = object.keys_;
+        const size_t n = keys.size();
+        bool twice = false;
+        if (n <= 16) {
+            for (size_t i = 1; i < n && !twice; ++i)
+                for (size_t j = 0; j < i && !twice; ++j) twice = keys[i] == keys[j];
+        } else {
+            std::vector<std::string_view> sorted(keys.begin(), keys.end());
+            std::sort(sorted.begin(), sorted.end());
+            twice = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+        }
+        if (!twice) return;
+        std::vector<std::string> keptKeys;
+        std::vector<JsonValue> keptItems;
+        for (size_t i = 0; i < n; ++i) {
+            bool later = false;
+            for (size_t j = i + 1; j < n && !later; ++j) later = keys[j] == keys[i];
+            if (later) {
+                const Frame member{frame, keys[i], 0};
+                if (duplicates_) duplicates_->push_back(member.Path());
+                continue;
+            }
+            keptKeys.push_back(std::move(keys[i]));
+            keptItems.push_back(std::move(object.items_[i]));
+        }
+        object.keys_ = std::move(keptKeys);
+        object.items_ = std::move(keptItems);
+    }
+
+    // The text of the next number token with a fraction or an exponent: the parser reads exactly
     // those as doubles, and in document order, which is the order the tree is built in. The scan
     // only goes as far as the doubles do, so a text with none costs nothing here.
     std::string_view NextFractionText() {
@@ -168,6 +198,7 @@ private:
 
     const char* p_;
     const char* end_;
+    std::vector<std::string>* duplicates_;
 };
 
 JsonValue JsonValue::Bool(bool value) {
@@ -217,26 +248,20 @@ JsonValue JsonValue::Object() {
 bool JsonValue::Parse(std::string_view text, JsonValue& out) { return Parse(text, out, nullptr); }
 
 bool JsonValue::Parse(std::string_view text, JsonValue& out, std::string* error) {
+    std::vector<std::string> duplicates;
+    if (!Parse(text, out, error, &duplicates)) return false;
+    for (const std::string& path : duplicates)
+        Log::Warning("JSON: the key at " + path + " is given more than once; the last value counts");
+    return true;
+}
+
+bool JsonValue::Parse(std::string_view text, JsonValue& out, std::string* error, std::vector<std::string>* duplicateKeys) {
     out = JsonValue();
-    thread_local simdjson::dom::parser kept;
-    std::unique_ptr<simdjson::dom::parser> large;
-    simdjson::dom::parser* parser = &kept;
-    if (text.size() > kKeptParserBytes) {
-        large = std::make_unique<simdjson::dom::parser>();
-        parser = large.get();
-    }
-    if (parser->max_depth() != kMaxDepth && parser->allocate(std::max<size_t>(parser->capacity(), 64), kMaxDepth) != simdjson::SUCCESS) {
-        if (error) *error = "out of memory";
-        return false;
-    }
-    simdjson::dom::element root;
-    const simdjson::error_code code = parser->parse(text.data(), text.size()).get(root);
-    if (code != simdjson::SUCCESS) {
-        if (error) *error = ParseErrorText(code);
-        return false;
-    }
-    JsonTreeBuilder builder(text);
-    builder.Build(root, out);
+    JsonDocument document;
+    if (!document.Parse(text, error)) return false;
+    JsonTreeBuilder builder(document.Text(), duplicateKeys);
+    const Frame root{nullptr, {}, 0};
+    builder.Build(document.Root(), out, &root);
     return true;
 }
 
@@ -309,6 +334,18 @@ void JsonValue::Set(std::string key, JsonValue value) {
     }
     keys_.push_back(std::move(key));
     items_.push_back(std::move(value));
+}
+
+JsonValue JsonValue::Take(std::string_view key) {
+    if (kind_ != JsonKind::Object) return {};
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] != key) continue;
+        JsonValue taken = std::move(items_[i]);
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+        keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+        return taken;
+    }
+    return {};
 }
 
 namespace {

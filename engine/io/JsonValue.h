@@ -23,9 +23,13 @@ public:
     static JsonValue Object();
 
     // False (and a null value) for text that is not one complete JSON value: bad structure, invalid
-    // UTF-8, a bad escape or a number beyond the double range. Logs nothing; `error` gets the reason.
+    // UTF-8, a bad escape or a number beyond the double range; `error` gets the reason. A byte-order
+    // mark before the text is skipped; an integer past 64 bits reads as a number that no integer
+    // field takes. A key given twice in one object keeps its last value: its path ("$.a.b") goes to
+    // `duplicateKeys`, or without one is logged as a warning.
     static bool Parse(std::string_view text, JsonValue& out);
     static bool Parse(std::string_view text, JsonValue& out, std::string* error);
+    static bool Parse(std::string_view text, JsonValue& out, std::string* error, std::vector<std::string>* duplicateKeys);
 
     JsonKind Kind() const { return kind_; }
     bool IsNull() const { return kind_ == JsonKind::Null; }
@@ -56,6 +60,8 @@ public:
 
     void Add(JsonValue value);                      // turns a null into an array
     void Set(std::string key, JsonValue value);     // turns a null into an object; replaces a member
+    // Removes a member and hands it over whole (null when missing), without copying it.
+    JsonValue Take(std::string_view key);
 
     // Compact JSON text.
     std::string ToJson() const;

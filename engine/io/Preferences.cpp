@@ -1,5 +1,6 @@
 #include "engine/io/Preferences.h"
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Statics.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/JsonValue.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 
@@ -44,15 +46,40 @@ State& S() {
 const Statics::Registration reset{"Preferences", [] { Preferences::Reset(); }};
 const FrameHooks::Registration quit{FramePhase::Quit, "Preferences", [] { Preferences::Save(); }};
 
-// A file that cannot be read is kept for inspection under another name, never written over.
-void MoveAside(const std::string& path) {
+// A file that cannot be read whole is kept for inspection under another name, never written over;
+// `fault` says what is wrong and what the game starts with instead.
+void MoveAside(const std::string& path, const std::string& fault) {
     const std::string aside = path + ".corrupt";
-    if (Files::Move(path, aside)) {
-        Log::Error("Preferences file '" + path + "' is unreadable; starting with no preferences, the file was moved to '" +
-                   aside + "'");
-    } else {
-        Log::Error("Preferences file '" + path + "' is unreadable and could not be moved aside; starting with no preferences");
+    if (Files::Move(path, aside)) Log::Error("Preferences file '" + path + "' " + fault + "; the file was moved to '" + aside + "'");
+    else Log::Error("Preferences file '" + path + "' " + fault + "; the file could not be moved aside");
+}
+
+// The values of a JSON object that fit their kind: a value of the wrong type or beyond its type's
+// range is left out and named in `left`, so one bad value does not cost the rest.
+PreferencesFile Salvage(const JsonValue& file, std::string& left) {
+    PreferencesFile values;
+    const auto leave = [&left](const std::string& name) { left += (left.empty() ? "" : ", ") + name; };
+    for (size_t i = 0; i < file.Size(); ++i) {
+        const std::string& kind = file.KeyAt(i);
+        const JsonValue& members = file.At(i);
+        if ((kind != "ints" && kind != "floats" && kind != "strings") || !members.IsObject()) {
+            leave(kind);
+            continue;
+        }
+        for (size_t m = 0; m < members.Size(); ++m) {
+            const std::string& key = members.KeyAt(m);
+            const JsonValue& value = members.At(m);
+            if (kind == "ints" && value.IsInteger() && value.AsInt64() >= INT32_MIN && value.AsInt64() <= INT32_MAX)
+                values.ints[key] = static_cast<int32_t>(value.AsInt64());
+            else if (kind == "floats" && value.IsNumber() && std::isfinite(value.AsFloat()))
+                values.floats[key] = value.AsFloat();
+            else if (kind == "strings" && value.IsString())
+                values.strings[key] = value.AsString();
+            else
+                leave(kind + "." + key);
+        }
     }
+    return values;
 }
 
 PreferencesFile& Values() {
@@ -66,10 +93,18 @@ PreferencesFile& Values() {
     std::string text;
     if (!Files::ReadAllText(path, text)) return s.values;
     PreferencesFile read;
-    if (Json::Read(text, read))
+    if (Json::Read(text, read)) {
         s.values = std::move(read);
-    else
-        MoveAside(path);
+        return s.values;
+    }
+    JsonValue file;
+    if (!JsonValue::Parse(text, file) || !file.IsObject()) {
+        MoveAside(path, "is unreadable; starting with no preferences");
+        return s.values;
+    }
+    std::string left;
+    s.values = Salvage(file, left);
+    if (!left.empty()) MoveAside(path, "holds values that do not fit (" + left + "); they were left out and the rest kept");
     return s.values;
 }
 

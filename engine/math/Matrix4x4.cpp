@@ -127,12 +127,6 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
     return {r.x / w, r.y / w, r.z / w};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& p) const {
-    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
-            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
-            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
-}
-
 Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
     return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
@@ -145,7 +139,48 @@ Matrix4x4 Matrix4x4::Transpose() const {
     return r;
 }
 
+namespace {
+// A pose (bottom row 0 0 0 1) with moderate entries and a determinant well away from zero inverts as
+// its 3x3 part and translation, in double like the general case; elimination would neither find a
+// tiny pivot in it nor round differently once the result is back in floats.
+bool InvertPose(const float (&m)[4][4], Matrix4x4& r) {
+    if (m[3][0] != 0.0f || m[3][1] != 0.0f || m[3][2] != 0.0f || m[3][3] != 1.0f) return false;
+    double a[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            a[i][j] = m[i][j];
+            if (std::fabs(a[i][j]) > 100.0) return false;
+        }
+    const double c00 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+    const double c01 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+    const double c02 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+    const double det = a[0][0] * c00 + a[0][1] * c01 + a[0][2] * c02;
+    if (!(std::fabs(det) >= 1e-6)) return false;
+    const double s = 1.0 / det;
+    double inv[3][3];
+    inv[0][0] = c00 * s;
+    inv[1][0] = c01 * s;
+    inv[2][0] = c02 * s;
+    inv[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * s;
+    inv[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * s;
+    inv[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * s;
+    inv[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * s;
+    inv[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * s;
+    inv[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * s;
+    const double t[3] = {m[0][3], m[1][3], m[2][3]};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) r.m[i][j] = static_cast<float>(inv[i][j]);
+        r.m[i][3] = static_cast<float>(-(inv[i][0] * t[0] + inv[i][1] * t[1] + inv[i][2] * t[2]));
+    }
+    r.m[3][0] = r.m[3][1] = r.m[3][2] = 0.0f;
+    r.m[3][3] = 1.0f;
+    return true;
+}
+}  // namespace
+
 Matrix4x4 Matrix4x4::Inverse() const {
+    Matrix4x4 pose;
+    if (InvertPose(m, pose)) return pose;
     // Gauss-Jordan elimination with partial pivoting; a singular matrix gives the zero matrix.
     double a[4][8];
     for (int i = 0; i < 4; ++i) {

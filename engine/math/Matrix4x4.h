@@ -28,7 +28,11 @@ struct Matrix4x4 {
     // Full projective transform of a point (divides by w).
     Vector3 MultiplyPoint(const Vector3& p) const;
     // Affine transform of a point (ignores the bottom row).
-    Vector3 MultiplyPoint3x4(const Vector3& p) const;
+    Vector3 MultiplyPoint3x4(const Vector3& p) const {
+        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+                m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+    }
     Vector3 MultiplyVector(const Vector3& v) const;
     Vector4 GetColumn(int i) const { return {m[0][i], m[1][i], m[2][i], m[3][i]}; }
     Vector4 GetRow(int i) const { return {m[i][0], m[i][1], m[i][2], m[i][3]}; }

@@ -12,6 +12,11 @@ public:
     static constexpr int DefaultSeed = 0;
 
     static RandomGenerator& Shared();
+    // A second generator for what only shows or sounds (blinks, particle counts, sound picks). How
+    // often those draw depends on the frame rate; drawing them here keeps the game's own draws, and
+    // so its outcome, the same at any frame rate. Reset like the shared one, from its own seed.
+    static RandomGenerator& Cosmetic();
+    static constexpr int CosmeticSeed = 1;
 
     static void InitState(int seed) { Shared().InitState(seed); }
     static RandomState GetState() { return Shared().GetState(); }

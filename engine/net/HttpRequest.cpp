@@ -1,10 +1,9 @@
 #include "engine/net/HttpRequest.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -13,7 +12,9 @@
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Format.h"
 #include "engine/io/Log.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ struct HttpRequest::Job {
     std::string path;
     HttpOptions options;
     int64_t startFrame = 0;
+    double startTime = 0.0;  // the engine's real time
+    std::chrono::steady_clock::time_point startWall;
 
     // Written by the worker before `finished` is set, read by the main thread after.
     int status = 0;
@@ -33,11 +36,14 @@ struct HttpRequest::Job {
     std::atomic<size_t> bytes{0};
     std::atomic<bool> finished{false};
     std::atomic<bool> cancelled{false};
-    std::unique_ptr<httplib::Client> client;
+    std::unique_ptr<detail::HttpTransportClient> client;
     std::thread worker;
 
     // Main thread only.
     bool delivered = false;
+    // Given up on by its time-out: the worker may still write the fields above, which are not read.
+    bool timedOut = false;
+    std::string timeoutError;
 };
 
 namespace {
@@ -51,7 +57,7 @@ struct Registry {
     void StopAll() {
         for (const std::shared_ptr<Job>& job : jobs) {
             job->cancelled = true;
-            if (job->client) job->client->stop();
+            if (job->client) job->client->Stop();
         }
         for (const std::shared_ptr<Job>& job : jobs) {
             if (job->worker.joinable()) job->worker.join();
@@ -65,11 +71,30 @@ Registry& R() {
     return registry;
 }
 
+// The least machine time a request is given before its time-out on the engine's clock counts.
+constexpr double kLeastWallSeconds = 1.0;
+
+bool PastTimeOut(const Job& job) {
+    const double timeout = job.options.timeoutSeconds;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - job.startWall).count();
+    return Time::RealTime() - job.startTime >= timeout && wall >= std::min(timeout, kLeastWallSeconds);
+}
+
 void Collect() {
     const int64_t frame = Time::FrameCount();
     std::vector<std::shared_ptr<Job>>& jobs = R().jobs;
     std::erase_if(jobs, [frame](const std::shared_ptr<Job>& job) {
-        if (!job->finished.load(std::memory_order_acquire)) return false;
+        if (!job->finished.load(std::memory_order_acquire)) {
+            if (!job->cancelled && !job->delivered && PastTimeOut(*job)) {
+                job->cancelled = true;
+                if (job->client) job->client->Stop();
+                job->timedOut = true;
+                job->timeoutError = "Request to " + job->origin + " timed out after " +
+                                    Format::Text(job->options.timeoutSeconds) + " s";
+                job->delivered = true;
+            }
+            return false;
+        }
         if (job->cancelled) {
             if (job->worker.joinable()) job->worker.join();
             return true;
@@ -103,17 +128,6 @@ bool SplitUrl(const std::string& url, std::string& origin, std::string& path) {
     return true;
 }
 
-std::string TransportError(httplib::Error error, const std::string& origin) {
-    switch (error) {
-        case httplib::Error::Connection: return "Could not connect to " + origin;
-        case httplib::Error::ConnectionTimeout: return "Connecting to " + origin + " timed out";
-        case httplib::Error::Read: return "Reading from " + origin + " failed or timed out";
-        case httplib::Error::Write: return "Sending to " + origin + " failed";
-        case httplib::Error::Canceled: return "Request cancelled";
-        default: return "HTTP request to " + origin + " failed: " + httplib::to_string(error);
-    }
-}
-
 // The error text of an answer's status: none for 100 to 399, the status for 400 to 599, and any other
 // number is no HTTP answer at all.
 std::string StatusError(int status, const std::string& reason) {
@@ -124,25 +138,13 @@ std::string StatusError(int status, const std::string& reason) {
 
 void Run(Job& job) {
     try {
-        httplib::Client& client = *job.client;
-        const double timeout = std::max(0.001, job.options.timeoutSeconds);
-        const auto seconds = static_cast<time_t>(std::floor(timeout));
-        const auto micros = static_cast<time_t>((timeout - static_cast<double>(seconds)) * 1e6);
-        client.set_connection_timeout(seconds, micros);
-        client.set_read_timeout(seconds, micros);
-        client.set_write_timeout(seconds, micros);
-        client.set_follow_location(true);
-        httplib::Headers headers;
-        for (const auto& [name, value] : job.options.headers) headers.emplace(name, value);
-
         const size_t limit = job.options.maxBytes;
         bool tooLarge = false;
         std::string body;
-        httplib::Result result = client.Get(
-            job.path, headers,
-            [&](const httplib::Response& response) {
+        const detail::HttpTransportReply result = job.client->Get(
+            job.path, job.options.headers, job.options.timeoutSeconds,
+            [&](const std::string& length) {
                 if (job.cancelled) return false;
-                const std::string length = response.get_header_value("Content-Length");
                 if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > limit) {
                     tooLarge = true;
                     return false;
@@ -160,16 +162,16 @@ void Run(Job& job) {
                 return true;
             });
 
-        if (result) job.status = result->status;
+        if (result.answered) job.status = result.status;
         if (tooLarge) {
             job.error = "Response from " + job.origin + " is larger than " + std::to_string(limit) + " bytes";
             body.clear();
         } else if (job.cancelled) {
             job.error = "Request cancelled";
-        } else if (!result) {
-            job.error = TransportError(result.error(), job.origin);
+        } else if (!result.answered) {
+            job.error = result.transportError;
         } else {
-            job.error = StatusError(result->status, result->reason);
+            job.error = StatusError(result.status, result.reason);
         }
         job.body = std::move(body);
     } catch (const std::exception& e) {
@@ -194,6 +196,8 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const Http
     job->url = url;
     job->options = options;
     job->startFrame = Time::FrameCount();
+    job->startTime = Time::RealTime();
+    job->startWall = std::chrono::steady_clock::now();
     R().jobs.push_back(job);
     std::shared_ptr<HttpRequest> request(new HttpRequest(job));
 
@@ -218,8 +222,9 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const Http
         return request;
     }
     try {
-        job->client = std::make_unique<httplib::Client>(job->origin);
-        if (!job->client->is_valid()) {
+        const detail::HttpTransportModule* transport = detail::HttpTransport();
+        if (transport) job->client = transport->makeClient(job->origin);
+        if (!job->client || !job->client->IsValid()) {
             Finish(*job, 0, {}, "HTTP client could not be set up for " + job->origin);
             return request;
         }
@@ -240,12 +245,13 @@ bool HttpRequest::IsDone() const { return job->delivered; }
 
 const std::string& HttpRequest::Error() const {
     static const std::string none;
-    return job->delivered ? job->error : none;
+    if (!job->delivered) return none;
+    return job->timedOut ? job->timeoutError : job->error;
 }
 
 const std::string& HttpRequest::Text() const {
     static const std::string none;
-    return job->delivered ? job->body : none;
+    return job->delivered && !job->timedOut ? job->body : none;
 }
 
 std::span<const uint8_t> HttpRequest::Bytes() const {
@@ -253,14 +259,14 @@ std::span<const uint8_t> HttpRequest::Bytes() const {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-int HttpRequest::StatusCode() const { return job->delivered ? job->status : 0; }
+int HttpRequest::StatusCode() const { return job->delivered && !job->timedOut ? job->status : 0; }
 size_t HttpRequest::BytesReceived() const { return job->bytes.load(std::memory_order_relaxed); }
 const std::string& HttpRequest::Url() const { return job->url; }
 
 void HttpRequest::Abandon() {
     if (job->delivered || job->cancelled) return;
     job->cancelled = true;
-    if (job->client) job->client->stop();
+    if (job->client) job->client->Stop();
 }
 
 void HttpRequest::SetFakeTransport(FakeTransport transport) { R().fake = std::move(transport); }

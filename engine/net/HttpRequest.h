@@ -15,7 +15,10 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpOptions {
     HttpHeaders headers;
-    double timeoutSeconds = 10.0;        // connect and each read, in real seconds
+    // The whole request, on the engine's real-time clock (and at least a second of the machine's,
+    // so that a fast-forwarded run leaves a live server time to answer); also the socket's time-out
+    // for connecting and each read.
+    double timeoutSeconds = 10.0;
     size_t maxBytes = 16 * 1024 * 1024;  // a larger body is cut off with an error
 };
 
@@ -28,7 +31,8 @@ struct HttpFakeReply {
 
 // One GET by address, run on a worker thread of its own. The game polls IsDone() each frame; the
 // result becomes visible at a frame's delivery point, never in the frame of the request. Dropping the
-// last handle (or Abandon) abandons the request: its result is thrown away.
+// last handle (or Abandon) abandons the request: its result is thrown away. A request still running
+// when its time-out has passed is done with a time-out error.
 class HttpRequest {
 public:
     static std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpOptions& options = {});

@@ -28,7 +28,10 @@ void CharacterController::SetHeight(float value) {
     ShapeChanged();
 }
 
-void CharacterController::SetDetectCollisions(bool detect) { detectCollisions = detect; }
+void CharacterController::SetDetectCollisions(bool detect) {
+    detectCollisions = detect;
+    PhysicsWorld::DetectionChanged();
+}
 
 void CharacterController::WorldSegment(Vector3& a, Vector3& b, float& worldRadius) const {
     worldRadius = radius;

@@ -22,6 +22,43 @@ using namespace detail::physics;
 
 // ---- character controller
 
+namespace {
+constexpr btScalar kTriggerReach = 0.005f;
+
+// The triggers a move from `from` to `to` enters, with the game time of entry along the move (which
+// covers the last DeltaTime), for the enter calls of the next step.
+void RecordTriggerEntries(const ColliderEntry& self, const btCapsuleShape& capsule, QueryFilter filter, const btVector3& from,
+                          const btVector3& to) {
+    const btVector3 travel = to - from;
+    if (travel.length2() < 1e-12f || !World()) return;
+    filter.hitTriggers = true;
+    std::vector<Hit> hits;
+    const std::vector<ColliderEntry*> none;
+    const btScalar length = travel.length();
+    const btVector3 dir = travel / length;
+    // A little past the end, so that a move ending just on a trigger's face enters it at its end.
+    const btScalar reach = length + kTriggerReach;
+    SweepCollector sweep(filter, hits, none, dir, false);
+    World()->convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), from),
+                             btTransform(btQuaternion::getIdentity(), from + dir * reach), sweep);
+    const double end = Time::GameTime();
+    const double span = Time::DeltaTime();
+    auto& entries = S().triggerEntries;
+    const auto& touching = S().pairs;
+    for (const Hit& hit : hits) {
+        if (!hit.entry->trigger) continue;
+        const auto key = PairKey(self.order, hit.entry->order);
+        // Inside since the last step, or entered by an earlier move: the first entry stands.
+        const bool inside = std::binary_search(touching.begin(), touching.end(), std::make_pair(key, PairState{}),
+                                               [](const auto& x, const auto& y) { return x.first < y.first; });
+        if (inside || std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; }))
+            continue;
+        const double along = std::min(1.0, static_cast<double>(hit.fraction) * reach / length);
+        entries.emplace_back(key, end - span * (1.0 - along));
+    }
+}
+}  // namespace
+
 CollisionFlags PhysicsWorld::MoveController(CharacterController* controller, const Vector3& displacement) {
     ColliderEntry* e = controller->entry;
     if (!e) {
@@ -91,6 +128,9 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* controller, con
         if (std::none_of(touched.begin(), touched.end(), [&](const Touched& x) { return x.entry == hit->entry; }))
             touched.push_back({hit->entry, hit->point, n, travelled});
         btVector3 rest = dir * (length - advance);
+        // Ground it can stand on ends a fall: the controller does not slide down a walkable slope
+        // or off the edge it stands on.
+        if (n.y() >= slopeCos && rest.y() < 0.0f) rest.setY(0.0f);
         btVector3 plane = n;
         if (n.y() < slopeCos && n.y() > -1e-3f) {  // too steep to climb: a wall
             plane = btVector3(n.x(), 0, n.z());
@@ -98,9 +138,13 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* controller, con
             else plane = n;
         }
         rest -= plane * rest.dot(plane);
+        // What a wall leaves of a downward move still runs into a steep surface: it slides down
+        // along it rather than pressing into it on every iteration.
+        if (const btScalar into = rest.dot(n); into < 0.0f) rest -= n * into;
         if (rest.dot(wanted) <= 0.0f) break;
         remaining = rest;
     }
+    RecordTriggerEntries(*e, *capsule, filter, start, pos);
     const Vector3 moved = FromBt(pos - start);
     t->SetPosition(t->GetPosition() + moved);
     e->object->setWorldTransform(ShapePose(*e));

@@ -397,10 +397,12 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     entry->rigidbody = body;
     entry->transform = body->GetTransform();
     CopyBodyFlags(*entry);
+    entry->joinOrder = S().nextJoinOrder++;
     body->entry = entry.get();
     S().bodies.push_back(std::move(entry));
     S().attachmentsDirty = true;
     S().bodiesDirty = true;
+    S().watchesDirty = true;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
@@ -420,6 +422,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     body->entry = nullptr;
     std::erase_if(s.bodies, [b](const auto& p) { return p.get() == b; });
     s.attachmentsDirty = true;
+    s.watchesDirty = true;
 }
 
 void PhysicsWorld::BodySettingsChanged(Rigidbody* body) {

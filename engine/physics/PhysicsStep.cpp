@@ -12,6 +12,8 @@
 #include "engine/physics/detail/PhysicsWorldState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -73,16 +75,25 @@ Vector3 VelocityOf(Collider* c, bool preStep) {
 }
 
 // Whether some component of the object would do anything with the calls.
-bool Listens(const GameObject* go, uint32_t calls) {
-    if (!go) return false;
-    for (const auto& c : go->Components())
-        if (c->Overrides(calls)) return true;
-    return false;
+bool Listens(const GameObject* go, uint32_t calls) { return go && go->AnyOverrides(calls); }
+
+// How late an enter call comes after the controller move that entered the trigger (see
+// RecordTriggerEntries); 0 when no move did.
+double EntryLateness(const Collider* a, const Collider* b) {
+    auto& entries = S().triggerEntries;
+    const auto key = PairKey(a->GetCreationOrder(), b->GetCreationOrder());
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
+    if (it == entries.end()) return 0.0;
+    const double late = Time::FrameTime() - it->second;
+    entries.erase(it);
+    return late;
 }
 
 void DeliverPair(Phase phase, Collider* a, Collider* b, bool trigger, std::span<const TouchPoint> points,
                  std::vector<ContactPoint>& contacts) {
     if (trigger) {
+        const double late = phase == Phase::Enter ? EntryLateness(a, b) : 0.0;
+        const Scheduler::LateScope scope(late, late);
         auto send = [&](Collider* self, Collider* other) {
             auto call = [&](Component* comp) {
                 if (!Object::IsAlive(other->GetInstanceId())) return;
@@ -195,6 +206,8 @@ void GatherAndDeliver() {
             DeliverPair(e.phase, a, b, e.trigger, std::span<const TouchPoint>(points.data() + e.first, e.last - e.first),
                         scratch.contacts);
     }
+    // An entry the step did not turn into an enter call was a graze.
+    s.triggerEntries.clear();
     Spare() = std::move(scratch);
 }
 
@@ -231,7 +244,7 @@ void PhysicsWorld::Step(float seconds) {
         if (!b->body) continue;
         const bool moved = b->hasMovePosition || b->hasMoveRotation;
         b->hasMovePosition = b->hasMoveRotation = false;
-        if (b->rigidbody->IsKinematic() ? !moved : !b->body->isActive()) continue;
+        if (b->kinematic ? !moved : !b->body->isActive()) continue;
         const btTransform& world = b->body->getWorldTransform();
         const bool centred = b->com.isZero();
         const btTransform pose = centred ? world : world * btTransform(btQuaternion::getIdentity(), -b->com);

@@ -68,46 +68,94 @@ void PhysicsWorld::Sync() {
             World()->updateSingleAabb(c->object.get());
         }
     };
+    // A body is visited when its own transform or one of its colliders' moved.
+    auto touch = [&s](BodyEntry* b) {
+        if (b->touched) return;
+        b->touched = true;
+        s.touched.push_back(b);
+    };
     Transform::TakeMoved(s.moved);
+    const bool everything = s.watchesDirty;
     if (s.watchesDirty) {
         s.watchesDirty = false;
         s.watches.clear();
-        s.watchesByTransform.clear();
+        s.watched.clear();
+        s.bodyWatches.clear();
+        auto slotOf = [&s](const Transform* t) -> State::Watched& {
+            auto* transform = const_cast<Transform*>(t);
+            uint32_t slot = transform->WatchSlot();
+            if (slot >= s.watched.size() || s.watched[slot].transform != t) {
+                slot = static_cast<uint32_t>(s.watched.size());
+                s.watched.push_back({t, State::kEnd, State::kEnd, State::kEnd});
+                transform->SetWatchSlot(slot);
+                transform->SetWatched(true);
+            }
+            return s.watched[slot];
+        };
         for (auto& c : s.colliders) {
-            const_cast<Transform*>(c->transform)->SetWatched(true);
-            s.watchesByTransform.emplace_back(c->transform, static_cast<uint32_t>(s.watches.size()));
-            s.watches.push_back({c->transform, ~0ull, c.get()});
+            State::Watched& slot = slotOf(c->transform);
+            const auto index = static_cast<uint32_t>(s.watches.size());
+            s.watches.push_back({c->transform, ~0ull, c.get(), State::kEnd});
+            if (slot.lastWatch == State::kEnd)
+                slot.firstWatch = index;
+            else
+                s.watches[slot.lastWatch].next = index;
+            slot.lastWatch = index;
         }
-        std::sort(s.watchesByTransform.begin(), s.watchesByTransform.end());
+        for (auto& b : s.bodies) {
+            State::Watched& slot = slotOf(b->transform);
+            s.bodyWatches.emplace_back(b.get(), slot.firstBody);
+            slot.firstBody = static_cast<uint32_t>(s.bodyWatches.size() - 1);
+        }
         for (State::Watch& w : s.watches) follow(w);
     } else {
         for (const Transform* t : s.moved) {
-            auto at = std::lower_bound(s.watchesByTransform.begin(), s.watchesByTransform.end(),
-                                       std::pair<const Transform*, uint32_t>(t, 0u));
-            for (; at != s.watchesByTransform.end() && at->first == t; ++at) follow(s.watches[at->second]);
+            const uint32_t slot = t->WatchSlot();
+            if (slot >= s.watched.size() || s.watched[slot].transform != t) continue;
+            const State::Watched& record = s.watched[slot];
+            for (uint32_t i = record.firstWatch; i != State::kEnd; i = s.watches[i].next) {
+                State::Watch& w = s.watches[i];
+                follow(w);
+                if (w.entry->body) touch(w.entry->body);
+            }
+            for (uint32_t i = record.firstBody; i != State::kEnd; i = s.bodyWatches[i].second) touch(s.bodyWatches[i].first);
         }
     }
     ProcessAttachments();
-    for (auto& b : s.bodies) {
-        const Transform* t = b->transform;
-        if (t->GetVersion() != b->version) {
-            MoveKinematicOrTeleport(*b, ObjectPose(t) * btTransform(btQuaternion::getIdentity(), b->com));
-            b->version = t->GetVersion();
+    auto visit = [](BodyEntry& b) {
+        const Transform* t = b.transform;
+        if (t->GetVersion() != b.version) {
+            MoveKinematicOrTeleport(b, ObjectPose(t) * btTransform(btQuaternion::getIdentity(), b.com));
+            b.version = t->GetVersion();
         }
         bool childMoved = false;
-        for (ColliderEntry* c : b->children) {
+        for (ColliderEntry* c : b.children) {
             const uint64_t v = c->transform->GetVersion();
             if (v == c->version) continue;
             c->version = v;
             if (c->transform == t) continue;
-            b->compound->updateChildTransform(c->child, ChildLocal(*b, *c), false);
+            b.compound->updateChildTransform(c->child, ChildLocal(b, *c), false);
             childMoved = true;
         }
         if (childMoved) {
-            b->compound->recalculateLocalAabb();
-            World()->updateSingleAabb(b->body.get());
+            b.compound->recalculateLocalAabb();
+            World()->updateSingleAabb(b.body.get());
+        }
+    };
+    // In the order the bodies joined, as a visit of them all would go.
+    if (everything || s.touched.size() * 8 > s.bodies.size()) {
+        for (auto& b : s.bodies)
+            if (everything || b->touched) visit(*b);
+        for (BodyEntry* b : s.touched) b->touched = false;
+    } else {
+        std::sort(s.touched.begin(), s.touched.end(),
+                  [](const BodyEntry* a, const BodyEntry* b) { return a->joinOrder < b->joinOrder; });
+        for (BodyEntry* b : s.touched) {
+            b->touched = false;
+            visit(*b);
         }
     }
+    s.touched.clear();
     s.syncedVersion = Transform::LatestVersion();
     ConnectJoints();
 }

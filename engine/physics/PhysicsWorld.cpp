@@ -61,7 +61,57 @@ const BodyEntry* BodyOf(const btCollisionObject* o) {
 
 namespace detail::physics {
 
-bool ObjectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) {
+namespace {
+// The pair checks run for every touching pair several times a step; what they read of an object is
+// kept packed in its spare user indices, keyed by the revision of the rules and layers it was read
+// at, so they need not reach the entries behind it.
+constexpr int kDynamic = 1 << 0;
+constexpr int kMoving = 1 << 1;
+constexpr int kTrigger = 1 << 2;
+constexpr int kDetect = 1 << 3;
+constexpr int kHasBody = 1 << 4;
+constexpr int kOneLayer = 1 << 5;  // one collider, whose layer follows
+constexpr int kLayerShift = 6;     // 5 bits
+constexpr int kBodyShift = 11;     // the low bits of the body's join order
+
+int RulesKey() {
+    const uint64_t sum = S().touchRevision + GameObject::LayerRevision();
+    return static_cast<int>((sum & 0x3FFFFFFFu) << 1 | 1u);  // odd: never a new object's own value
+}
+
+// The packed facts of one of the world's own objects; -1 for any other object.
+int Packed(const btCollisionObject* o, int key) {
+    const int kind = o->getUserIndex();
+    if (kind != kStatic && kind != kFollower && kind != kBody) return -1;
+    if (o->getUserIndex3() == key) return o->getUserIndex2();
+    const ObjectInfo info = InfoOf(o);
+    int bits = (info.dynamic ? kDynamic : 0) | (info.moving ? kMoving : 0) | (info.trigger ? kTrigger : 0) |
+               (info.detect ? kDetect : 0);
+    if (info.body) bits |= kHasBody | static_cast<int>((info.body->joinOrder & 0xFFFFFu) << kBodyShift);
+    const ColliderEntry* one = info.single;
+    if (!one && info.body && info.body->children.size() == 1) one = info.body->children.front();
+    if (one) bits |= kOneLayer | LayerOf(one) << kLayerShift;
+    auto* object = const_cast<btCollisionObject*>(o);
+    object->setUserIndex2(bits);
+    object->setUserIndex3(key);
+    return bits;
+}
+
+// The pair rule over every pair of colliders of the two objects.
+bool AnyPairAllowed(const btCollisionObject* a, const btCollisionObject* b) {
+    const ObjectInfo ia = InfoOf(a);
+    const ObjectInfo ib = InfoOf(b);
+    auto each = [](const ObjectInfo& i, auto f) {
+        if (i.single) return f(i.single);
+        if (i.body)
+            for (const ColliderEntry* c : i.body->children)
+                if (f(c)) return true;
+        return false;
+    };
+    return each(ia, [&](const ColliderEntry* ca) { return each(ib, [&](const ColliderEntry* cb) { return PairAllowed(ca, cb); }); });
+}
+
+bool ObjectsMayTouchSlowly(const btCollisionObject* a, const btCollisionObject* b) {
     const ObjectInfo ia = InfoOf(a);
     const ObjectInfo ib = InfoOf(b);
     if (!ia.detect || !ib.detect) return false;
@@ -73,14 +123,28 @@ bool ObjectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) {
     }
     const State& s = S();
     if (!s.layerRules && s.ignoredPairs.empty()) return true;  // no pair rule to look up
-    auto each = [](const ObjectInfo& i, auto f) {
-        if (i.single) return f(i.single);
-        if (i.body)
-            for (const ColliderEntry* c : i.body->children)
-                if (f(c)) return true;
+    return AnyPairAllowed(a, b);
+}
+}  // namespace
+
+bool ObjectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) {
+    const int key = RulesKey();
+    const int pa = Packed(a, key);
+    const int pb = Packed(b, key);
+    if (pa < 0 || pb < 0) return ObjectsMayTouchSlowly(a, b);
+    if (!(pa & kDetect) || !(pb & kDetect)) return false;
+    if ((pa & pb & kHasBody) && (pa >> kBodyShift) == (pb >> kBodyShift) && BodyOf(a) == BodyOf(b)) return false;
+    if ((pa | pb) & kTrigger) {
+        if (!((pa | pb) & kMoving)) return false;
+    } else if (!((pa | pb) & kDynamic)) {
         return false;
-    };
-    return each(ia, [&](const ColliderEntry* ca) { return each(ib, [&](const ColliderEntry* cb) { return PairAllowed(ca, cb); }); });
+    }
+    const State& s = S();
+    if (!s.ignoredPairs.empty()) return AnyPairAllowed(a, b);
+    if (!s.layerRules) return true;
+    if ((pa & pb & kOneLayer))
+        return (s.layerMasks[(pa >> kLayerShift) & 31] & (1u << ((pb >> kLayerShift) & 31))) != 0;
+    return AnyPairAllowed(a, b);
 }
 
 bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
@@ -120,6 +184,8 @@ btDiscreteDynamicsWorld* World() {
 }  // namespace detail::physics
 
 // ---- settings
+
+void PhysicsWorld::DetectionChanged() { ++S().touchRevision; }
 
 Vector3 PhysicsWorld::Gravity() { return S().gravity; }
 

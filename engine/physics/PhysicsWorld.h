@@ -63,6 +63,8 @@ public:
     static void RemoveJoint(Joint* joint);
 
     static CollisionFlags MoveController(CharacterController* controller, const Vector3& displacement);
+    // A controller's collision switch changed.
+    static void DetectionChanged();
 
     static Vector3 Gravity();
     static void SetGravity(const Vector3& gravity);

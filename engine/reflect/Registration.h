@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
@@ -92,6 +95,18 @@ inline bool ReadCurve(const std::vector<Value>& items, AnimationCurve& out) {
     return true;
 }
 
+// A double that is a whole number within the range of I, as an I; false otherwise (no cast is undefined).
+template <class I>
+bool WholeNumber(double d, I& out) {
+    if (!std::isfinite(d) || std::trunc(d) != d) return false;
+    constexpr int digits = std::numeric_limits<I>::digits;
+    const double above = std::ldexp(1.0, digits);  // the first whole number past the range
+    const double least = std::is_signed_v<I> ? -above : 0.0;
+    if (d < least || d >= above) return false;
+    out = static_cast<I>(d);
+    return true;
+}
+
 template <class P>
 bool ConvertArgument(const Value& v, P& out) {
     using K = Value::Kind;
@@ -107,18 +122,26 @@ bool ConvertArgument(const Value& v, P& out) {
             out = static_cast<P>(parsed);
             return true;
         }
-        if (v.GetKind() != K::Int) return false;
-        const int64_t raw = v.AsInt();
+        using U = std::underlying_type_t<P>;
+        U raw{};
+        if (v.GetKind() != K::Int || !WholeNumber(v.AsDouble(), raw)) return false;
         // An undefined value reads as the first member.
-        out = static_cast<P>(info && !info->IsMember(raw) && !info->members.empty() ? info->members.front().second : raw);
+        out = static_cast<P>(info && !info->IsMember(static_cast<int64_t>(raw)) && !info->members.empty()
+                                 ? info->members.front().second
+                                 : static_cast<int64_t>(raw));
         return true;
     } else if constexpr (std::is_integral_v<P>) {
-        if (v.GetKind() != K::Int && v.GetKind() != K::Float && v.GetKind() != K::Bool) return false;
-        out = static_cast<P>(v.AsDouble());
-        return true;
+        if (v.GetKind() == K::Bool) {
+            out = static_cast<P>(v.AsBool() ? 1 : 0);
+            return true;
+        }
+        // A whole number within the field's range: 3.5, 3e9 into an int or -1 into an unsigned do not fit.
+        return (v.GetKind() == K::Int || v.GetKind() == K::Float) && WholeNumber(v.AsDouble(), out);
     } else if constexpr (std::is_floating_point_v<P>) {
         if (v.GetKind() != K::Int && v.GetKind() != K::Float) return false;
-        out = static_cast<P>(v.AsDouble());
+        const double d = v.AsDouble();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<P>::max())) return false;
+        out = static_cast<P>(d);
         return true;
     } else if constexpr (std::is_same_v<P, std::string>) {
         if (v.GetKind() != K::String) return false;
@@ -155,6 +178,21 @@ bool ConvertArgument(const Value& v, P& out) {
         }
         if (const Quaternion* held = v.As<Quaternion>()) {
             out = *held;
+            return true;
+        }
+        return false;
+    } else if constexpr (std::is_same_v<P, Color>) {
+        // A colour reads from [r, g, b] (opaque) or [r, g, b, a].
+        if (const Color* held = v.As<Color>()) {
+            out = *held;
+            return true;
+        }
+        if (const Vector3* rgb = v.As<Vector3>()) {
+            out = Color(rgb->x, rgb->y, rgb->z, 1.0f);
+            return true;
+        }
+        if (const Vector4* rgba = v.As<Vector4>()) {
+            out = Color(rgba->x, rgba->y, rgba->z, rgba->w);
             return true;
         }
         return false;
@@ -198,6 +236,19 @@ bool ConvertArgument(const Value& v, P& out) {
     }
 }
 
+// As ConvertArgument, for a field set from data: an enumeration takes only the numbers of its members.
+template <class P>
+bool ConvertField(const Value& v, P& out) {
+    if constexpr (std::is_enum_v<P>) {
+        if (v.GetKind() == Value::Kind::Int) {
+            std::underlying_type_t<P> raw{};
+            const EnumInfo* info = EnumDB::Find(typeid(P));
+            if (!WholeNumber(v.AsDouble(), raw) || (info && !info->IsMember(static_cast<int64_t>(raw)))) return false;
+        }
+    }
+    return ConvertArgument(v, out);
+}
+
 inline FieldInfo MakeField(std::string name, std::type_index type, std::function<bool(Component&, const Value&)> set,
                            std::function<Value(const Component&)> get, Object* (*referredPart)(GameObject&), bool list) {
     FieldInfo field;
@@ -236,7 +287,7 @@ public:
         fields.push_back({std::move(name), typeid(F),
                           [member](E& record, const Value& v) {
                               F value{};
-                              if (!detail::ConvertArgument(v, value)) return false;
+                              if (!detail::ConvertField(v, value)) return false;
                               record.*member = std::move(value);
                               return true;
                           },
@@ -275,7 +326,7 @@ public:
         info.fields.push_back(detail::MakeField(std::move(name), typeid(F),
                                [member](Component& c, const Value& v) {
                                    F value{};
-                                   if (!detail::ConvertArgument(v, value)) return false;
+                                   if (!detail::ConvertField(v, value)) return false;
                                    static_cast<T&>(c).*member = std::move(value);
                                    return true;
                                },
@@ -290,7 +341,7 @@ public:
         info.fields.push_back(detail::MakeField(std::move(name), typeid(F),
                                [record, member](Component& c, const Value& v) {
                                    F value{};
-                                   if (!detail::ConvertArgument(v, value)) return false;
+                                   if (!detail::ConvertField(v, value)) return false;
                                    (static_cast<T&>(c).*record).*member = std::move(value);
                                    return true;
                                },
@@ -298,6 +349,17 @@ public:
                                    return FieldValue((static_cast<const T&>(c).*record).*member);
                                },
                                detail::ReferenceResolver<F>(), detail::IsVector<F>::value));
+        return *this;
+    }
+
+    // Bounds for the field registered last (see FieldLimits): a value outside [least, most] is refused.
+    ClassBuilder& Range(double least, double most) {
+        info.fields.back().limits = FieldLimits{least, most, false};
+        return *this;
+    }
+    // A count a file may set: at least `least`, and above `most` lowered to it.
+    ClassBuilder& Count(double most, double least = 0.0) {
+        info.fields.back().limits = FieldLimits{least, most, true};
         return *this;
     }
 
@@ -309,7 +371,7 @@ public:
         info.fields.push_back(detail::MakeField(std::move(name), typeid(F),
                                [setter](Component& c, const Value& v) {
                                    F value{};
-                                   if (!detail::ConvertArgument(v, value)) return false;
+                                   if (!detail::ConvertField(v, value)) return false;
                                    (static_cast<T&>(c).*setter)(std::move(value));
                                    return true;
                                },
@@ -355,18 +417,29 @@ private:
 
 // Registers a component class under its name, once, next to its definition:
 //   static const engine::ClassRegistration<UIButton> registration{"UIButton", [](auto& c) { ... }};
+// The class is filled in when the class database is first read (see ClassDB::Wait).
 template <class T>
 struct ClassRegistration {
-    explicit ClassRegistration(std::string name, void (*bind)(ClassBuilder<T>&) = nullptr) {
-        ClassInfo& info = ClassDB::Info<T>();
+    explicit ClassRegistration(std::string name, void (*bind)(ClassBuilder<T>&) = nullptr)
+        : name_(std::move(name)), bind_(bind) {
+        ClassDB::Wait(this, &Run);
+    }
+
+private:
+    static void Run(const void* self) {
+        const auto& registration = *static_cast<const ClassRegistration*>(self);
+        ClassInfo& info = ClassDB::Entry<T>();
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             info.addTo = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
-        ClassDB::NameClass(info, std::move(name));
-        if (bind) {
+        ClassDB::NameClass(info, registration.name_);
+        if (registration.bind_) {
             ClassBuilder<T> builder(info);
-            bind(builder);
+            registration.bind_(builder);
         }
     }
+
+    std::string name_;
+    void (*bind_)(ClassBuilder<T>&);
 };
 
 }  // namespace engine

@@ -43,8 +43,19 @@ public:
     Kind GetKind() const { return kind; }
     bool IsNone() const { return kind == Kind::None; }
     bool AsBool() const { return number != 0.0; }
-    int AsInt() const { return static_cast<int>(number); }
-    float AsFloat() const { return static_cast<float>(number); }
+    // Saturated at the int range (and 0 for a value that is not a number), so no cast is undefined.
+    int AsInt() const {
+        if (!(number == number)) return 0;
+        if (number >= 2147483647.0) return 2147483647;
+        if (number <= -2147483648.0) return -2147483647 - 1;
+        return static_cast<int>(number);
+    }
+    // Saturated at the float range.
+    float AsFloat() const {
+        if (number > 3.4028234663852886e38) return 3.4028234663852886e38f;
+        if (number < -3.4028234663852886e38) return -3.4028234663852886e38f;
+        return static_cast<float>(number);
+    }
     double AsDouble() const { return number; }
     const std::string& AsString() const { return text; }
     Object* AsObject() const { return detail::Lookup(objectId); }

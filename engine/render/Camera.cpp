@@ -69,7 +69,12 @@ void Camera::SetAspect(float value) {
 Matrix4x4 Camera::WorldToCameraMatrix() const {
     const Transform* t = GetTransform();
     if (!t) return Matrix4x4::Identity();
-    return Matrix4x4::TRS(t->GetPosition(), t->GetRotation(), Vector3::One()).Inverse();
+    ViewCache& cache = view.value;
+    if (t->GetVersion() != cache.version) {
+        cache.worldToCamera = Matrix4x4::TRS(t->GetPosition(), t->GetRotation(), Vector3::One()).Inverse();
+        cache.version = t->GetVersion();
+    }
+    return cache.worldToCamera;
 }
 
 Matrix4x4 Camera::ProjectionMatrix() const {
@@ -125,14 +130,31 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return Ray(onNear, onNear - t->GetPosition());
 }
 
-bool Camera::IntersectsFrustum(const Bounds& world) const {
-    const Matrix4x4 toCamera = WorldToCameraMatrix();
+Camera::ViewVolume Camera::GetViewVolume() const {
+    ViewVolume view;
+    view.toCamera = WorldToCameraMatrix();
+    view.aspect = GetAspect();
+    view.slope = std::tan(fieldOfView * kDegreesToRadians * 0.5f);
+    view.nearClipPlane = nearClipPlane;
+    view.farClipPlane = farClipPlane;
+    view.orthographicSize = orthographicSize;
+    view.orthographic = orthographic;
+    return view;
+}
+
+bool Camera::IntersectsFrustum(const Bounds& world) const { return Intersects(GetViewVolume(), world); }
+
+bool Camera::Intersects(const ViewVolume& view, const Bounds& world) {
+    const Matrix4x4& toCamera = view.toCamera;
     Vector3 corners[8];
     const Vector3 lo = world.Min(), hi = world.Max();
     for (int i = 0; i < 8; ++i)
         corners[i] = toCamera.MultiplyPoint3x4({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
-    const float a = GetAspect();
-    const float slope = std::tan(fieldOfView * kDegreesToRadians * 0.5f);
+    const float a = view.aspect;
+    const float slope = view.slope;
+    const float nearClipPlane = view.nearClipPlane, farClipPlane = view.farClipPlane;
+    const float orthographicSize = view.orthographicSize;
+    const bool orthographic = view.orthographic;
     // Each plane as a signed test: a corner is inside when the value is >= 0.
     const auto outsideAll = [&](auto&& inside) {
         for (const Vector3& c : corners)
@@ -157,11 +179,7 @@ bool Camera::IntersectsFrustum(const Bounds& world) const {
 }
 
 Camera* Camera::Main() {
-    std::vector<Camera*> all;
-    Cameras().Collect(all);
-    for (Camera* c : all)
-        if (c->IsLive() && c->CompareTag("MainCamera")) return c;
-    return nullptr;
+    return Cameras().FindFirst<Camera>([](const Camera* c) { return c->IsLive() && c->CompareTag("MainCamera"); });
 }
 
 std::vector<Camera*> Camera::AllCameras() {

@@ -8,6 +8,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/NotCopied.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -61,6 +62,18 @@ public:
     Matrix4x4 ProjectionMatrix() const;
     // Whether world bounds reach into the view volume (a conservative box test).
     bool IntersectsFrustum(const Bounds& world) const;
+    // What that test reads of the camera, taken once for a pass over many bounds.
+    struct ViewVolume {
+        Matrix4x4 toCamera;
+        float aspect = 1.0f;
+        float slope = 0.0f;  // tangent of half the vertical field of view
+        float nearClipPlane = 0.0f;
+        float farClipPlane = 0.0f;
+        float orthographicSize = 0.0f;
+        bool orthographic = false;
+    };
+    ViewVolume GetViewVolume() const;
+    static bool Intersects(const ViewVolume& view, const Bounds& world);
     // Whether a layer (0..31) is in the culling mask.
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
 
@@ -79,6 +92,12 @@ private:
 
     float aspect = 1.0f;
     bool hasAspect = false;
+    // The world-to-camera matrix as of the transform's pose version it was made for (a copy makes its own).
+    struct ViewCache {
+        Matrix4x4 worldToCamera;
+        uint64_t version = ~0ull;
+    };
+    mutable detail::NotCopied<ViewCache> view;
 };
 
 }  // namespace engine

@@ -16,6 +16,11 @@ void Mesh::SetVertices(std::vector<Vector3> values) {
     RecalculateBounds();
 }
 
+void Mesh::CopyVertices(std::span<const Vector3> values) {
+    vertices.assign(values.begin(), values.end());
+    RecalculateBounds();
+}
+
 bool Mesh::SetTriangles(std::vector<int> indices) {
     if (indices.size() % 3 != 0) {
         Log::Error("Mesh '" + GetName() + "': the triangle index count is not a multiple of 3", this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,19 @@ public:
     const std::vector<Vector3>& GetVertices() const { return vertices; }
     // New vertices recompute the bounds.
     void SetVertices(std::vector<Vector3> values);
+    // Copies into the stream's own storage, which keeps its capacity: a mesh rebuilt every frame
+    // at one size allocates nothing.
+    void CopyVertices(std::span<const Vector3> values);
     const std::vector<Vector3>& GetNormals() const { return normals; }
     void SetNormals(std::vector<Vector3> values) { normals = std::move(values); }
     const std::vector<Vector2>& GetUV() const { return uv; }
     void SetUV(std::vector<Vector2> values) { uv = std::move(values); }
+    void CopyUV(std::span<const Vector2> values) { uv.assign(values.begin(), values.end()); }
     const std::vector<Vector2>& GetUV2() const { return uv2; }
     void SetUV2(std::vector<Vector2> values) { uv2 = std::move(values); }
     const std::vector<Color>& GetColors() const { return colors; }
     void SetColors(std::vector<Color> values) { colors = std::move(values); }
+    void CopyColors(std::span<const Color> values) { colors.assign(values.begin(), values.end()); }
     const std::vector<int>& GetTriangles() const { return triangles; }
     // Rejected (logged, mesh unchanged) when the count is not a multiple of three or an index is
     // outside the vertices.

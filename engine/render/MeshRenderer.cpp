@@ -11,7 +11,15 @@ const ClassRegistration<MeshRenderer> registration{"MeshRenderer", [](auto&) {}}
 }  // namespace
 
 Bounds MeshRenderer::GetLocalBounds() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const GameObject* go = GetGameObject();
+    if (!go) return Bounds();
+    FilterCache& cache = filterCache.value;
+    if (!cache.found || cache.revision != go->ComponentRevision()) {
+        cache.filter = go->GetComponent<MeshFilter>();
+        cache.revision = go->ComponentRevision();
+        cache.found = true;
+    }
+    const MeshFilter* filter = cache.filter;
     const Mesh* mesh = filter ? filter->GetSharedMesh() : nullptr;
     return mesh ? mesh->GetBounds() : Bounds();
 }

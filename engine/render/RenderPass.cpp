@@ -45,6 +45,8 @@ void ForLiveComponents(const GameObject* go, Call&& call) {
     for (const Ref<Component>& c : components)
         if (c && c->IsLive()) call(*c);
 }
+// Whether some component of the object answers OnWillRenderObject.
+bool Listens(const GameObject* go) { return go->AnyOverrides(detail::kWillRender); }
 }  // namespace
 
 int64_t RenderPass::LastPass() { return passCount; }
@@ -75,20 +77,26 @@ void RenderPass::Run() {
     const std::vector<Ref<Renderer>>& renderers = lists.renderers;
 
     std::unordered_set<ObjectId>& told = lists.told;
-    for (const Ref<Camera>& camera : cameras) {
+    for (const Ref<Camera>& cameraRef : cameras) {
+        Camera* camera = cameraRef.Get();
         if (!camera || !camera->IsLive()) continue;
         ForLiveComponents(camera->GetGameObject(), [](Component& c) { c.OnPreRender(); });
         told.clear();
-        for (const Ref<Renderer>& renderer : renderers) {
-            if (!renderer || !renderer->IsLive() || !camera) continue;
+        Camera::ViewVolume view = camera->GetViewVolume();
+        for (const Ref<Renderer>& rendererRef : renderers) {
+            Renderer* renderer = rendererRef.Get();
+            if (!renderer || !renderer->IsLive()) continue;
             const GameObject* go = renderer->GetGameObject();
-            if (!camera->SeesLayer(go->GetLayer()) || !camera->IntersectsFrustum(renderer->GetBounds())) continue;
+            if (!camera->SeesLayer(go->GetLayer()) || !Camera::Intersects(view, renderer->GetBounds())) continue;
             renderer->MarkVisible(passCount);
+            if (!Listens(go)) continue;
             if (!told.insert(go->GetInstanceId()).second) continue;
-            Camera* seeing = camera.Get();
-            ForLiveComponents(go, [seeing](Component& c) { c.OnWillRenderObject(seeing); });
+            ForLiveComponents(go, [camera](Component& c) { c.OnWillRenderObject(camera); });
+            // A callback may have destroyed the camera, or moved it.
+            if (cameraRef.Get() != camera) break;
+            view = camera->GetViewVolume();
         }
-        if (camera) ForLiveComponents(camera->GetGameObject(), [](Component& c) { c.OnPostRender(); });
+        if (cameraRef.Get() == camera) ForLiveComponents(camera->GetGameObject(), [](Component& c) { c.OnPostRender(); });
     }
 }
 

@@ -45,6 +45,14 @@ Material* Renderer::GetMaterial() {
     return all.empty() ? nullptr : all.front();
 }
 
+// Copies made for this renderer alone would otherwise outlive it: every popup or HUD built again
+// would leave its copies behind.
+void Renderer::OnDestroy() {
+    for (const Ref<Material>& made : ownCopies.value)
+        if (Material* copy = made.Get()) Object::Destroy(copy);
+    ownCopies.value.clear();
+}
+
 std::vector<Material*> Renderer::GetMaterials() {
     if (!instanced.value) {
         for (Ref<Material>& slot : materials) {
@@ -52,6 +60,7 @@ std::vector<Material*> Renderer::GetMaterials() {
             Material* copy = Material::Clone(*slot);
             copy->SetName(slot->GetName() + " (Instance)");
             slot = copy;
+            ownCopies.value.emplace_back(copy);
         }
         instanced.value = true;
     }

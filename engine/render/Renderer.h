@@ -36,7 +36,7 @@ public:
     const std::vector<Ref<Material>>& GetSharedMaterials() const { return materials; }
     void SetSharedMaterials(std::vector<Ref<Material>> list);
     // This renderer's own copy of its first material, made on first access; from then on the
-    // shared material reads as that copy too.
+    // shared material reads as that copy too. The copies go with the renderer.
     Material* GetMaterial();
     std::vector<Material*> GetMaterials();
     // Puts a material in the first slot without copying it.
@@ -55,12 +55,18 @@ public:
     virtual Bounds GetLocalBounds() const { return Bounds(); }
     // True when a camera would have drawn it in the last render pass.
     bool IsVisible() const;
+    // Part of a static batch (StaticBatching::Combine): drawn with the batch's combined mesh.
+    bool IsPartOfStaticBatch() const { return staticBatch.value > 0; }
+    int StaticBatchIndex() const { return staticBatch.value; }
+    void StaticBatchIndex(int index) { staticBatch.value = index; }
 
     int sortingOrder = 0;
     int sortingLayerID = 0;
     std::string sortingLayerName = "Default";
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
+
+    void OnDestroy() override;
 
     // Engine side: once per frame in the simulation phase (trails follow their object here).
     virtual void Simulate(float /*deltaTime*/) {}
@@ -72,7 +78,10 @@ private:
     std::vector<Ref<Material>> materials;
     MaterialPropertyBlock propertyBlock;
     detail::NotCopied<bool> instanced;
+    // The copies GetMaterials made, which this renderer owns.
+    detail::NotCopied<std::vector<Ref<Material>>> ownCopies;
     detail::NotCopied<int64_t> visiblePass;
+    detail::NotCopied<int> staticBatch;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ enum Callback : uint32_t {
     kFixedUpdate = 1u << 2,
     kCollisionCalls = 1u << 3,  // overrides one of OnCollisionEnter/Stay/Exit
     kTriggerCalls = 1u << 4,    // overrides one of OnTriggerEnter/Stay/Exit
+    kWillRender = 1u << 5,      // overrides OnWillRenderObject
 };
 struct UpdateList;
 inline constexpr uint32_t kNoSlot = 0xFFFFFFFFu;

@@ -89,20 +89,11 @@ Scene* GameObject::GetScene() const {
     return root->GetGameObject()->scene;
 }
 
-namespace {
-uint64_t& LayerRevisionCounter() {
-    static uint64_t revision = 0;
-    return revision;
-}
-}  // namespace
-
-uint64_t GameObject::LayerRevision() { return LayerRevisionCounter(); }
-
 void GameObject::SetLayer(int newLayer) {
     const int clamped = std::clamp(newLayer, 0, 31);
     if (clamped == layer) return;
     layer = clamped;
-    ++LayerRevisionCounter();
+    ++detail::layerRevision;
 }
 
 void GameObject::SetActive(bool active) {
@@ -133,17 +124,24 @@ void GameObject::SetHierarchyActive(bool parentActive) {
 void GameObject::ActivateTree(GameObject* root) {
     Scratch<ObjectId> order;
     Scratch<Component*> components;
+    Scratch<ObjectId> componentIds;
     PreOrder(root, [&](GameObject* go) { order->push_back(go->GetInstanceId()); });
     for (ObjectId id : *order) {
         auto* go = static_cast<GameObject*>(detail::Lookup(id));
         if (!go) continue;
         Snapshot(go, *components);
-        for (Component* c : *components) {
-            if (!Object::IsAlive(c->GetInstanceId()) || !go->activeInHierarchy) continue;
+        componentIds->clear();
+        for (const Component* c : *components) componentIds->push_back(c->GetInstanceId());
+        for (size_t i = 0; i < components->size(); ++i) {
+            // A creation callback may destroy its own object at once: compare by id, never through
+            // a pointer that may be gone.
+            Component* c = (*components)[i];
+            if (detail::Lookup((*componentIds)[i]) != c || detail::Lookup(id) != go || !go->activeInHierarchy) continue;
             if (!c->awoken) {
                 c->awoken = true;
+                const Log::Scope running(c);
                 c->Awake();
-                if (!Object::IsAlive(c->GetInstanceId())) continue;
+                if (detail::Lookup((*componentIds)[i]) != c) continue;
             }
             SceneLoop::RefreshLive(c);
         }
@@ -191,11 +189,16 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ClassInfo* i
     c->cloner = cloner;
     c->sequence = SceneLoop::NextSequence();
     components.push_back(std::move(component));
+    ++componentRevision;
+    callbackMask |= callbacks;
     if (isTemplate) return;
     SceneLoop::Register(c);
     if (SceneLoop::InBatch() || !activeInHierarchy) return;
     c->awoken = true;
-    c->Awake();
+    {
+        const Log::Scope running(c);
+        c->Awake();
+    }
     if (Object::IsAlive(c->GetInstanceId())) SceneLoop::RefreshLive(c);
 }
 
@@ -277,6 +280,7 @@ void GameObject::MarkSubtree() {
 void GameObject::RemoveComponent(Component* c) {
     const ObjectId id = c->GetInstanceId();
     c->markedForDestruction = true;
+    const Log::Scope running(c);
     if (c->live) {
         c->live = false;
         c->OnDisable();
@@ -288,7 +292,12 @@ void GameObject::RemoveComponent(Component* c) {
         Scheduler::CancelInvoke(b);
     }
     auto it = std::find_if(components.begin(), components.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != components.end()) components.erase(it);
+    if (it != components.end()) {
+        ++componentRevision;
+        components.erase(it);
+        callbackMask = 0;
+        for (const auto& rest : components) callbackMask |= rest->callbacks;
+    }
 }
 
 void GameObject::DestroyNow() {
@@ -306,12 +315,14 @@ void GameObject::DestroyNow() {
         }
     };
     each([](GameObject*, Component* c) {
+        const Log::Scope running(c);
         if (c->live) {
             c->live = false;
             c->OnDisable();
         }
     });
     each([](GameObject* go, Component* c) {
+        const Log::Scope running(c);
         if (c->awoken && c != go->transform) c->OnDestroy();
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             Scheduler::StopAll(b);
@@ -322,7 +333,11 @@ void GameObject::DestroyNow() {
     if (scene) std::erase(scene->roots, this);
     scene = nullptr;
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
-        if (auto* go = static_cast<GameObject*>(detail::Lookup(*it))) World::Free(go);
+        if (auto* go = static_cast<GameObject*>(detail::Lookup(*it))) {
+            // A destroy callback may have moved part of the tree to a scene's top level; it goes too.
+            if (go->scene) std::erase(go->scene->roots, go);
+            World::Free(go);
+        }
 }
 
 }  // namespace engine

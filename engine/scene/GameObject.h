@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,12 +35,45 @@ constexpr uint32_t CallbacksOf() {
                   !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall> ||
                   !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCall>)
         mask |= kTriggerCalls;
+    if constexpr (!std::is_same_v<decltype(&T::OnWillRenderObject), void (Component::*)(Camera*)>) mask |= kWillRender;
     return mask;
 }
 
 template <class T>
 std::unique_ptr<Component> CloneAs(const Component& original) {
     return std::make_unique<T>(static_cast<const T&>(original));
+}
+
+// Whether a component of one class is a T, and where its T part lies, depends on its class alone; the
+// answer is kept per T for the classes last asked about, so a look-up by type casts once per class.
+struct CastSlot {
+    const ClassInfo* from = nullptr;
+    std::ptrdiff_t offset = 0;
+};
+inline constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+// See GameObject::LayerRevision.
+inline uint64_t layerRevision = 0;
+inline constexpr size_t kCastSlots = 32;
+template <class T>
+inline CastSlot castSlots[kCastSlots];
+
+template <class T>
+T* CastTo(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        const ClassInfo* info = c->GetClassInfo();
+        if (!info) return dynamic_cast<T*>(c);
+        const auto bits = reinterpret_cast<uintptr_t>(info);
+        CastSlot& slot = castSlots<T>[((bits >> 4) ^ (bits >> 10)) % kCastSlots];
+        if (slot.from != info) {
+            T* t = dynamic_cast<T*>(c);
+            slot.from = info;
+            slot.offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNotA;
+            return t;
+        }
+        return slot.offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+    }
 }
 }  // namespace detail
 
@@ -60,7 +95,7 @@ public:
     int GetLayer() const { return layer; }
     void SetLayer(int newLayer);
     // Rises whenever some object's layer changes, so that caches by layer know when to refresh.
-    static uint64_t LayerRevision();
+    static uint64_t LayerRevision() { return detail::layerRevision; }
     Scene* GetScene() const;
     // Part of a template: kept outside the scenes, never created, never stepped.
     bool IsTemplate() const { return isTemplate; }
@@ -82,14 +117,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::CastTo<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = detail::CastTo<T>(c.get())) found.push_back(t);
         return found;
     }
     // By class name, derived classes included.
@@ -123,6 +158,11 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Rises whenever a component joins or leaves this object, so that a component may keep what it
+    // found among its siblings until then.
+    uint32_t ComponentRevision() const { return componentRevision; }
+    // Whether some component overrides one of the callbacks in `mask` (detail::Callback bits).
+    bool AnyOverrides(uint32_t mask) const { return (callbackMask & mask) != 0; }
 
     // Calls the method of that name on every component that has one, enabled or not; an inactive
     // object receives nothing and no receiver is required.
@@ -167,7 +207,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy && !isTemplate) return;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = detail::CastTo<T>(c.get())) found.push_back(t);
         for (const Transform* child : transform->Children()) {
             const GameObject* go = child->GetGameObject();
             if (!includeInactive && !go->activeSelf) continue;
@@ -190,6 +230,8 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool isTemplate = false;
+    uint32_t componentRevision = 0;
+    uint32_t callbackMask = 0;  // the callbacks of all its components together
     size_t ownerIndex = 0;
 };
 

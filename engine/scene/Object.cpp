@@ -31,6 +31,8 @@ ObjectId Acquire(Object* object) {
     } else {
         slot = static_cast<uint32_t>(table.size());
         table.push_back({});
+        liveSlots = table.data();
+        liveSlotCount = static_cast<uint32_t>(table.size());
     }
     table[slot].object = object;
     return (static_cast<ObjectId>(table[slot].generation) << 32) | slot;

@@ -19,12 +19,14 @@ struct Slot {
 };
 // The live table; slot 0 is never used, so id 0 means none.
 std::vector<Slot>& LiveTable();
+// The table's storage as it is now, kept beside it so a look-up is two loads and a compare.
+inline const Slot* liveSlots = nullptr;
+inline uint32_t liveSlotCount = 0;
 
 inline Object* Lookup(ObjectId id) {
     const uint32_t slot = static_cast<uint32_t>(id);
-    const std::vector<Slot>& table = LiveTable();
-    if (slot == 0 || slot >= table.size()) return nullptr;
-    const Slot& s = table[slot];
+    if (slot == 0 || slot >= liveSlotCount) return nullptr;
+    const Slot& s = liveSlots[slot];
     return s.generation == static_cast<uint32_t>(id >> 32) ? s.object : nullptr;
 }
 }  // namespace detail

@@ -1,11 +1,10 @@
 #include "engine/scene/Resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Statics.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
@@ -84,11 +83,7 @@ bool Resources::LoadText(std::string_view path, std::string& text) {
         const fs::path file = base / (std::string(path) + extension);
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
-        return true;
+        return Files::ReadAllText(file.string(), text);
     }
     Log::Error("Text asset not found: " + std::string(path));
     return false;

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Statics.h"
+#include "engine/io/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -82,7 +84,10 @@ struct UpdateList {
         const size_t count = entries.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = entries[i].component;
-            if (c && c->IsLive() && c->HasStarted() && !c->IsMarkedForDestruction()) step(c);
+            if (c && c->IsLive() && c->HasStarted() && !c->IsMarkedForDestruction()) {
+                const Log::Scope running(c);
+                step(c);
+            }
         }
     }
 
@@ -101,7 +106,14 @@ struct State {
     detail::UpdateList update{0, {}, {}, {}, 0};
     detail::UpdateList lateUpdate{1, {}, {}, {}, 0};
     detail::UpdateList fixedUpdate{2, {}, {}, {}, 0};
-    std::vector<std::pair<Component*, ObjectId>> starts;
+    // Components waiting for their Start, with the game and real time they were asked for it.
+    struct PendingStart {
+        Component* component;
+        ObjectId id;
+        double game;
+        double real;
+    };
+    std::vector<PendingStart> starts;
     int batchDepth = 0;
     std::vector<ObjectId> batchRoots;
     uint64_t sequence = 0;
@@ -142,7 +154,8 @@ void SceneLoop::Unregister(Component* c) {
 void SceneLoop::RequestStart(Component* c) {
     if (c->started || c->pendingStart) return;
     c->pendingStart = true;
-    S().starts.emplace_back(c, c->GetInstanceId());
+    S().starts.push_back({c, c->GetInstanceId(), Time::FrameTime() - Scheduler::Lateness(),
+                          Time::RealTime() - Scheduler::RealLateness()});
 }
 
 void SceneLoop::RefreshLive(Component* c) {
@@ -150,6 +163,7 @@ void SceneLoop::RefreshLive(Component* c) {
     const bool should = c->awoken && go && go->ActiveInHierarchy() && c->IsEnabledSelf() && !go->IsTemplate();
     if (should == c->live) return;
     c->live = should;
+    const Log::Scope running(c);
     if (should) {
         c->OnEnable();
         if (Object::IsAlive(c->GetInstanceId()) && !c->started) RequestStart(c);
@@ -166,12 +180,16 @@ void SceneLoop::RunStarts() {
             Component* component;
             ObjectId id;
             int order;
+            double game;
+            double real;
         };
         std::vector<Due> batch;
         batch.reserve(s.starts.size());
         // Entries whose component was destroyed since they were queued are dropped unread.
-        for (auto [c, id] : s.starts)
-            if (detail::Lookup(id) == c) batch.push_back({c, id, c->GetClassInfo() ? c->GetClassInfo()->executionOrder : 0});
+        for (const auto& p : s.starts)
+            if (detail::Lookup(p.id) == p.component)
+                batch.push_back({p.component, p.id, p.component->GetClassInfo() ? p.component->GetClassInfo()->executionOrder : 0,
+                                 p.game, p.real});
         s.starts.clear();
         std::stable_sort(batch.begin(), batch.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
         for (const Due& d : batch) {
@@ -182,6 +200,10 @@ void SceneLoop::RunStarts() {
             // A component that is not live waits until it is enabled again.
             if (!c->live) continue;
             c->started = true;
+            // A component made during an earlier frame began then: what it times from its Start
+            // counts from that moment, not from this frame's.
+            const Scheduler::LateScope late(Time::FrameTime() - d.game, Time::RealTime() - d.real);
+            const Log::Scope running(c);
             c->Start();
         }
     }

@@ -102,7 +102,7 @@ void Build(const std::string& name, LoadSceneMode mode) {
     s.building = previous;
     SceneLoop::EndBatch();
     if (mode == LoadSceneMode::Single) Time::MarkLevelLoaded();
-    Log::Info("Loaded scene " + name + (mode == LoadSceneMode::Single ? "" : " (additive)"));
+    Log::Debug("Loaded scene " + name + (mode == LoadSceneMode::Single ? "" : " (additive)"));
     SceneManager::sceneLoaded.Raise(scene, mode);
 }
 

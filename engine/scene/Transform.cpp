@@ -34,27 +34,46 @@ Transform::~Transform() {
 void Transform::TakeMoved(std::vector<Transform*>& moved) {
     moved.clear();
     moved.swap(MovedList());
-    for (Transform* t : moved) t->listedAt = kNotListed;
+    // Whoever takes the list has these versions: the next change above lists them again.
+    for (Transform* t : moved) {
+        t->listedAt = kNotListed;
+        t->MarkSeen();
+    }
+}
+
+void Transform::MarkSeen() const {
+    for (const Transform* t = this; t && t->unseen; t = t->parent) t->unseen = false;
 }
 
 void Transform::Invalidate() {
-    worldDirty = true;
+    stale = kAll;
     version = ++PoseVersion();
+    unseen = true;
     if (watched && listedAt == kNotListed) {
         std::vector<Transform*>& moved = MovedList();
         listedAt = static_cast<uint32_t>(moved.size());
         moved.push_back(this);
     }
-    for (Transform* child : children) child->Invalidate();
+    // A child untouched since its last change holds nothing of this pose, nor does any below it.
+    for (Transform* child : children)
+        if (!child->unseen || child->stale != kAll) child->Invalidate();
 }
 
 const Matrix4x4& Transform::LocalToWorldMatrix() const {
-    if (worldDirty) {
+    if (stale & kMatrix) {
         const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
         world = parent ? parent->LocalToWorldMatrix() * local : local;
-        worldDirty = false;
+        stale &= static_cast<uint8_t>(~kMatrix);
     }
     return world;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    if (stale & kInverse) {
+        worldInverse = LocalToWorldMatrix().Inverse();
+        stale &= static_cast<uint8_t>(~kInverse);
+    }
+    return worldInverse;
 }
 
 Vector3 Transform::GetPosition() const {
@@ -72,7 +91,11 @@ void Transform::SetLocalPosition(const Vector3& position) {
 }
 
 Quaternion Transform::GetRotation() const {
-    return parent ? parent->GetRotation() * localRotation : localRotation.Normalized();
+    if (stale & kRotation) {
+        worldRotation = parent ? parent->GetRotation() * localRotation : localRotation.Normalized();
+        stale &= static_cast<uint8_t>(~kRotation);
+    }
+    return worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -90,7 +113,11 @@ void Transform::SetLocalScale(const Vector3& scale) {
 }
 
 Vector3 Transform::GetLossyScale() const {
-    return parent ? Vector3::Scale(parent->GetLossyScale(), localScale) : localScale;
+    if (stale & kScale) {
+        lossyScale = parent ? Vector3::Scale(parent->GetLossyScale(), localScale) : localScale;
+        stale &= static_cast<uint8_t>(~kScale);
+    }
+    return lossyScale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

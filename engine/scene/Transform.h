@@ -69,7 +69,7 @@ public:
     Vector3 TransformVector(const Vector3& vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
     Vector3 InverseTransformVector(const Vector3& vector) const { return WorldToLocalMatrix().MultiplyVector(vector); }
     const Matrix4x4& LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    Matrix4x4 WorldToLocalMatrix() const;
 
     void LookAt(const Vector3& worldPosition, const Vector3& up = Vector3::Up());
     void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
@@ -78,14 +78,25 @@ public:
     void Translate(const Vector3& translation, Space relativeTo = Space::Self);
 
     // Rises whenever the world pose of this transform changes (its own or a parent's move).
-    uint64_t GetVersion() const { return version; }
+    uint64_t GetVersion() const {
+        if (unseen) MarkSeen();
+        return version;
+    }
     // The latest version handed to any transform: unchanged means nothing moved anywhere.
     static uint64_t LatestVersion();
 
     // A watched transform is listed, once, whenever its world pose changes, until the watcher takes
     // the list: the physics world watches its colliders' transforms and so finds the moved ones
     // without visiting them all. Destroyed transforms leave the list.
-    void SetWatched(bool watched) { this->watched = watched; }
+    void SetWatched(bool watched) {
+        this->watched = watched;
+        if (watched) MarkSeen();
+    }
+    // The watcher's own number for this transform (where it keeps what it watches here), so a listed
+    // transform leads to its watches at once.
+    static constexpr uint32_t kNoWatchSlot = ~0u;
+    void SetWatchSlot(uint32_t slot) { watchSlot = slot; }
+    uint32_t WatchSlot() const { return watchSlot; }
     // Hands over the transforms listed since the last call (`moved` is cleared first).
     static void TakeMoved(std::vector<Transform*>& moved);
 
@@ -93,6 +104,8 @@ private:
     friend class GameObject;
     friend class Instantiation;
     void Invalidate();
+    // This transform and those above it have had their versions read since they last changed.
+    void MarkSeen() const;
     void DetachFromParent();
 
     Vector3 localPosition;
@@ -100,10 +113,19 @@ private:
     Vector3 localScale = Vector3::One();
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    // World pose values, each worked out when first read after a change of this or a parent's pose.
     mutable Matrix4x4 world;
-    mutable bool worldDirty = true;
+    mutable Matrix4x4 worldInverse;
+    mutable Quaternion worldRotation;
+    mutable Vector3 lossyScale;
+    enum Stale : uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8, kAll = 15 };
+    mutable uint8_t stale = kAll;
     uint64_t version = 0;
+    // Changed and not read since (no pose, no version): true for all below it as well, so a change
+    // above need not walk down again until something reads it.
+    mutable bool unseen = false;
     bool watched = false;
+    uint32_t watchSlot = kNoWatchSlot;
     static constexpr uint32_t kNotListed = ~0u;
     uint32_t listedAt = kNotListed;  // the place in the moved list
 };

@@ -1,6 +1,9 @@
 #include "engine/services/BackendDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +38,10 @@ CREATE TABLE IF NOT EXISTS statistics(
     player_id TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL, value INTEGER NOT NULL,
     sequence INTEGER NOT NULL, PRIMARY KEY(player_id, name, version));
 CREATE INDEX IF NOT EXISTS statistics_board ON statistics(name, version, value);
+CREATE TABLE IF NOT EXISTS redemptions(
+    player_id TEXT NOT NULL, request_id TEXT NOT NULL, code TEXT NOT NULL, amount INTEGER NOT NULL,
+    balance INTEGER NOT NULL, change INTEGER NOT NULL, created_ticks INTEGER NOT NULL,
+    PRIMARY KEY(player_id, request_id));
 )";
 
 std::string ErrorText(sqlite3* db, int code) {
@@ -82,6 +89,14 @@ std::string BackendDatabase::Statement::Text(int column) const {
 BackendDatabase::BackendDatabase(std::string p, double busyTimeoutSeconds) : path(std::move(p)) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    // Readable by its owner only, as are the journal files the library makes beside it (they take
+    // the database file's mode). A file made before this is closed to others too.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        (void)::fchmod(fd, S_IRUSR | S_IWUSR);
+        ::close(fd);
+    }
+    for (const char* suffix : {"-wal", "-shm"}) (void)::chmod((path + suffix).c_str(), S_IRUSR | S_IWUSR);
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         MarkDamaged("cannot be opened: " + ErrorText(db, rc));

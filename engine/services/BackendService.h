@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -152,8 +153,14 @@ public:
 
     virtual void AddCurrency(const std::string& code, int amount, BackendCallback<CurrencyResult> onSuccess,
                              BackendErrorCallback onError) = 0;
-    virtual void SubtractCurrency(const std::string& code, int amount, BackendCallback<CurrencyResult> onSuccess,
-                                  BackendErrorCallback onError) = 0;
+    // With a request id the service keeps its first answer under that id: asking again with the id
+    // gives that answer and takes nothing more. An empty id subtracts every time.
+    virtual void SubtractCurrency(const std::string& code, int amount, const std::string& requestId,
+                                  BackendCallback<CurrencyResult> onSuccess, BackendErrorCallback onError) = 0;
+    void SubtractCurrency(const std::string& code, int amount, BackendCallback<CurrencyResult> onSuccess,
+                          BackendErrorCallback onError) {
+        SubtractCurrency(code, amount, std::string(), std::move(onSuccess), std::move(onError));
+    }
     virtual void GetInventory(BackendCallback<InventoryResult> onSuccess, BackendErrorCallback onError) = 0;
 
     // The last version of the list is the current one.
@@ -167,6 +174,10 @@ public:
     virtual void GetLeaderboardAroundPlayer(const std::string& name, int maxCount, std::optional<uint32_t> version,
                                             BackendCallback<LeaderboardResult> onSuccess,
                                             BackendErrorCallback onError) = 0;
+    // The rows of the player and the player's friends, positions counted among them, around the player.
+    virtual void GetFriendsLeaderboardAroundPlayer(const std::string& name, int maxCount,
+                                                   BackendCallback<LeaderboardResult> onSuccess,
+                                                   BackendErrorCallback onError) = 0;
 
     virtual void LinkDeviceId(const std::string& deviceId, bool forceLink, BackendCallback<BackendNone> onSuccess,
                               BackendErrorCallback onError) = 0;

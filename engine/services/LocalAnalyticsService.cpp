@@ -1,6 +1,9 @@
 #include "engine/services/LocalAnalyticsService.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <variant>
 
 #include "engine/io/JsonWriter.h"
@@ -72,9 +75,18 @@ void LocalAnalyticsService::Write(const std::string& type, const std::string& na
     line("type", type);
     line("utcTicks", static_cast<int64_t>(DeviceClock::UtcNowTicks()));
     line.EndObject(outer);
-    std::ofstream out(filePath, std::ios::app | std::ios::binary);
-    out << text << '\n';
-    if (!out) {
+    text += '\n';
+    // Never through a link at the file's path, as the save is written.
+    const int fd = ::open(filePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) written = false;
+        else done += static_cast<size_t>(n);
+    }
+    if (fd >= 0) ::close(fd);
+    if (!written) {
         Log::Warning("Analytics event " + name + " could not be written to " + filePath);
         return;
     }

@@ -1,6 +1,7 @@
 #include "engine/services/LocalBackendService.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <random>
@@ -10,6 +11,7 @@
 #include "engine/io/Paths.h"
 #include "engine/services/BackendDatabase.h"
 #include "engine/services/Deliveries.h"
+#include "engine/services/Digest.h"
 #include "engine/services/Services.h"
 #include "engine/services/SocialLoginService.h"
 #include "engine/time/DeviceClock.h"
@@ -17,13 +19,54 @@
 namespace engine {
 
 namespace {
-constexpr int64_t kVersionEpochTicks = 637134336000000000LL;  // 2020-01-01 00:00 UTC
+// 2018-07-06 00:00 UTC, the game's first survival round, so a daily version is the round's number.
+constexpr int64_t kVersionEpochTicks = 636664320000000000LL;
 constexpr int64_t kTicksPerDay = DeviceClock::TicksPerSecond * 86400;
 constexpr int kMaxBoardRows = 100;
 constexpr size_t kMaxValueBytes = 1024 * 1024;
 constexpr size_t kMaxRequestBytes = 2 * 1024 * 1024;  // all keys and values of one request
 constexpr size_t kMaxKeysPerRequest = 10;
 constexpr size_t kMaxNameBytes = 128;  // keys, currency codes, statistic names and ids
+// All a player may keep (user data, statistics, display name): at most what one request may carry,
+// so no reply (user data, a login's combined info) grows past the request cap.
+constexpr int64_t kMaxPlayerBytes = static_cast<int64_t>(kMaxRequestBytes);
+constexpr size_t kMaxDisplayNameBytes = 100;
+constexpr int64_t kRedemptionLifetimeTicks = 30 * DeviceClock::TicksPerSecond * 86400;
+
+// Valid UTF-8 with no control characters (C0, DEL, C1).
+bool IsPrintableUtf8(const std::string& text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x20 || b == 0x7F) return false;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > n || p[i + 1] < low || p[i + 1] > high) return false;
+        for (size_t k = 2; k < length; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+        if (b == 0xC2 && p[i + 1] <= 0x9F) return false;  // U+0080 to U+009F
+        i += length;
+    }
+    return true;
+}
 
 // A request that the service turns down; the transaction is rolled back.
 struct Refusal {
@@ -45,7 +88,41 @@ struct Session {
 struct Context {
     BackendDatabase& db;
     std::string playerId;  // of the ticket; empty for logins
+    int64_t now = 0;       // the service's own clock (see ServiceNow)
 };
+
+// The service's time: the device clock, but never earlier than the latest time the service has
+// recorded, so a clock set back does not bring expired tickets back.
+int64_t ServiceNow(BackendDatabase& db) {
+    auto read = db.Prepare("SELECT value FROM meta WHERE key = 'clock'");
+    const int64_t recorded = read.Step() ? std::strtoll(read.Text(0).c_str(), nullptr, 10) : 0;
+    const int64_t device = DeviceClock::UtcNowTicks();
+    if (device <= recorded) return recorded;
+    auto write = db.Prepare("INSERT OR REPLACE INTO meta(key, value) VALUES('clock', ?)");
+    write.Bind(1, std::to_string(device)).Run();
+    return device;
+}
+
+// What the store keeps of a ticket: a copy of the database file gives no ticket that can be used.
+std::string TicketHash(const std::string& ticket) { return Digest::Sha256Hex(ticket); }
+
+// The bytes a player keeps: user data keys and values, statistic rows, kept subtraction answers and
+// the display name.
+int64_t StoredBytes(BackendDatabase& db, const std::string& playerId) {
+    auto sum = db.Prepare(
+        "SELECT (SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM user_data WHERE player_id = ?1)"
+        " + (SELECT COALESCE(SUM(length(CAST(name AS BLOB)) + 16), 0) FROM statistics WHERE player_id = ?1)"
+        " + (SELECT COALESCE(SUM(length(CAST(request_id AS BLOB)) + length(CAST(code AS BLOB)) + 32), 0) FROM redemptions WHERE player_id = ?1)"
+        " + (SELECT COALESCE(SUM(length(CAST(display_name AS BLOB))), 0) FROM accounts WHERE player_id = ?1)");
+    sum.Bind(1, playerId);
+    return sum.Step() ? sum.Int(0) : 0;
+}
+
+void CheckStoredTotal(BackendDatabase& db, const std::string& playerId) {
+    if (StoredBytes(db, playerId) > kMaxPlayerBytes)
+        Refuse(BackendErrorCode::InvalidRequest, "The player's stored data would pass its total of " +
+                                                     std::to_string(kMaxPlayerBytes / (1024 * 1024)) + " MB");
+}
 
 struct FaultRule {
     std::string operation;
@@ -124,14 +201,20 @@ struct LocalBackendService::Impl {
             return outcome;
         }
         try {
-            Context context{d, {}};
+            Context context{d, {}, ServiceNow(d)};
             if (needsLogin) {
-                // A ticket without a lifetime row predates lifetimes: stale like an expired one.
+                // Tickets are kept as their hashes; one without a lifetime row predates lifetimes and
+                // is stale like an expired one.
                 auto find = d.Prepare(
                     "SELECT t.player_id FROM tickets t JOIN ticket_expiry e ON e.ticket = t.ticket "
                     "WHERE t.ticket = ? AND e.expires_ticks > ?");
-                find.Bind(1, ticket).Bind(2, DeviceClock::UtcNowTicks());
-                if (!find.Step()) Refuse(BackendErrorCode::InvalidTicket, "The login ticket is not valid");
+                find.Bind(1, TicketHash(ticket)).Bind(2, context.now);
+                if (!find.Step()) {
+                    // Nothing was done but keeping the service's time, which stays recorded.
+                    d.Exec("COMMIT");
+                    outcome.error = {BackendErrorCode::InvalidTicket, "The login ticket is not valid"};
+                    return outcome;
+                }
                 context.playerId = find.Text(0);
             }
             T value = work(context);
@@ -231,17 +314,24 @@ struct LocalBackendService::Impl {
         std::random_device random;
         const uint64_t secret = (static_cast<uint64_t>(random()) << 32) ^ random();
         result.sessionTicket = result.playerId + "-" + Hex(Mix(secret));
+        DeleteStaleTickets(c);
+        const std::string hash = TicketHash(result.sessionTicket);
         auto ticket = c.db.Prepare("INSERT INTO tickets(ticket, player_id) VALUES(?, ?)");
-        ticket.Bind(1, result.sessionTicket).Bind(2, result.playerId).Run();
+        ticket.Bind(1, hash).Bind(2, result.playerId).Run();
         auto expiry = c.db.Prepare("INSERT OR REPLACE INTO ticket_expiry(ticket, expires_ticks) VALUES(?, ?)");
-        expiry.Bind(1, result.sessionTicket)
-            .Bind(2, DeviceClock::UtcNowTicks() +
-                         static_cast<int64_t>(settings.ticketLifetimeSeconds * DeviceClock::TicksPerSecond))
+        expiry.Bind(1, hash)
+            .Bind(2, c.now + static_cast<int64_t>(settings.ticketLifetimeSeconds * DeviceClock::TicksPerSecond))
             .Run();
         if (info.accountInfo) result.info.accountInfo = LoadAccount(c, result.playerId);
         if (info.currencies) result.info.currencies = LoadCurrencies(c, result.playerId);
         if (info.userData) result.info.userData = LoadUserData(c, result.playerId);
         return result;
+    }
+
+    // Expired tickets, and those of stores older than lifetimes (no expiry row), are deleted.
+    static void DeleteStaleTickets(Context& c) {
+        c.db.Prepare("DELETE FROM ticket_expiry WHERE expires_ticks <= ?").Bind(1, c.now).Run();
+        c.db.Exec("DELETE FROM tickets WHERE ticket NOT IN (SELECT ticket FROM ticket_expiry)");
     }
 
     void StoreSocialProfile(Context& c, const std::string& playerId, const SocialIdentity& identity) {
@@ -297,6 +387,27 @@ struct LocalBackendService::Impl {
         return {code, static_cast<int>(next), static_cast<int>(change)};
     }
 
+    // A subtraction under a request id: the kept answer when the id was seen, else a new one, kept.
+    CurrencyResult Redeem(Context& c, const std::string& code, int amount, const std::string& requestId) {
+        c.db.Prepare("DELETE FROM redemptions WHERE created_ticks <= ?").Bind(1, c.now - kRedemptionLifetimeTicks).Run();
+        auto kept = c.db.Prepare(
+            "SELECT code, amount, balance, change FROM redemptions WHERE player_id = ? AND request_id = ?");
+        kept.Bind(1, c.playerId).Bind(2, requestId);
+        if (kept.Step()) {
+            if (kept.Text(0) != code || kept.Int(1) != amount)
+                Refuse(BackendErrorCode::InvalidRequest, "The request id was used for another subtraction");
+            return {code, static_cast<int>(kept.Int(2)), static_cast<int>(kept.Int(3))};
+        }
+        const CurrencyResult result = ChangeCurrency(c, code, -static_cast<int64_t>(amount));
+        auto keep = c.db.Prepare(
+            "INSERT INTO redemptions(player_id, request_id, code, amount, balance, change, created_ticks) "
+            "VALUES(?, ?, ?, ?, ?, ?, ?)");
+        keep.Bind(1, c.playerId).Bind(2, requestId).Bind(3, code).Bind(4, amount).Bind(5, result.balance)
+            .Bind(6, result.change).Bind(7, c.now).Run();
+        CheckStoredTotal(c.db, c.playerId);
+        return result;
+    }
+
     void Link(Context& c, const char* kind, const std::string& key, bool forceLink, bool onePerAccount) {
         if (key.empty()) Refuse(BackendErrorCode::InvalidRequest, "An empty " + CredentialName(kind) + " cannot be linked");
         CheckName(key, "A linked id");
@@ -304,7 +415,9 @@ struct LocalBackendService::Impl {
         find.Bind(1, std::string(kind)).Bind(2, key);
         if (find.Step()) {
             if (find.Text(0) == c.playerId) return;
-            if (!forceLink) Refuse(BackendErrorCode::LinkedToAnotherAccount, "The " + CredentialName(kind) + " is linked to another account");
+            // A custom id is another account's own login: even a forced link does not take it over.
+            if (!forceLink || std::string(kind) == "custom")
+                Refuse(BackendErrorCode::LinkedToAnotherAccount, "The " + CredentialName(kind) + " is linked to another account");
         }
         if (onePerAccount) {
             auto drop = c.db.Prepare("DELETE FROM credentials WHERE kind = ? AND player_id = ?");
@@ -414,8 +527,8 @@ void LocalBackendService::ForgetAllCredentials() {
     if (ticket.empty() || !i.db->IsUsable()) return;
     // Revoked in the store too, so a copy of the ticket is worth nothing after logout.
     const auto outcome = i.Transact<BackendNone>(false, {}, [&](Context& c) {
-        c.db.Prepare("DELETE FROM tickets WHERE ticket = ?").Bind(1, ticket).Run();
-        c.db.Prepare("DELETE FROM ticket_expiry WHERE ticket = ?").Bind(1, ticket).Run();
+        c.db.Prepare("DELETE FROM tickets WHERE ticket = ?").Bind(1, TicketHash(ticket)).Run();
+        c.db.Prepare("DELETE FROM ticket_expiry WHERE ticket = ?").Bind(1, TicketHash(ticket)).Run();
         return BackendNone{};
     });
     if (!outcome.value) Log::Error("Back-end: the login ticket could not be revoked: " + outcome.error.Text());
@@ -484,9 +597,11 @@ void LocalBackendService::UpdateDisplayName(const std::string& displayName, Back
     impl->Request<std::string>(
         "UpdateDisplayName", true,
         [&](Context& c) {
-            if (displayName.empty() || displayName.size() > 100) Refuse(BackendErrorCode::InvalidRequest, "A display name has 1 to 100 bytes");
+            if (displayName.empty() || displayName.size() > kMaxDisplayNameBytes || !IsPrintableUtf8(displayName))
+                Refuse(BackendErrorCode::InvalidRequest, "A display name has 1 to 100 bytes of printable UTF-8 text");
             auto update = c.db.Prepare("UPDATE accounts SET display_name = ? WHERE player_id = ?");
             update.Bind(1, displayName).Bind(2, c.playerId).Run();
+            CheckStoredTotal(c.db, c.playerId);
             return displayName;
         },
         std::move(onSuccess), std::move(onError));
@@ -513,6 +628,7 @@ void LocalBackendService::UpdateUserData(const std::map<std::string, std::string
                     write.Bind(1, c.playerId).Bind(2, key).Bind(3, value).Run();
                 }
             }
+            CheckStoredTotal(c.db, c.playerId);
             return BackendNone{};
         },
         std::move(onSuccess), std::move(onError));
@@ -543,14 +659,16 @@ void LocalBackendService::AddCurrency(const std::string& code, int amount, Backe
         std::move(onSuccess), std::move(onError));
 }
 
-void LocalBackendService::SubtractCurrency(const std::string& code, int amount, BackendCallback<CurrencyResult> onSuccess,
-                                           BackendErrorCallback onError) {
+void LocalBackendService::SubtractCurrency(const std::string& code, int amount, const std::string& requestId,
+                                           BackendCallback<CurrencyResult> onSuccess, BackendErrorCallback onError) {
     Impl& i = *impl;
     impl->Request<CurrencyResult>(
         "SubtractCurrency", true,
         [&](Context& c) {
             if (code.empty() || amount < 0) Refuse(BackendErrorCode::InvalidRequest, "A currency code and an amount of 0 or more are required");
             CheckName(code, "A currency code");
+            CheckName(requestId, "A request id");
+            if (!requestId.empty()) return i.Redeem(c, code, amount, requestId);
             return i.ChangeCurrency(c, code, -static_cast<int64_t>(amount));
         },
         std::move(onSuccess), std::move(onError));
@@ -602,6 +720,7 @@ void LocalBackendService::UpdateStatistics(const std::vector<StatisticUpdate>& u
                     "WHERE excluded.value > statistics.value");
                 write.Bind(1, c.playerId).Bind(2, update.name).Bind(3, static_cast<int64_t>(current)).Bind(4, update.value).Bind(5, sequence.Int(0)).Run();
             }
+            CheckStoredTotal(c.db, c.playerId);
             return BackendNone{};
         },
         std::move(onSuccess), std::move(onError));
@@ -637,6 +756,23 @@ void LocalBackendService::GetLeaderboardAroundPlayer(const std::string& name, in
                 if (rows.size() >= count) start = std::min(start, rows.size() - count);
             }
             return Impl::Page(rows, start, count, v);
+        },
+        std::move(onSuccess), std::move(onError));
+}
+
+void LocalBackendService::GetFriendsLeaderboardAroundPlayer(const std::string& name, int maxCount,
+                                                            BackendCallback<LeaderboardResult> onSuccess,
+                                                            BackendErrorCallback onError) {
+    Impl& i = *impl;
+    impl->Request<LeaderboardResult>(
+        "GetFriendsLeaderboardAroundPlayer", true,
+        [&](Context& c) {
+            const uint32_t version = i.CurrentVersion(name);
+            const size_t count = static_cast<size_t>(std::clamp(maxCount, 1, kMaxBoardRows));
+            // The player and the player's friends; the local social network keeps no friend lists.
+            std::vector<Impl::BoardRow> rows = i.Board(c, name, version);
+            std::erase_if(rows, [&](const Impl::BoardRow& r) { return r.playerId != c.playerId; });
+            return Impl::Page(rows, 0, count, version);
         },
         std::move(onSuccess), std::move(onError));
 }

@@ -24,8 +24,10 @@ struct LocalBackendSettings {
 // game processes pointed at one folder share accounts without losing each other's writes.
 //
 // A daily statistic has one version per UTC day of DeviceClock: version = whole days since
-// 2020-01-01 00:00 UTC. Other statistics have the single version 0. An update must name the current
+// 2018-07-06 00:00 UTC. Other statistics have the single version 0. An update must name the current
 // version; the board keeps each player's highest value per version, ties ranked by who got there first.
+// The local social network keeps no friend lists, so a player's friends' board holds the player alone.
+// A subtraction with a request id is answered from its first answer for 30 days.
 class LocalBackendService : public BackendService {
 public:
     explicit LocalBackendService(LocalBackendSettings settings = {});
@@ -71,8 +73,9 @@ public:
 
     void AddCurrency(const std::string& code, int amount, BackendCallback<CurrencyResult> onSuccess,
                      BackendErrorCallback onError) override;
-    void SubtractCurrency(const std::string& code, int amount, BackendCallback<CurrencyResult> onSuccess,
-                          BackendErrorCallback onError) override;
+    using BackendService::SubtractCurrency;
+    void SubtractCurrency(const std::string& code, int amount, const std::string& requestId,
+                          BackendCallback<CurrencyResult> onSuccess, BackendErrorCallback onError) override;
     void GetInventory(BackendCallback<InventoryResult> onSuccess, BackendErrorCallback onError) override;
 
     void GetStatisticVersions(const std::string& name, BackendCallback<std::vector<StatisticVersion>> onSuccess,
@@ -84,6 +87,9 @@ public:
     void GetLeaderboardAroundPlayer(const std::string& name, int maxCount, std::optional<uint32_t> version,
                                     BackendCallback<LeaderboardResult> onSuccess,
                                     BackendErrorCallback onError) override;
+    void GetFriendsLeaderboardAroundPlayer(const std::string& name, int maxCount,
+                                           BackendCallback<LeaderboardResult> onSuccess,
+                                           BackendErrorCallback onError) override;
 
     void LinkDeviceId(const std::string& deviceId, bool forceLink, BackendCallback<BackendNone> onSuccess,
                       BackendErrorCallback onError) override;

@@ -35,7 +35,7 @@ namespace {
 std::optional<std::map<std::string, Value>> ReadFile(const std::string& path) {
     std::string text;
     if (!Files::ReadAllText(path, text)) {
-        Log::Info("No remote settings file at " + path + "; the settings stay as they are");
+        Log::InfoOnce("No remote settings file at " + path + "; the settings stay as they are");
         return std::nullopt;
     }
     JsonValue root;

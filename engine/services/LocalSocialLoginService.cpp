@@ -5,7 +5,9 @@
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/services/Deliveries.h"
+#include "engine/services/Digest.h"
 #include "engine/services/SocialTokenKey.h"
+#include "engine/time/DeviceClock.h"
 
 namespace engine {
 
@@ -24,9 +26,12 @@ struct LocalSocialLoginService::State {
     std::string keyFolder;  // empty: <data folder>/backend
     std::string keyLoadedFrom;
     std::string key;
+    double tokenLifetimeSeconds = 60 * 86400.0;
+
+    std::string Folder() const { return keyFolder.empty() ? Paths::Join(Paths::PersistentDataPath(), "backend") : keyFolder; }
 
     const std::string& Key() {
-        const std::string folder = keyFolder.empty() ? Paths::Join(Paths::PersistentDataPath(), "backend") : keyFolder;
+        const std::string folder = Folder();
         if (key.empty() || keyLoadedFrom != folder) {
             key = SocialTokenKey::LoadOrCreate(folder);
             keyLoadedFrom = folder;
@@ -69,7 +74,11 @@ void LocalSocialLoginService::LogIn(const std::vector<std::string>& readPermissi
     });
 }
 
-void LocalSocialLoginService::LogOut() { state->token.reset(); }
+// A token given up at logout is worth nothing afterwards.
+void LocalSocialLoginService::LogOut() {
+    if (state->token) RevokeToken(state->token->tokenString);
+    state->token.reset();
+}
 bool LocalSocialLoginService::IsLoggedIn() const { return state->token.has_value(); }
 std::optional<SocialAccessToken> LocalSocialLoginService::CurrentAccessToken() const { return state->token; }
 
@@ -107,9 +116,11 @@ void LocalSocialLoginService::ProfileRequest(const std::string& path, std::funct
 void LocalSocialLoginService::ShareLink(const std::string& url) { state->shared.push_back(url); }
 
 std::optional<SocialIdentity> LocalSocialLoginService::ResolveToken(const std::string& accessToken) const {
-    const std::optional<std::string> verified = SocialTokenKey::Verify(state->Key(), kTokenPrefix, accessToken);
-    if (!verified || verified->empty()) return std::nullopt;
-    const std::string& id = *verified;
+    const std::optional<SocialTokenKey::Token> verified = SocialTokenKey::Verify(state->Key(), kTokenPrefix, accessToken);
+    if (!verified || verified->userId.empty()) return std::nullopt;
+    if (verified->expiresTicks <= DeviceClock::UtcNowTicks() || SocialTokenKey::IsRevoked(state->Folder(), *verified))
+        return std::nullopt;
+    const std::string& id = verified->userId;
     if (id == state->identity.id) return state->identity;
     SocialIdentity other;
     other.id = id;
@@ -126,8 +137,22 @@ void LocalSocialLoginService::SetNextLoginOutcome(SocialLoginOutcome outcome, st
 
 std::string LocalSocialLoginService::TokenFor(const std::string& userId) const {
     const std::string& key = state->Key();
-    return key.empty() ? std::string() : SocialTokenKey::Sign(key, kTokenPrefix, userId);
+    const std::string serial = Digest::RandomHex(8);
+    if (key.empty() || serial.empty()) return {};
+    const int64_t expires =
+        DeviceClock::UtcNowTicks() + static_cast<int64_t>(state->tokenLifetimeSeconds * DeviceClock::TicksPerSecond);
+    return SocialTokenKey::Sign(key, kTokenPrefix, userId, expires, serial);
 }
+
+bool LocalSocialLoginService::RevokeToken(const std::string& accessToken) {
+    const std::optional<SocialTokenKey::Token> verified = SocialTokenKey::Verify(state->Key(), kTokenPrefix, accessToken);
+    if (!verified) return false;
+    if (SocialTokenKey::Revoke(state->Folder(), *verified, DeviceClock::UtcNowTicks())) return true;
+    Log::Error("Social token could not be revoked: its list in " + state->Folder() + " cannot be written.");
+    return false;
+}
+
+void LocalSocialLoginService::SetTokenLifetime(double seconds) { state->tokenLifetimeSeconds = seconds; }
 void LocalSocialLoginService::SetKeyFolder(std::string folder) { state->keyFolder = std::move(folder); }
 int LocalSocialLoginService::ActivationCount() const { return state->activations; }
 const std::vector<std::string>& LocalSocialLoginService::SharedLinks() const { return state->shared; }

@@ -12,7 +12,8 @@ enum class SocialLoginOutcome { Success = 0, Cancelled = 1, Failed = 2 };
 
 // A stand-in social network with one configurable identity. Access tokens name the user they belong
 // to and carry a signature under the key beside the local back end's database, so a back end in
-// another process on that folder can check them and nobody without the key can make one.
+// another process on that folder can check them and nobody without the key can make one. A token
+// expires (60 days by DeviceClock unless set) and can be revoked; logging out revokes the current one.
 class LocalSocialLoginService : public SocialLoginService {
 public:
     LocalSocialLoginService();
@@ -36,6 +37,9 @@ public:
     void SetNextLoginOutcome(SocialLoginOutcome outcome, std::string error = "Login failed");
     // A signed token for this user; empty when no key can be had.
     std::string TokenFor(const std::string& userId) const;
+    // The token resolves to nobody from now on; false for a token this network did not sign.
+    bool RevokeToken(const std::string& accessToken);
+    void SetTokenLifetime(double seconds);
     // The back-end folder whose key signs and checks tokens (default: <data folder>/backend).
     void SetKeyFolder(std::string folder);
     int ActivationCount() const;

@@ -1,13 +1,12 @@
 #include "engine/services/LocalTimeService.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/DeviceClock.h"
 
@@ -15,12 +14,12 @@ namespace engine {
 
 namespace {
 struct Server {
-    httplib::Server http;
+    std::unique_ptr<detail::HttpTransportServer> http;
     std::thread thread;
     int port = 0;
 
     ~Server() {
-        http.stop();
+        if (http) http->Stop();
         if (thread.joinable()) thread.join();
     }
 };
@@ -45,18 +44,16 @@ std::string LocalTimeService::BaseAddress() {
     std::unique_ptr<Server>& server = Current();
     if (!server) {
         auto made = std::make_unique<Server>();
-        made->http.Get(Path, [](const httplib::Request&, httplib::Response& response) {
-            response.set_header("Cache-Control", "no-cache");
-            response.set_content(UtcText(), "text/plain");
-        });
-        made->port = made->http.bind_to_any_port("127.0.0.1");
+        if (const detail::HttpTransportModule* transport = detail::HttpTransport())
+            made->http = transport->makeServer(Path, [] { return UtcText(); });
+        made->port = made->http ? made->http->BindToAnyPort("127.0.0.1") : 0;
         if (made->port <= 0) {
             Log::Warning("The local time service could not open a loopback port");
             return {};
         }
-        made->thread = std::thread([raw = made.get()] { raw->http.listen_after_bind(); });
+        made->thread = std::thread([raw = made.get()] { raw->http->ListenAfterBind(); });
         // A stop before the listen loop runs would be missed and the join would hang.
-        for (int i = 0; i < 2000 && !made->http.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 2000 && !made->http->IsRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         server = std::move(made);
     }
     return "http://127.0.0.1:" + std::to_string(server->port);

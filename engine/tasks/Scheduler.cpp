@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,8 @@ struct State {
     uint64_t nextId = 1;
     uint64_t nextInvoke = 1;
     bool hasFinished = false;
+    double gameLateness = 0.0;
+    double realLateness = 0.0;
 };
 
 State& S() {
@@ -57,6 +60,9 @@ State& S() {
 }
 
 const Statics::Registration reset{"Scheduler", [] { Scheduler::Reset(); }, -60};
+
+// Inside a fixed step the game clock reads the step's time, which lags the frame's by this much.
+double FixedStepLag() { return Time::InFixedStep() ? std::max(0.0, Time::FrameTime() - Time::FixedTime()) : 0.0; }
 
 bool OwnerAlive(const TaskRecord& r) { return detail::Lookup(r.ownerId) == r.owner; }
 
@@ -73,9 +79,15 @@ void Finish(TaskRecord& r) {
     if (!r.running) r.root = Task();
 }
 
+
 void Step(TaskRecord& r) {
+    // A first step runs inside Start and keeps the lateness of whatever started it.
+    std::optional<Scheduler::LateScope> late;
+    if (r.wait)
+        late.emplace(r.wait->GameLateness(), r.wait->RealLateness());
     r.running = true;
     r.wait = nullptr;
+    const Log::Scope running(r.owner);
     r.leaf.resume();
     r.running = false;
     if (r.finished) r.root = Task();
@@ -102,6 +114,8 @@ void Suspend(TaskRecord* record, Wait* wait, std::coroutine_handle<> leaf) {
 int64_t CurrentFrame() { return Time::FrameCount(); }
 double GameNow() { return Time::GameTime(); }
 double RealNow() { return Time::RealTime(); }
+double GameLateness() { return S().gameLateness; }
+double RealLateness() { return S().realLateness; }
 bool TaskFinished(uint64_t id) { return Scheduler::IsFinished(id); }
 }  // namespace detail
 
@@ -191,6 +205,9 @@ void Scheduler::ResumeTasks() {
     for (const PendingInvoke& p : due) {
         auto* owner = dynamic_cast<Behaviour*>(detail::Lookup(p.owner));
         if (!owner) continue;
+        const double late = (p.realTime ? Time::RealTime() : Time::GameTime()) - p.due;
+        const LateScope scope(p.realTime ? 0.0 : late, p.realTime ? late : 0.0);
+        const Log::Scope running(owner);
         if (!ClassDB::Call(*owner, p.method, {}))
             Log::Warning("Invoke: " + owner->GetClassName() + " has no method " + p.method + ".", owner);
     }
@@ -214,7 +231,7 @@ void Scheduler::ResumeEndOfFrame() {
 void Scheduler::Invoke(Behaviour* owner, std::string_view method, float delaySeconds, bool realTime) {
     if (!owner) return;
     State& s = S();
-    const double now = realTime ? Time::RealTime() : Time::GameTime();
+    const double now = realTime ? Time::RealTime() - s.realLateness : Time::GameTime() - s.gameLateness;
     s.invokes.push_back({owner->GetInstanceId(), std::string(method), now + std::max(0.0f, delaySeconds), realTime,
                          Time::FrameCount(), s.nextInvoke++});
 }
@@ -244,8 +261,24 @@ bool Scheduler::IsInvoking(const Behaviour* owner) {
     return std::any_of(S().invokes.begin(), S().invokes.end(), [&](const PendingInvoke& p) { return p.owner == id; });
 }
 
+double Scheduler::Lateness() { return std::min(S().gameLateness + FixedStepLag(), MaximumLateness()); }
+
+double Scheduler::MaximumLateness() { return static_cast<double>(Time::MaximumDeltaTime()) + Time::FixedDeltaTime(); }
+double Scheduler::RealLateness() { return S().realLateness; }
+
+Scheduler::LateScope::LateScope(double game, double real) : savedGame(S().gameLateness), savedReal(S().realLateness) {
+    S().gameLateness = std::clamp(game, 0.0, MaximumLateness()) - FixedStepLag();
+    S().realLateness = std::clamp(real, 0.0, MaximumLateness());
+}
+
+Scheduler::LateScope::~LateScope() {
+    S().gameLateness = savedGame;
+    S().realLateness = savedReal;
+}
+
 void Scheduler::Reset() {
     State& s = S();
+    s.gameLateness = s.realLateness = 0.0;
     // Tear down frames before clearing, so nested tasks end with their roots.
     for (auto& r : s.tasks) {
         r->finished = true;

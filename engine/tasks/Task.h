@@ -18,6 +18,9 @@ struct TaskRecord;
 struct Wait {
     virtual bool IsReady() const = 0;
     virtual bool IsEndOfFrame() const { return false; }
+    // How long ago a timed wait was due, on game and on real time; 0 for the others.
+    virtual double GameLateness() const { return 0.0; }
+    virtual double RealLateness() const { return 0.0; }
     virtual ~Wait() = default;
     int64_t suspendedFrame = 0;
 };
@@ -26,6 +29,9 @@ void Suspend(TaskRecord* record, Wait* wait, std::coroutine_handle<> leaf);
 int64_t CurrentFrame();
 double GameNow();
 double RealNow();
+// See Scheduler::Lateness.
+double GameLateness();
+double RealLateness();
 bool TaskFinished(uint64_t id);
 }  // namespace detail
 
@@ -116,20 +122,24 @@ struct NextFrame : detail::WaitAwaiter<NextFrame> {
     bool IsReady() const override { return detail::CurrentFrame() > suspendedFrame; }
 };
 
-// Resumes after this many seconds of game time (stands still while game time is paused).
+// Resumes after this many seconds of game time (stands still while game time is paused). The
+// seconds count from when the timer that led here was due, so a chain of waits keeps to its times
+// at any frame rate.
 struct WaitSeconds : detail::WaitAwaiter<WaitSeconds> {
     explicit WaitSeconds(float s) : seconds(s) {}
-    void OnSuspend() { due = detail::GameNow() + seconds; }
+    void OnSuspend() { due = detail::GameNow() - detail::GameLateness() + seconds; }
     bool IsReady() const override { return detail::CurrentFrame() > suspendedFrame && detail::GameNow() + 1e-9 >= due; }
+    double GameLateness() const override { return detail::GameNow() - due; }
     float seconds;
     double due = 0.0;
 };
 
-// Resumes after this many seconds of real time.
+// Resumes after this many seconds of real time, counted like WaitSeconds.
 struct WaitRealSeconds : detail::WaitAwaiter<WaitRealSeconds> {
     explicit WaitRealSeconds(float s) : seconds(s) {}
-    void OnSuspend() { due = detail::RealNow() + seconds; }
+    void OnSuspend() { due = detail::RealNow() - detail::RealLateness() + seconds; }
     bool IsReady() const override { return detail::CurrentFrame() > suspendedFrame && detail::RealNow() + 1e-9 >= due; }
+    double RealLateness() const override { return detail::RealNow() - due; }
     float seconds;
     double due = 0.0;
 };

@@ -36,6 +36,7 @@ const Statics::Registration reset{"Time", [] { Time::Reset(); }, -100};
 float Time::DeltaTime() { return C().inFixedStep ? C().fixedDelta : C().delta; }
 float Time::UnscaledDeltaTime() { return C().unscaledDelta; }
 double Time::GameTime() { return C().inFixedStep ? C().fixedTime : C().gameTime; }
+double Time::FrameTime() { return C().gameTime; }
 double Time::RealTime() { return C().realTime; }
 float Time::TimeScale() { return C().timeScale; }
 void Time::SetTimeScale(float scale) { C().timeScale = std::max(0.0f, scale); }

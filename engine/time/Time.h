@@ -10,7 +10,8 @@ class Time {
 public:
     static float DeltaTime();          // game delta of this frame (the fixed step inside FixedUpdate)
     static float UnscaledDeltaTime();  // real delta of this frame
-    static double GameTime();          // sum of game deltas since start
+    static double GameTime();          // sum of game deltas since start (the step's time inside a fixed step)
+    static double FrameTime();         // the frame's game time, also inside a fixed step
     static double RealTime();          // real time since start
     static float TimeScale();
     static void SetTimeScale(float scale);

@@ -17,6 +17,7 @@
 #include "ui/input/UIElement.h"
 #include "ui/input/UIMusicMuteToggle.h"
 #include "ui/input/UISoundMuteToggle.h"
+#include "ui/localisation/LanguageButton.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/SimplePopup.h"
 #include "ui/menus/UIMenu.h"
@@ -154,6 +155,31 @@ TEST_F(BootPopupsTest, TheSettingsButtonsMuteMusicAndSoundByTouch) {
     TapOn(sound->muteState->GetTransform()->GetParent());
     RunFrames(2);
     EXPECT_TRUE(audio->GetMuteAllSound());
+}
+
+// The title's language button opens the language choice over the main menu's background: a button
+// per language of the game, the one in use marked; closing it brings the title back.
+TEST_F(BootPopupsTest, TheTitlesLanguageButtonOpensTheLanguageChoice) {
+    BootToMainMenu();
+    const zorvik::UIMenu* title = UIMenuManager::GetInstance()->GetMenu(Constants::Menus::MainMenu);
+    ASSERT_NE(title, nullptr);
+    const engine::Transform* button = title->GetTransform()->Find("LanguageButton");
+    ASSERT_NE(button, nullptr);
+    TapOn(button);
+    RunSeconds(1.0);
+    ASSERT_TRUE(UIPopupMananger::IsCurrentPopup(Constants::Popups::LanguagePopup));
+    EXPECT_EQ(TopMenu(), Constants::Menus::LanguageLoadingMenu) << "the main menu's background behind it";
+    const UIMenuManager* layer = UIPopupMananger::GetInstance();
+    const engine::GameObject* popup = layer->GetCurrentMenu()->GetGameObject();
+    const auto choices = popup->GetComponentsInChildren<zorvik::LanguageButton>();
+    ASSERT_EQ(choices.size(), 1u) << "one per language the game ships";
+    EXPECT_EQ(choices[0]->buttonText->GetText(), "English");
+    EXPECT_TRUE(choices[0]->selected->ActiveSelf()) << "the language in use";
+    EXPECT_FALSE(choices[0]->notSelected->ActiveSelf());
+
+    TapOn(popup->GetComponent<zorvik::SimplePopup>()->dismissButton.Get()->GetTransform());
+    EXPECT_TRUE(RunUntil(Constants::Menus::MainMenu, 300));
+    EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Boots the game from the splash scene as the zorvik program does, on one data folder, twice.
 #include <string>
 
+#include "audiofx/SharedParticleManager.h"
+
 #include "core/save/Constants.h"
 #include "core/save/DiskData.h"
 #include "core/save/LoadSaveManager.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
@@ -89,6 +92,10 @@ TEST_F(BootTest, FirstRunPlaysTheTutorialAndALaterRunOpensTheMainMenu) {
     EXPECT_TRUE(zorvik::UnlockablesManager::IsUnlocked(Constants::TutorialFlags::TUTORIAL_LEVEL));
     EXPECT_TRUE(SaveFileIsValid());
     EXPECT_FALSE(zorvik::LoadingController::IsLoading());
+    // The log tells it: the level's start, its end with what the run came to, the save.
+    EXPECT_TRUE(Logged("Level Beach01 started", engine::LogLevel::Info));
+    EXPECT_TRUE(Logged("Level Beach01 completed: score 0, 0 coins, 0 of 3 henchmen down", engine::LogLevel::Info));
+    EXPECT_TRUE(Logged("Game saved to " + zorvik::LoadSaveManager::GetFullFileName() + " (", engine::LogLevel::Info));
 
     Restart();
     ASSERT_GT(BootUntil(Constants::Menus::MainMenu), 0);
@@ -119,6 +126,11 @@ TEST_F(BootTest, ManagersSurviveSceneLoadsAndAreMadeOnce) {
     ASSERT_GT(BootUntil(Constants::Menus::HUDSimpleMenu), 0);
     EXPECT_EQ(zorvik::UIMenuManager::GetInstance(), manager);
     EXPECT_FALSE(Logged("Multiple analytics managers"));
+    // The shared particle systems wait far from the play area, under the initialisation controller.
+    const zorvik::SharedParticleManager* particles = zorvik::SharedParticleManager::GetInstance();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->GetTransform()->GetPosition(), engine::Vector3(-1000.0f, 0.0f, 0.0f));
+    EXPECT_NE(particles->GetTransform()->GetParent(), nullptr);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST_F(BootTestRangeCameraTest, TheRigFramesTheRangeAndTheExplosionShakesAndFlas
     ASSERT_TRUE(inLevel);
     zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
     ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<zorvik::HeroCamera>(true).size(), 1u) << "the level's rig only";
     EXPECT_EQ(engine::Camera::Main(), rig->cameraNode.Get());
     EXPECT_FLOAT_EQ(rig->dynamicPan->GetLocalPosition().z, -26.0f) << "cut to the level's framing";
     const engine::Vector3 hero = zorvik::Hero::GetHero()->GetTransform()->GetPosition();

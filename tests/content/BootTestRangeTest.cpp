@@ -1,6 +1,7 @@
 // The test range of the booted first level: a shot along the ground strip finds the first target
 // dummy through the hero's shootable mask, and three hits of 10 bring its 30 hit points down.
 #include <string>
+#include <vector>
 
 #include "audiofx/RendererExtra.h"
 #include "combat/Health.h"
@@ -26,6 +27,7 @@
 #include "engine/input/Screen.h"
 #include "engine/spline/Spline.h"
 #include "items/HeroAvatar.h"
+#include "missions/Objective.h"
 #include "screens/CalloutManager.h"
 #include "support/EngineTest.h"
 #include "support/MenuWaits.h"
@@ -119,25 +121,61 @@ TEST_F(BootTestRangeTest, TheHeroStandsInTheRangeAndChangesItsLook) {
     EXPECT_FALSE(Logged("", engine::LogLevel::Error));
 }
 
-TEST_F(BootTestRangeTest, ATapOnADummyAimsTheHerosWeaponAtIt) {
+// The hero's own weapon, from the loadout, as the player fires it: taps on a dummy bring its health
+// down shot by shot until it dies, and the emptied clip reloads by itself.
+TEST_F(BootTestRangeTest, TapsOnADummyFireTheHerosWeaponUntilItDiesAndTheEmptyClipReloads) {
     ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     zorvik::Hero* hero = zorvik::Hero::GetHero();
     ASSERT_NE(hero, nullptr);
-    hero->TriggerAnimationState(zorvik::HeroAnimationStates::Run, 0.0f, 0.0f);
-    RunFrame();
+    RunSeconds(1.0);
     zorvik::Weapon* weapon = hero->Weapon();
     ASSERT_NE(weapon, nullptr) << "the loadout's weapon is in the hero's hands";
-    const engine::GameObject* dummy = engine::GameObject::Find("TargetDummy1");
+    engine::GameObject* dummy = engine::GameObject::Find("TargetDummy1");
     ASSERT_NE(dummy, nullptr);
+    const zorvik::Shootable* target = dummy->GetComponent<zorvik::Shootable>();
+    ASSERT_NE(target, nullptr);
+    const zorvik::Health* health = target->Health.Get();
+    ASSERT_NE(health, nullptr);
     const zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
     ASSERT_NE(rig, nullptr);
-    const engine::Vector3 screen = rig->cameraNode->WorldToScreenPoint(dummy->GetTransform()->GetPosition());
     const zorvik::Shootable* aimedAt = nullptr;
     weapon->onTriggerPressed.Add(nullptr, [&aimedAt](const engine::Ray&, const zorvik::TargetingInfo& info) {
         aimedAt = info.targetedShootable.Get();
     });
-    Tap({screen.x, screen.y});
-    EXPECT_EQ(aimedAt, dummy->GetComponent<zorvik::Shootable>());
+    const int clip = weapon->Ammo();
+    ASSERT_GT(clip, 3);
+    std::vector<float> healths{health->CurrentHealth()};
+    for (int tap = 0; tap < 12 && health->IsAlive(); ++tap) {
+        const engine::Vector3 screen = rig->cameraNode->WorldToScreenPoint(target->TargetingPosition());
+        Tap({screen.x, screen.y});
+        RunSeconds(0.5);
+        if (health->CurrentHealth() < healths.back()) healths.push_back(health->CurrentHealth());
+    }
+    EXPECT_EQ(aimedAt, target);
+    EXPECT_FALSE(health->IsAlive()) << "health went " << ::testing::PrintToString(healths);
+    EXPECT_GE(healths.size(), 3u) << "it fell shot by shot";
+    EXPECT_LT(weapon->Ammo(), clip);
+
+    // Empty the clip on the second dummy; the hero reloads it once the taps stop.
+    engine::GameObject* second = engine::GameObject::Find("TargetDummy2");
+    ASSERT_NE(second, nullptr);
+    int reloads = 0;
+    zorvik::Objective::onObjectEvent.Add(nullptr, [&reloads](const std::string& id, float) {
+        if (id == "HeroReload") ++reloads;
+    });
+    for (int tap = 0; tap < 40 && weapon->Ammo() > 0; ++tap) {
+        const engine::Vector3 screen = rig->cameraNode->WorldToScreenPoint(second->GetTransform()->GetPosition());
+        Tap({screen.x, screen.y});
+        RunSeconds(0.4);
+    }
+    ASSERT_EQ(weapon->Ammo(), 0);
+    for (int frame = 0; frame < 600 && weapon->Ammo() < weapon->ammoMax; ++frame) RunFrame();
+    EXPECT_EQ(weapon->Ammo(), weapon->ammoMax);
+    EXPECT_FALSE(weapon->Reloading());
+    RunSeconds(1.0);
+    EXPECT_FALSE(hero->IsReloading()) << "the reload pose has played out";
+    EXPECT_EQ(reloads, 1);
+    zorvik::Objective::onObjectEvent.Clear();
 }
 
 // Armour thrown off from inside the hero tumbles away without shoving him into the ground: he

@@ -1,5 +1,5 @@
 // The kill-award callouts of the levels as the level content builds them: the manager's lists,
-// the pools it fills up front, and one award shown, paid and put back.
+// the pools it fills up front, and one award shown, paid and put back; and the hostage's callouts.
 #include <string>
 
 #include "core/runtime/ObjectPoolManager.h"
@@ -9,6 +9,10 @@
 #include "engine/text/RichText.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "combat/Health.h"
+#include "enemies/Hostage.h"
+#include "levels/HostageSpawnParameters.h"
 #include "missions/ComboCounter.h"
 #include "missions/ScoreCounter.h"
 #include "screens/Callout.h"
@@ -81,6 +85,36 @@ TEST_F(CalloutContentTest, AShownAwardPaysShowsItsCounterAndReturnsToThePool) {
     EXPECT_NE(counter->GetText().find("+2"), std::string::npos);
     RunSeconds(2.0);
     EXPECT_FALSE(shown->ActiveSelf());
+}
+
+// The hostage's two callouts: a cheer where it is freed, the combo lost where it is shot while a
+// combo runs.
+TEST_F(CalloutContentTest, AFreedHostageIsCheeredAndOneShotDuringAComboLosesIt) {
+    const auto titles = [] {
+        std::string shown;
+        for (const zorvik::Callout* callout : engine::GameObject::FindObjectsOfType<zorvik::Callout>(false))
+            if (const engine::Transform* title = callout->GetTransform()->Find("Label/Title"))
+                shown += title->GetGameObject()->GetComponent<engine::RichText>()->GetText() + ";";
+        return shown;
+    };
+    zorvik::HostageSpawnParameters request;
+    request.hostageTemplate = engine::Templates::Get("Hostage")->GetComponent<zorvik::Hostage>();
+    zorvik::Hostage* freed = zorvik::Hostage::Spawn(&request);
+    ASSERT_NE(freed, nullptr);
+    RunFrame();
+    freed->Rescue();
+    RunFrame();
+    EXPECT_EQ(titles(), zorvik::LocalisationManager::GetLocalisedString("ID_CALLOUT_RESCUED") + ";");
+    RunSeconds(2.0);
+
+    ComboCounter::AddHit(1.0f);
+    ASSERT_TRUE(ComboCounter::IsComboActive());
+    zorvik::Hostage* shot = zorvik::Hostage::Spawn(&request);
+    ASSERT_NE(shot, nullptr);
+    RunFrame();
+    shot->health->ForceKill();
+    RunFrame();
+    EXPECT_NE(titles().find(zorvik::LocalisationManager::GetLocalisedString("ID_CALLOUT_COMBOLOST1")), std::string::npos);
 }
 
 }  // namespace

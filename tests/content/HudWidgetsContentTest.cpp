@@ -1,4 +1,5 @@
-// The HUD's counters, callout, markers and time-bomb panel as the game's menu template builds them.
+// The HUD's counters, markers and time-bomb panel as the game's menu template builds them, and the
+// centre-screen callout beside it.
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/save/Constants.h"
 #include "core/save/StatCounter.h"
@@ -27,6 +28,10 @@
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIMenuManager.h"
 
+namespace content {
+void BuildActionCallout(engine::GameObject& object);
+}
+
 namespace {
 
 using zorvik::StatID;
@@ -37,6 +42,8 @@ protected:
         EngineTest::SetUp();
         zorvik::LocalisationManager::ChangeLanguage("Languages/en");
         engine::GameObject::Create("Time")->AddComponent<zorvik::TimeController>();
+        // The callout sits beside the menus, as the initialisation scene places it.
+        content::BuildActionCallout(*engine::GameObject::Create("ActionCallout"));
         hud = engine::Instantiate(engine::Templates::Get(zorvik::Constants::Menus::HUDMenu));
         ASSERT_NE(hud, nullptr);
         hud->SetActive(true);

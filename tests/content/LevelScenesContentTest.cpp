@@ -7,6 +7,7 @@
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
 #include "engine/io/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -66,6 +67,14 @@ TEST_F(LevelScenesContentTest, EveryLevelSceneLoadsItsRigAndMissionAndStartsOnce
         for (const auto* level : LevelController::LevelDefinitions()) named = named || level->levelNameId() == name;
         EXPECT_TRUE(named) << "no level record named " << name;
         EXPECT_EQ(starts, 1);
+        if (name.starts_with("Ocean")) {
+            // The shore scenery behind the lane is combined into static batches as it loads.
+            const engine::GameObject* scenery = engine::GameObject::Find("Scenery");
+            ASSERT_NE(scenery, nullptr);
+            const auto props = scenery->GetComponentsInChildren<engine::MeshRenderer>();
+            EXPECT_FALSE(props.empty());
+            for (const engine::MeshRenderer* prop : props) EXPECT_TRUE(prop->IsPartOfStaticBatch());
+        }
     }
     EXPECT_EQ(levels, 57);
 }

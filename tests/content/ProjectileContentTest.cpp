@@ -7,11 +7,15 @@
 #include "combat/CrazyBullet.h"
 #include "combat/FlameParticles.h"
 #include "combat/GrenadeProjectile.h"
+#include "core/save/Constants.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
+#include "engine/time/Time.h"
 #include "screens/Callout.h"
 #include "support/EngineTest.h"
 
@@ -51,6 +55,38 @@ TEST_F(ProjectileContentTest, EveryProjectileTemplateCarriesItsKindAndReferences
     EXPECT_TRUE(bomb->rigidbody);
     EXPECT_TRUE(bomb->interceptedCallout);
     EXPECT_TRUE(bomb->interceptedSound);
+}
+
+// A danger shot reaches the hero only through its hit test: flying through him, its body leaves him
+// where he stands, as a shot on a layer that does collide would not.
+TEST_F(ProjectileContentTest, ADangerShotFliesThroughTheHeroWithoutShovingHim) {
+    using L = zorvik::Constants::Layers;
+    struct Case {
+        const char* shotLayer;
+        bool shoves;
+    };
+    const Case cases[] = {{L::EnemyDangerBullet, false}, {L::Default, true}};
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shotLayer);
+        engine::GameObject* hero = engine::GameObject::Create("Hero");
+        hero->SetLayer(engine::Layers::NameToLayer(L::Hero));
+        hero->GetTransform()->SetPosition({x, 1.0f, 0.0f});
+        hero->AddComponent<engine::BoxCollider>()->SetSize({0.6f, 2.0f, 0.6f});
+        auto* heroBody = hero->AddComponent<engine::Rigidbody>();
+        heroBody->SetUseGravity(false);
+        heroBody->SetMass(0.5f);
+        engine::GameObject* shot = engine::GameObject::Create("Shot");
+        shot->SetLayer(engine::Layers::NameToLayer(c.shotLayer));
+        shot->GetTransform()->SetPosition({x - 2.0f, 1.0f, 0.0f});
+        shot->AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
+        auto* shotBody = shot->AddComponent<engine::Rigidbody>();
+        shotBody->SetUseGravity(false);
+        shotBody->SetVelocity({14.0f, 0.0f, 0.0f});
+        RunFrames(30, engine::Time::FixedDeltaTime());
+        EXPECT_EQ(heroBody->GetVelocity().Magnitude() > 0.5f, c.shoves);
+        x += 50.0f;
+    }
 }
 
 }  // namespace

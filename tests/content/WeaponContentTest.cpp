@@ -1,6 +1,6 @@
-// The weapon templates as the hero takes them: complete parts, and a pistol that fires its bullet.
+// The weapon templates as the hero takes them: complete parts, and a pistol that fires its tracer.
 #include "audiofx/SharedParticleEmitter.h"
-#include "combat/Bullet.h"
+#include "combat/BulletTracer.h"
 #include "combat/Projectile.h"
 #include "combat/Warhead.h"
 #include "combat/Weapon.h"
@@ -17,7 +17,8 @@ namespace {
 class WeaponContentTest : public testing_support::EngineTest {};
 
 const char* const kWeapons[] = {"Pistol", "Rifle",       "Shotgun",      "Sniper",     "Bow",    "GrenadeLauncher",
-                                "Bazooka", "PlasmaRifle", "FlameThrower", "DualPistol", "Grenade"};
+                                "Bazooka", "PlasmaRifle", "FlameThrower", "DualPistol", "Grenade",   "RayGun",
+                                "LightningGun"};
 
 TEST_F(WeaponContentTest, EveryWeaponTemplateHasItsPartsProjectileAndWarhead) {
     for (const char* name : kWeapons) {
@@ -40,7 +41,7 @@ TEST_F(WeaponContentTest, EveryWeaponTemplateHasItsPartsProjectileAndWarhead) {
     EXPECT_GT(flame->warmUpPitch.Length(), 0);
 }
 
-TEST_F(WeaponContentTest, APistolFromItsTemplateFiresAPooledBullet) {
+TEST_F(WeaponContentTest, APistolFromItsTemplateFiresAPooledTracer) {
     engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
     engine::GameObject* pistolObject = engine::Instantiate(engine::Templates::Get("Weapons.Pistol"));
     auto* pistol = pistolObject->GetComponent<zorvik::Weapon>();
@@ -54,9 +55,10 @@ TEST_F(WeaponContentTest, APistolFromItsTemplateFiresAPooledBullet) {
     RunFrame();
     pistol->WeaponLateUpdate();
     ASSERT_NE(launched, nullptr);
-    EXPECT_NE(dynamic_cast<zorvik::Bullet*>(launched), nullptr);
+    EXPECT_NE(dynamic_cast<zorvik::BulletTracer*>(launched), nullptr);
     EXPECT_FALSE(launched->IsDestroyed());
-    RunFrames(30);
+    // The streak outlives the hit until its tail has run in and faded.
+    RunFrames(120);
     EXPECT_TRUE(launched->IsDestroyed());
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "combat/Shootable.h"
 #include "combat/Weapon.h"
@@ -10,12 +12,15 @@
 #include "core/startup/DebugTarloZorvik.h"
 #include "core/time/TimeController.h"
 #include "debug/DebugSoakTestButton.h"
+#include "engine/core/Statics.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Paths.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "hero/HeroCamera.h"
 #include "support/EngineTest.h"
@@ -237,6 +242,52 @@ TEST_F(DebugSoakTestTest, OutsideDebugBuildsTheToolSwitchesItselfOff) {
     EXPECT_EQ(DebugSoakTest::Instance(), nullptr);
     DebugSoakTest::StartGameplaySoak(false);
     EXPECT_FALSE(DebugSoakTest::IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class DebugSoakRateTest : public testing_support::EngineTest {};
+
+TEST_F(DebugSoakRateTest, TheTouchesComeAtTheSameTimesAndPlacesAtAnyFrameRateAndLeaveTheGamesDrawsAlone) {
+    struct Touch {
+        float at;
+        engine::Vector3 where;
+    };
+    std::vector<std::vector<Touch>> runs;
+    for (const float fps : {20.0f, 60.0f, 144.0f}) {
+        engine::Statics::ResetAll();
+        engine::Paths::SetPersistentDataPath(DataDir());
+        zorvik::DebugTarloZorvik::SetForceDebug(true);
+        engine::GameObject::Create("Input")->AddComponent<zorvik::InputManager>();
+        engine::GameObject::Create("Time")->AddComponent<zorvik::TimeController>();
+        DebugSoakTest* soak = engine::GameObject::Create("Soak")->AddComponent<DebugSoakTest>();
+        RunFrame(1.0f / fps);
+        const engine::RandomState shared = engine::Random::GetState();
+        DebugSoakTest::StartGameplaySoak(false);
+        std::vector<Touch> touches;
+        while (engine::Time::RealTime() < 20.0) {
+            RunFrame(1.0f / fps);
+            if (static_cast<size_t>(DebugSoakTest::TouchesStarted()) > touches.size())
+                touches.push_back({soak->currentTouchTimeStart, soak->currentTouchPositionStart});
+        }
+        const engine::RandomState after = engine::Random::GetState();
+        EXPECT_TRUE(std::equal(std::begin(shared.s), std::end(shared.s), std::begin(after.s)))
+            << fps << " fps: the soak draws from its own generator";
+        runs.push_back(std::move(touches));
+    }
+    // The first touch starts in the first frame, so the whole schedule may stand a frame step apart.
+    for (size_t run = 1; run < runs.size(); ++run) {
+        ASSERT_GT(runs[0].size(), 20u);
+        const size_t count = std::min(runs[0].size(), runs[run].size());
+        EXPECT_LE(std::max(runs[0].size(), runs[run].size()) - count, 1u) << "as many touches";
+        const float shift = runs[run][0].at - runs[0][0].at;
+        for (size_t i = 0; i + 1 < count; ++i) {
+            EXPECT_NEAR(runs[run][i].at - runs[0][i].at, shift, 1e-3f) << "touch " << i;
+            EXPECT_EQ(runs[run][i].where, runs[0][i].where) << "touch " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ protected:
 
 TEST_F(SoakPlaythroughTest, TheSoakTapsItsWayFromTheMapIntoALevelAndBackToTheMap) {
     BootSoaking();
+    int loads = 0;
+    engine::SceneManager::sceneLoaded.Add(nullptr, [&loads](engine::Scene*, engine::LoadSceneMode) { ++loads; });
     std::string shown;
     std::string route;
     bool mapShown = false;
@@ -56,6 +58,8 @@ TEST_F(SoakPlaythroughTest, TheSoakTapsItsWayFromTheMapIntoALevelAndBackToTheMap
     EXPECT_TRUE(mapShown) << "the title's start button";
     EXPECT_TRUE(levelFromMap) << "a map node (and a mission's start-level popup)";
     EXPECT_TRUE(backOnMap) << "the level's end leads back to the map";
+    EXPECT_GE(loads, 3) << "the tutorial, the menu scene and the mission";
+    EXPECT_EQ(DebugSoakTest::ScenesLoaded(), loads) << "its progress lines count every scene it loaded";
     EXPECT_EQ(engine::Log::Total(engine::LogLevel::Error), 0u);
 }
 

@@ -164,6 +164,32 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, AutoPurchasePaysThePriceOnceThePackHas
     EXPECT_GE(saves, 1);
 }
 
+// A second pack (or a video that ends after the popup was closed) brings its currency and buys
+// nothing: the item was answered for already.
+TEST_F(NotEnoughCurrencyOptionsPopupTest, TheItemIsPaidForOnceWhateverArrivesAfter) {
+    MakePack("coins100", 100, 10);
+    GiveTotal(StatID::CurrencyGems, 50);
+    GiveTotal(StatID::CurrencyCoins, 30);
+    Popup* popup = Pay(60, true);
+    ASSERT_NE(popup, nullptr);
+    popup->vcpOptions[0]->OnPressed();
+    RunFrames(5);
+    popup->SuccessfulForfillment(true, "");
+    RunFrames(5);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 70) << "paid once";
+    EXPECT_EQ(answers, (std::vector<Answer>{{true, ""}}));
+
+    answers.clear();
+    Popup* closed = Pay(100, true);
+    ASSERT_NE(closed, nullptr);
+    closed->DismissPressed();
+    GiveTotal(StatID::CurrencyCoins, 170);  // the video's coins
+    closed->SuccessfulForfillment(true, "");
+    RunFrames(5);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 170) << "nothing paid after closing";
+    EXPECT_EQ(answers, (std::vector<Answer>{{false, "Purchase canceled."}}));
+}
+
 TEST_F(NotEnoughCurrencyOptionsPopupTest, ClosingAnswersCanceledAndTakesNothing) {
     MakePack("coins100", 100, 10);
     GiveTotal(StatID::CurrencyGems, 50);

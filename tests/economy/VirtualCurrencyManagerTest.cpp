@@ -142,6 +142,7 @@ TEST_F(VirtualCurrencyManagerTest, APaidPriceIsTakenBeforeTheCallbackAndSavedOnc
     EXPECT_EQ(events.changes, 1);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(StatCounter::GetStatCounter(StatID::CurrencyGems)->IntValue(), 30);
+    EXPECT_TRUE(Logged("Bought weapon for 50 CurrencyGems", engine::LogLevel::Info));
 }
 
 TEST_F(VirtualCurrencyManagerTest, APriceUpToTheTotalIsPaidAndEveryPaymentRaisesItsEvents) {

@@ -1,5 +1,6 @@
 #include "enemies/EnemyBullet.h"
 
+#include <functional>
 #include <string>
 
 #include "combat/Shootable.h"
@@ -7,6 +8,8 @@
 #include "core/runtime/LayerManager.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/save/Constants.h"
+#include "core/util/ProxyCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -47,7 +50,7 @@ protected:
     }
 
     // A bullet of speed 10 launched from the origin at the hero, 10 units away: a 1 s flight.
-    EnemyBullet* Launch(bool dangerous) {
+    EnemyBullet* Launch(bool dangerous, const std::function<void(EnemyBullet&)>& configure = {}) {
         engine::GameObject* go = engine::GameObject::Create("EnemyBullet");
         go->SetActive(false);
         go->GetTransform()->SetPosition({0.0f, 1.0f, 0.0f});
@@ -61,6 +64,7 @@ protected:
         bullet->speed = 10.0f;
         bullet->bulletLength = 0.0f;
         bullet->dangerous = dangerous;
+        if (configure) configure(*bullet);
         go->SetActive(true);
         zorvik::WeaponProjectileInfo record;
         record.Initialise();
@@ -135,6 +139,28 @@ TEST_F(EnemyBulletTest, CollisionsStartLateForAnOrdinaryBulletAndEarlyForADanger
         EXPECT_NE(bullet->GetGameObject()->GetLayer(), travel) << c.dangerous;
         RunSeconds(1.0);
     }
+}
+
+// The two distance curves, read at the distance to the target when the shot leaves (10 here).
+TEST_F(EnemyBulletTest, ADistantShotIsDrawnLargerAndFliesFasterByItsCurves) {
+    EnemyBullet* plain = Launch(false);
+    EXPECT_EQ(plain->GetTransform()->GetLocalScale(), engine::Vector3::One()) << "without curves nothing changes";
+    EXPECT_FLOAT_EQ(plain->instanceSpeed, 10.0f);
+    EnemyBullet* scaled = Launch(false, [](EnemyBullet& bullet) {
+        auto* size = bullet.GetGameObject()->AddComponent<zorvik::ProxyCurve>();
+        size->curve = engine::AnimationCurve::Linear(0.0f, 1.0f, 20.0f, 3.0f);
+        bullet.enemyBulletScaleAtDistance = size;
+        auto* pace = bullet.GetGameObject()->AddComponent<zorvik::ProxyCurve>();
+        pace->curve = engine::AnimationCurve::Linear(0.0f, 1.0f, 20.0f, 2.0f);
+        bullet.enemyBulletSpeedScaleAtDistance = pace;
+    });
+    const engine::Vector3 size = scaled->GetTransform()->GetLocalScale();
+    EXPECT_NEAR(size.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(size.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(size.z, 2.0f, 1e-3f);
+    EXPECT_NEAR(scaled->instanceSpeed, 15.0f, 1e-3f);
+    EXPECT_NEAR(scaled->Velocity().Magnitude(), 15.0f, 1e-3f);
+    EXPECT_NEAR(scaled->detectCollisionTimer, 10.0f / 15.0f * 0.75f, 1e-3f) << "the flight time follows the speed";
 }
 
 }  // namespace

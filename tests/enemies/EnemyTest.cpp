@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/save/StatCounter.h"
 #include "enemies/EnemyAnimationHelper.h"
+#include "enemies/EnemyHat.h"
 #include "engine/math/Random.h"
 #include "engine/spline/Spline.h"
 #include "enemies/EnemyRig.h"
@@ -75,7 +77,8 @@ TEST_F(EnemyLifeTest, WithoutAnAttackClipTheStateMachineStopsAfterBegin) {
 }
 
 TEST_F(EnemyLifeTest, LeavingAttackSetsTheTimerFromTheIdleClipAndTheIntervalDifference) {
-    // Idle clip 1.2 s, cross-fade 0.2: timer = 1.0 + R - 0.2, R between min and (max - min).
+    // Idle clip 1.2 s, cross-fade 0.2: timer = 1.0 + R - 0.2, R between min and (max - min), less
+    // how late in its frame the attack ended (at most one frame step).
     struct Case {
         float min, max, low, high;
     } cases[] = {{0.0f, 1.0f, 0.0f, 1.0f}, {1.0f, 3.0f, 1.0f, 2.0f}, {2.0f, 3.0f, 1.0f, 2.0f}};
@@ -92,7 +95,7 @@ TEST_F(EnemyLifeTest, LeavingAttackSetsTheTimerFromTheIdleClipAndTheIntervalDiff
             lowest = std::min(lowest, enemy->attackTimer);
             highest = std::max(highest, enemy->attackTimer);
         }
-        EXPECT_GE(lowest, 1.0f + c.low - 0.2f - 1e-4f) << c.min << ".." << c.max;
+        EXPECT_GE(lowest, 1.0f + c.low - 0.2f - 1.0f / 60.0f - 1e-4f) << c.min << ".." << c.max;
         EXPECT_LE(highest, 1.0f + c.high - 0.2f + 1e-4f) << c.min << ".." << c.max;
         EXPECT_GT(highest - lowest, 0.5f * (c.high - c.low)) << "R is drawn anew at every attack";
         EXPECT_EQ(enemy->attacks, 40);
@@ -215,6 +218,35 @@ TEST_F(EnemyLifeTest, TheHatIsRolledThirtyPercentInCoverAndFifteenOtherwise) {
     }
 }
 
+// The hat goes back to its pool once: when its wearer dies (the wearer's later removal leaves alone
+// the hat the pool has since given to the next enemy), or with its wearer at the level's end.
+TEST_F(EnemyLifeTest, AKilledEnemysHatGoesBackOnceAndStaysOnItsNextWearer) {
+    engine::GameObject* hatRoot = engine::Templates::Build("Hat", [](engine::GameObject& go) { go.AddComponent<zorvik::EnemyHat>(); });
+    Enemy* enemyTemplate = Template("Hatted", [hatRoot](Enemy& e) {
+        e.hatTemplate = hatRoot->GetComponent<zorvik::EnemyHat>();
+        e.hatNode = e.GetTransform();
+    });
+    zorvik::EnemySpawnParameters request = Request(enemyTemplate);
+    request.hasHat = true;
+    Enemy* first = Enemy::Spawn(request);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->hatInstance.Get(), nullptr);
+    first->health->ForceKill();
+    Enemy* second = Enemy::Spawn(request);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    const zorvik::EnemyHat* worn = second->hatInstance.Get();
+    ASSERT_NE(worn, nullptr);
+    first->DestroyMe();
+    EXPECT_TRUE(worn->GetGameObject()->ActiveSelf()) << "still on the second enemy";
+    EXPECT_EQ(worn->enemy.Get(), second);
+    // The level's end takes back the hat and its wearer, in either order.
+    zorvik::ObjectPoolManager::EndOfLevelAutoPool();
+    RunFrame();
+    EXPECT_FALSE(worn->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Logged("Object already pooled!", engine::LogLevel::Warning));
+}
+
 TEST_F(EnemyLifeTest, DespawnWhenOffScreenRemovesTheEnemyOnceItLeavesTheWidenedView) {
     engine::GameObject* carrier = engine::GameObject::Create("Carrier");
     Enemy* enemy = Enemy::Spawn(*std::make_unique<zorvik::EnemySpawnParameters>(Request(Template(), carrier->GetTransform())));
@@ -245,6 +277,31 @@ TEST_F(EnemyLifeTest, DelayedBeginWaitsUntilTheEnemyIsOnScreen) {
     RunFrames(2);
     EXPECT_EQ(enemy->UpdateState(), State::Enabled);
     EXPECT_FALSE(enemy->health->Invincible);
+}
+
+// A henchman counts as down only once, and only if it was counted when it began: one shot while
+// it waited for its cue made the level end with more henchmen down than it had.
+TEST_F(EnemyLifeTest, AHenchmanCountsAsDownOnceAndOnlyAfterItBegan) {
+    auto count = [](zorvik::StatID id) { return zorvik::StatCounter::GetStatCounter(id)->IntValue(); };
+    Enemy* henchman = Template("Henchman", [](Enemy& e) { e.isCountedAsHenchman = true; });
+    zorvik::EnemySpawnParameters waiting = Request(henchman);
+    Enemy* early = Enemy::Spawn(waiting);
+    ASSERT_NE(early, nullptr);
+    early->health->ForceKill();
+    RunFrames(2);
+    EXPECT_EQ(count(zorvik::StatID::LevelHenchman), 0);
+    EXPECT_EQ(count(zorvik::StatID::LevelHenchmanKills), 0);
+
+    zorvik::EnemySpawnParameters begun = Request(henchman);
+    Enemy* enemy = Enemy::Spawn(begun);
+    ASSERT_NE(enemy, nullptr);
+    enemy->Begin();
+    RunFrames(2);
+    enemy->health->ForceKill();
+    enemy->health->ForceKill();
+    RunFrames(2);
+    EXPECT_EQ(count(zorvik::StatID::LevelHenchman), 1);
+    EXPECT_EQ(count(zorvik::StatID::LevelHenchmanKills), 1);
 }
 
 TEST_F(EnemyLifeTest, BadRequestsAndTemplatesGiveNoEnemyAndNoCrash) {

@@ -132,8 +132,10 @@ TEST_F(HeroArmourControllerTest, FullArmourLosesTheHelmetThenTheKevlarAndTheThir
     EXPECT_TRUE(armour->IsAlive());
     EXPECT_EQ(HeroArmourController::currentArmourLevel, 1);
 
+    EXPECT_FALSE(Logged("The hero died"));
     armour->Damage();
     EXPECT_FALSE(armour->IsAlive());
+    EXPECT_TRUE(Logged("The hero died in ", engine::LogLevel::Info));
     EXPECT_EQ(died, 1);
     EXPECT_EQ(hurt, 3);
     EXPECT_EQ(lost, 2);

@@ -90,7 +90,8 @@ TEST_F(HeroModelTest, AnAvatarSwapRebuildsTheModelInTheSameStateAtItsEnd) {
     EXPECT_NE(animator->GetGameObject(), oldModel);
     EXPECT_EQ(animator->GetGameObject()->GetName(), "Model");
     EXPECT_EQ(animator->GetGameObject()->GetTransform()->GetParent(), hero->GetTransform());
-    EXPECT_EQ(hero->GetTransform()->GetChildCount(), 3) << "model, hit zone and camera rig: the old model is gone at once";
+    EXPECT_EQ(hero->GetTransform()->GetChildCount(), 3)
+        << "model, hit zone and robot suit: the old model is gone at once";
     EXPECT_EQ(hero->CurrentState(), S::CoverStand);
     const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(info.IsName("CoverStand"));

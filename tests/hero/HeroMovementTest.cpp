@@ -167,6 +167,7 @@ protected:
         rig.object->AddComponent<zorvik::HeroActiveJump>();
         rig.object->AddComponent<zorvik::HeroActiveRoll>();
         hero->onJump.Add(nullptr, [this] { ++jumps; });
+        hero->onRoll.Add(nullptr, [this] { ++rolls; });
         return hero;
     }
 
@@ -186,6 +187,7 @@ protected:
     }
 
     int jumps = 0;
+    int rolls = 0;
 };
 
 TEST_F(HeroSwipeTest, AQuickSwipeUpJumpsAndASlowOneDoesNot) {
@@ -208,6 +210,26 @@ TEST_F(HeroSwipeTest, AScreenWithoutDensityIsJudgedAtOneHundredSixtyDpi) {
     EXPECT_EQ(jumps, 0);
     Swipe(40.0f, 0.1f);
     EXPECT_EQ(jumps, 1);
+}
+
+// The same judgement downwards rolls the hero, once a touch and only where the state allows it.
+TEST_F(HeroSwipeTest, AQuickSwipeDownRollsAndOnlyWhereTheStateAllowsIt) {
+    Hero* hero = SwipingHero();
+    Swipe(-40.0f, 0.1f);
+    EXPECT_EQ(rolls, 1);
+    EXPECT_EQ(jumps, 0) << "down is no jump";
+    RunSeconds(1.5);
+    Swipe(-16.0f, 0.1f);
+    EXPECT_EQ(rolls, 1) << "0.1 inch is too short";
+    Swipe(-40.0f, 0.5f);
+    EXPECT_EQ(rolls, 1) << "too slow";
+    Swipe(40.0f, 0.1f);
+    EXPECT_EQ(rolls, 1) << "up is no roll";
+    RunSeconds(1.5);
+    hero->CanRoll(false);
+    Swipe(-40.0f, 0.1f);
+    EXPECT_EQ(rolls, 1) << "a state that forbids rolling";
+    EXPECT_FALSE(zorvik::HeroActiveRoll::Processing());
 }
 
 }  // namespace

@@ -277,6 +277,7 @@ TEST_F(RewardCaseTest, EarnedCasesFillTheLowestEmptySlotAndFullSlotsEarnNothing)
     EXPECT_EQ(Manager::caseCycleIndex->IntValue(), cycle);
 
     Manager::Open(0, nullptr);
+    EXPECT_TRUE(Logged("Reward case CASE_TRAINING opened", engine::LogLevel::Info));
     RunFrame();
     EXPECT_EQ(Manager::GetCaseBySlot(0), nullptr);
     ASSERT_NE(Manager::CaseEarned(), nullptr);
@@ -542,8 +543,13 @@ TEST_F(CaseRollTest, APickIsWeightedAndAnEmptyListGivesNone) {
     EXPECT_EQ(zorvik::CrateRewardPopup::GetRandomItem({maxed}), maxed) << "a single item whatever its chance";
 }
 
-// Opening a slot grants the roll, raises the opening events and saves.
+// Opening a slot grants the roll in the opening popup, raises the opening events and saves.
 TEST_F(CaseRollTest, OpeningASlotGrantsItsContents) {
+    zorvik::LocalisationManager::ChangeLanguage("Languages/en");
+    ui_scene::MakeFrameServices();
+    engine::Instantiate(engine::Templates::Get("LayerManager"));
+    engine::Instantiate(engine::Templates::Get("UIManagers"));
+    RunFrame();
     MakeDefaultManager();
     InventoryItem* item = MakeItem("rifle", ItemRarity::Standard);
     RewardCase* held = Manager::CaseEarned();
@@ -554,6 +560,8 @@ TEST_F(CaseRollTest, OpeningASlotGrantsItsContents) {
     int saves = 0;
     zorvik::LoadSaveManager::onPreSave.Add(nullptr, [&] { ++saves; });
     Manager::Open(0, nullptr);
+    EXPECT_EQ(Manager::GetCaseBySlot(0), nullptr) << "the slot empties at once";
+    RunSeconds(10.0);
     EXPECT_EQ(item->TotalItemParts(), 2);
     EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 50);
     EXPECT_EQ(events, (std::vector<std::string>{"OpenRewardCase", "OpenRewardCaseStandard"}));

@@ -11,6 +11,7 @@
 #include "core/save/StatCounter.h"
 #include "core/save/UnlockablesManager.h"
 #include "core/startup/InitialisationController.h"
+#include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -406,6 +407,20 @@ TEST_F(LevelLifecycleTest, EachEndRaisesItsEventThenTheResetAndKeepsTheOutcome) 
     LevelController::LevelFailed();
     LevelController::StartMission();
     EXPECT_FALSE(LevelController::FailedMission) << "until the next level start";
+}
+
+TEST_F(LevelLifecycleTest, AnEndsLogLineTellsWhatTheRunEarned) {
+    SetStat(zorvik::StatID::ModeRunScore, 1234.0f);
+    SetStat(zorvik::StatID::ModeRunCoins, 56.0f);
+    SetStat(zorvik::StatID::ModeRunGems, 1.0f);
+    SetStat(zorvik::StatID::LevelHenchmanKills, 3.0f);
+    SetStat(zorvik::StatID::LevelHenchman, 5.0f);
+    LevelController::CompleteLevel();
+    EXPECT_TRUE(engine::Log::Contains(" completed: score 1234, 56 coins, 1 gem, 3 of 5 henchmen down", engine::LogLevel::Info));
+    SetStat(zorvik::StatID::ModeRunCoins, 1.0f);
+    SetStat(zorvik::StatID::ModeRunGems, 0.0f);
+    LevelController::LevelFailed();
+    EXPECT_TRUE(engine::Log::Contains(" failed: score 1234, 1 coin, 3 of 5 henchmen down", engine::LogLevel::Info));
 }
 
 }  // namespace

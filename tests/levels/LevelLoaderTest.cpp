@@ -7,6 +7,7 @@
 #include "core/startup/SceneHelper.h"
 #include "engine/io/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectTreeReader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -85,12 +86,15 @@ TEST_F(LevelLoaderTest, BadFilesAreReportedWithTheFileAndPathAndLoadWhatIsSound)
          {"Bad.json: $.mission.colour: unknown mission parameter", "Bad.json: $.mission.enemies: expected a number"}, true},
         {R"({"mission": {"enemies": -4}})", {"Bad.json: $.mission.enemies: expected 0 to 50"}, true},
         {R"({"mission": {"enemyTemplate": "Nobody", "enemies": 1}})",
-         {"Bad.json: $[0].children[1].children[0].components[0].enemyParameters.enemyTemplate: no template named \"Nobody\""}, true},
+         {"Bad.json: $.mission.enemyTemplate: no template named \"Nobody\"; Henchman is used"}, true},
         {R"({"mission": {"hostage": "yes", "hostageTemplate": 7}})",
          {"Bad.json: $.mission.hostageTemplate: expected a template name", "Bad.json: $.mission.hostage: expected true or false"}, true},
         {R"({"objects": [{"name": "Rig", "components": [{"class": "DifficultyManager", "EnemyTargetingPerScalarPerDifficultyLevel": 3}]}], "mission": {}})",
-         {"Bad.json: $[0].components[0].EnemyTargetingPerScalarPerDifficultyLevel: value 3 does not fit"}, true},
+         {"Bad.json: $.objects[0].components[0].EnemyTargetingPerScalarPerDifficultyLevel: value 3 does not fit"}, true},
         {R"({"levels": [], "mission": {}})", {"Bad.json: $.levels: unknown key"}, true},
+        // A misspelt template names its place in the file; the objects after it still load.
+        {R"({"objects": [{"name": "A"}, {"name": "B", "template": "Henchmna"}], "mission": {}})",
+         {"Bad.json: $.objects[1].template: no template named \"Henchmna\""}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,6 +114,73 @@ TEST_F(LevelLoaderTest, TheSharedRigLoadsCleanly) {
     EXPECT_EQ(LevelLoader::LoadFile(LevelLoader::RigFile), std::vector<std::string>{});
     EXPECT_NE(engine::GameObject::Find("LevelController"), nullptr);
     EXPECT_NE(engine::GameObject::Find("StartLocation"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts a file sets are bounded and numbers are checked against what they fill; a repeated key and
+// an oversized file are reported; nothing out of range reaches a cast.
+TEST_F(LevelLoaderTest, CountsAreBoundedAndNumbersCheckedWithTheirPath) {
+    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    struct Case {
+        const char* text;
+        std::vector<std::string> faults;
+        size_t enemies;
+    };
+    const Case cases[] = {
+        {R"({"mission": {"enemies": 1e300}})", {"Big.json: $.mission.enemies: 1e300 is above the most of 50; the most is used"}, 50},
+        {R"({"mission": {"enemies": 2.5}})", {"Big.json: $.mission.enemies: expected a whole number"}, 3},
+        {R"({"mission": {"enemies": 1, "attackLimit": 3e9}})", {"Big.json: $.mission.attackLimit: 3e9 is above the most of 1000; the most is used"}, 1},
+        {R"({"mission": {"enemies": 1, "start": 1e300, "spacing": -1}})",
+         {"Big.json: $.mission.start: 1e300 is above the most of 100000; the most is used", "Big.json: $.mission.spacing: expected 0 to 100000"}, 1},
+        {"\xEF\xBB\xBF{\"mission\": {\"enemies\": 1}}", {}, 1},
+        {R"({"mission": {"enemies": 1, "enemies": 2}})", {"Big.json: $.mission.enemies: the key is given more than once; the last value counts"}, 2},
+        {R"({"mission": {"enemies": 123456789012345678901234567890}})",
+         {"Big.json: $.mission.enemies: 123456789012345678901234567890.0 is above the most of 50; the most is used"}, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto faults = LevelLoader::LoadText("Big.json", c.text);
+        ASSERT_EQ(faults.size(), c.faults.size());
+        for (size_t i = 0; i < faults.size(); ++i) EXPECT_EQ(faults[i], c.faults[i]);
+        engine::GameObject* sequence = engine::GameObject::Find("MissionSequence");
+        ASSERT_NE(sequence, nullptr);
+        EXPECT_EQ(sequence->GetComponentsInChildren<zorvik::SequencedEnemy>().size(), c.enemies);
+        engine::Object::DestroyImmediate(sequence);
+    }
+
+    // An attack limit in an authored step is a count too; an enemy's enumeration takes only its members.
+    const auto limited = LevelLoader::LoadText("Steps.json", R"({"objects": [
+        {"name": "Step", "components": [{"class": "SequencedEnemy", "enemyParameters": {"attackLimit": 1e12}}]},
+        {"name": "Odd", "components": [{"class": "SequencedEnemy", "enemyParameters": {"heroTracking": 99}}]}]})");
+    ASSERT_EQ(limited.size(), 2u);
+    EXPECT_EQ(limited[0].rfind("Steps.json: $.objects[0].components[0].enemyParameters.attackLimit: value 1e12 is above the most", 0), 0u) << limited[0];
+    EXPECT_EQ(limited[1].rfind("Steps.json: $.objects[1].components[0].enemyParameters.heroTracking: value 99 does not fit", 0), 0u) << limited[1];
+    engine::GameObject* step = engine::GameObject::Find("Step");
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->GetComponent<zorvik::SequencedEnemy>()->enemyParameters.attackLimit, 1000);
+    EXPECT_EQ(engine::GameObject::Find("Odd"), nullptr);
+    engine::Object::DestroyImmediate(step);
+
+    std::string many = R"({"objects": [)";
+    for (size_t i = 0; i < engine::ObjectTreeReader::kMaxObjects + 5; ++i) many += std::string(i ? "," : "") + R"({"name": "Crate"})";
+    many += "]}";
+    const auto crowded = LevelLoader::LoadText("Crowded.json", many);
+    ASSERT_EQ(crowded.size(), 1u);
+    EXPECT_NE(crowded[0].find("more than 1024 objects"), std::string::npos) << crowded[0];
+    size_t crates = 0;
+    while (engine::GameObject* crate = engine::GameObject::Find("Crate")) {
+        engine::Object::DestroyImmediate(crate);
+        ++crates;
+    }
+    EXPECT_EQ(crates, engine::ObjectTreeReader::kMaxObjects);
+
+    const std::string huge = R"({"objects": [], "padding": ")" + std::string(LevelLoader::MaxFileBytes, ' ') + "\"}";
+    const auto refused = LevelLoader::LoadText("Huge.json", huge);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].find("a level file may; it is not loaded"), std::string::npos) << refused[0];
 }
 
 }  // namespace

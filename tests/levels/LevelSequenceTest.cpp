@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
 #include "levels/LevelController.h"
@@ -189,6 +190,29 @@ TEST_F(LevelSequenceTest, AChainOfZeroDelayNodesStartsAndEndsWithinOneCall) {
     EXPECT_TRUE(root->Ended()) << "each end reached its parent inside the parent's start";
 }
 
+TEST_F(LevelSequenceTest, DelaysKeepToTheirTimesAtAnyFrameRate) {
+    // Four steps of 0.3 s start delay and 0.2 s end delay in turn: 2 s. A wait queued during a frame
+    // takes none of that frame's step, and each counts from when the one before it was due.
+    for (const float fps : {20.0f, 30.0f, 60.0f, 144.0f}) {
+        holder = engine::GameObject::Create("Level");
+        holder->SetActive(false);
+        auto* root = Node("Root");
+        for (auto* step : Children(root, 4)) {
+            step->startDelay.SetMinMax(0.3f, 0.3f);
+            step->endDelay.SetMinMax(0.2f, 0.2f);
+            step->endSelf = true;
+        }
+        Wake();
+        RunFrame(1.0f / fps);
+        const double start = engine::Time::GameTime();
+        root->StartSequence();
+        while (!root->Ended() && engine::Time::GameTime() - start < 5.0) RunFrame(1.0f / fps);
+        const double took = engine::Time::GameTime() - start;
+        EXPECT_GE(took, 2.0 - 1e-4) << fps << " fps";
+        EXPECT_LE(took, 2.0 + 1.0 / fps + 1e-4) << fps << " fps";
+    }
+}
+
 TEST_F(LevelSequenceTest, TheStartDelayIsHalvedAtCreation) {
     struct Case {
         float min;
@@ -359,6 +383,21 @@ TEST_F(LevelSequenceTest, AForcedEndEndsEachRunningNodeOnceAndDestroyedNodesLeav
     RunFrame();
     EXPECT_EQ(LevelSequence::forceEndDebugEvent.Count(), 0u);
     LevelSequence::ForceEndCurrentSequences();
+}
+
+TEST_F(LevelSequenceTest, AStepEndedTwiceWhileItsEndDelayRunsEndsOnceAndTheNextStepWaits) {
+    auto* root = Node("Root");
+    const std::vector<CountingStep*> steps = Children<CountingStep>(root, 3);
+    steps[0]->endDelay.SetMinMax(0.5f, 0.5f);
+    Wake();
+    root->StartSequence();
+
+    steps[0]->EndSequence();
+    steps[0]->ForceEndSequence();  // still running while its delay counts down
+    for (int frame = 0; frame < 60; ++frame) RunFrame();
+    EXPECT_EQ(steps[0]->ends, 1);
+    EXPECT_EQ(RunningFlags(steps), (std::vector<bool>{false, true, false})) << "the third step waits its turn";
+    EXPECT_EQ(steps[2]->starts, 0);
 }
 
 TEST_F(LevelSequenceTest, ChildrenCanBeOrderedByName) {

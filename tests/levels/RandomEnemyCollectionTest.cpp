@@ -119,6 +119,7 @@ TEST_F(RandomEnemyCollectionTest, IneligibleEntriesAreNeverPicked) {
     EXPECT_TRUE(collection->Contains(collection->enemies[2].enemyTemplate.Get()));
     EXPECT_FALSE(collection->Contains(nullptr));
     EXPECT_FALSE(collection->Contains(collection->defaultEnemy.Get()));
+    EXPECT_EQ(collection->Count(), 5) << "the entry without a template is not counted";
 }
 
 TEST_F(RandomEnemyCollectionTest, TheSpawnRangeAdmitsDepthsStrictlyInside) {

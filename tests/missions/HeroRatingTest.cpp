@@ -309,6 +309,8 @@ protected:
             m.preInstanceMenus = false;
             m.menuTransform = go.GetTransform();
             m.menusTemplates.emplace_back(engine::Templates::Get(zorvik::Constants::Popups::HeroRatingPopup));
+            m.menusTemplates.emplace_back(engine::Templates::Get(zorvik::Constants::Popups::CrateRewardPopup));
+            m.menusTemplates.emplace_back(engine::Templates::Get(zorvik::Constants::Popups::CrateRewardSummaryPopup));
             go.AddComponent<zorvik::UIPopupMananger>();
         });
         RunFrame();
@@ -343,10 +345,11 @@ TEST_F(HeroRatingPopupTest, AFilledBarRanksUpOpensTheCompletedRanksPrizeAndKeeps
     const int coinsBefore = zorvik::VirtualCurrencyManager::GetEarned(zorvik::StatID::CurrencyCoins);
     RunSeconds(1.2);
     EXPECT_FALSE(popup->tallying);
-    EXPECT_EQ(zorvik::VirtualCurrencyManager::GetEarned(zorvik::StatID::CurrencyCoins) - coinsBefore, 20)
-        << "the prize of the rank just completed is opened";
     EXPECT_EQ(Rating::PendingProgress, 90);
     EXPECT_EQ(popup->rankName->GetText(), "Recruit II");
+    RunSeconds(4.0);  // the opening popup reveals and grants the case's coins
+    EXPECT_EQ(zorvik::VirtualCurrencyManager::GetEarned(zorvik::StatID::CurrencyCoins) - coinsBefore, 20)
+        << "the prize of the rank just completed is opened";
 
     const engine::Ref<zorvik::HeroRatingPopup> held = popup;
     popup->Dismiss();

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "hero/ArmourPiece.h"
+#include "hero/ArmourPart.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
 #include "levels/GameModeController.h"

@@ -10,7 +10,7 @@
 #include "core/startup/ApplicationVariables.h"
 #include "debug/DebugSoakTest.h"
 #include "economy/AdManager.h"
-#include "economy/SpecialOffer.h"
+#include "economy/LimitedOffer.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/io/Application.h"
 #include "engine/scene/GameObject.h"

@@ -89,6 +89,8 @@ TEST_F(PlayFabManagerTest, GuestLoginHandsItsSaveToTheAccountAndUploads) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->userId, id);
     EXPECT_FALSE(PlayFabManager::saving);
+    EXPECT_TRUE(Logged("Logged in to the back end as " + id, engine::LogLevel::Info));
+    EXPECT_TRUE(Logged("Cloud save written (", engine::LogLevel::Info));
 }
 
 TEST_F(PlayFabManagerTest, SaveGuardsRefuseAndWriteLocally) {
@@ -209,6 +211,7 @@ TEST_F(PlayFabManagerTest, TimedOutRequestsTakeTheirErrorPaths) {
     RunFrames(60 * 11);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(Logged("Cloud save failed, the game stays saved on this device", engine::LogLevel::Warning));
     EXPECT_FALSE(PlayFabManager::saving);
     UnlockablesManager::Unlock("AFTER_TIMEOUT");
     save();

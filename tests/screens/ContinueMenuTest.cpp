@@ -4,18 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "combat/RoboZorvik.h"
+#include "core/runtime/ObjectPoolManager.h"
 #include "core/save/RemoteSettingsHelper.h"
 #include "core/save/UnlockablesManager.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/Services.h"
 #include "engine/text/RichText.h"
+#include "hero/Hero.h"
 #include "levels/GameModeController.h"
 #include "levels/LevelController.h"
 #include "missions/Objective.h"
 #include "support/EngineTest.h"
 #include "tests/core/save/FakeRemoteSettings.h"
+#include "ui/localisation/LocalisationManager.h"
+#include "ui/menus/UIMenuManager.h"
+#include "ui/widgets/SpeechBubble.h"
 
 namespace {
 
@@ -101,6 +108,8 @@ TEST_F(ContinueMenuTest, TheFirstStoryDeathTeachesTheReviveWithAFreeReviveAndNoC
     RunSeconds(10.0);
     EXPECT_FALSE(menu->gameOver) << "no countdown runs";
     EXPECT_EQ(failures, 0);
+    menu->BuyRevivePressed();
+    EXPECT_TRUE(Logged("The hero continues in ", engine::LogLevel::Info)) << "the free revive";
 }
 
 TEST_F(ContinueMenuTest, GivingUpWhileARevivePurchaseIsOpenDoesNothing) {
@@ -116,6 +125,31 @@ TEST_F(ContinueMenuTest, GivingUpWhileARevivePurchaseIsOpenDoesNothing) {
     EXPECT_TRUE(menu->gameOver);
     menu->BuyRevivePressed();
     EXPECT_FALSE(menu->counterPaused) << "a revive after game over began does nothing";
+}
+
+TEST_F(ContinueMenuTest, AfterTheTutorialsReviveTheSecondBubbleNamesTheRobotSuitsSeconds) {
+    zorvik::LocalisationManager::LoadStrings(
+        "test", {{"PLURAL_SECOND", "[INSERT]seconds|[INSERT]second|[INSERT]seconds"},
+                 {"ID_TUTORIAL_REVIVE_02", "Invincible for [INSERT]."}});
+    engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+    engine::GameObject::Create("Menus")->AddComponent<zorvik::UIMenuManager>()->mainUIMenuManager = true;
+    menu->bubbleTemplate = engine::Templates::Build("Bubble", [](engine::GameObject& root) {
+                               root.AddComponent<zorvik::SpeechBubble>()->speechText =
+                                   root.AddComponent<engine::RichText>();
+                           })->GetComponent<zorvik::SpeechBubble>();
+    engine::GameObject* heroObject = engine::GameObject::Create("Hero");
+    auto* hero = heroObject->AddComponent<zorvik::Hero>();
+    engine::GameObject* suit = engine::GameObject::Create("RoboZorvik");
+    suit->GetTransform()->SetParent(heroObject->GetTransform(), false);
+    suit->AddComponent<zorvik::RoboZorvik>()->duration = 7.0f;
+    RunFrame();
+
+    menu->StartCountDown();
+    hero->onRespawn.Raise();
+    RunSeconds(zorvik::Hero::RespawnTime + 0.2);
+    zorvik::SpeechBubble* shown = menu->bubble.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(std::string(shown->speechText->GetText()), "Invincible for 7 seconds.");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "combat/Health.h"
+#include "enemies/DangerProp.h"
 #include "screens/Crosshair.h"
 #include "screens/DangerIndicator.h"
 #include "screens/SafeIndicator.h"
@@ -22,16 +24,6 @@ namespace {
 
 using zorvik::Crosshair;
 using zorvik::DangerIndicator;
-
-// A prop that asks for the danger indicator in its own frame step while its danger flag is on.
-class DangerProp : public engine::Behaviour {
-public:
-    void Update() override {
-        if (asking) DangerIndicator::Show(point);
-    }
-    bool asking = true;
-    engine::Vector3 point{0.0f, 0.0f, 10.0f};
-};
 
 // A main camera at the origin looking along +z and an orthographic UI camera 10 units before the
 // HUD, 10 units high, on a 2000 x 1000 screen of 200 dots per inch.
@@ -139,7 +131,10 @@ TEST_F(HudMarkersTest, ADangerPointAskedForEveryFrameKeepsTheIndicatorOnAndFollo
     DangerIndicator* indicator = MakeIndicator();
     EXPECT_FALSE(indicator->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(DangerIndicator::indicatorDepth, 10.0f);
-    auto* prop = engine::GameObject::Create("Barrel")->AddComponent<DangerProp>();
+    engine::GameObject* barrel = engine::GameObject::Create("Barrel");
+    barrel->GetTransform()->SetPosition({0.0f, 0.0f, 10.0f});
+    auto* prop = barrel->AddComponent<zorvik::DangerProp>();
+    prop->dangerIndicatorActive = true;
     for (int i = 0; i < 10; ++i) {
         RunFrame();
         EXPECT_TRUE(indicator->GetGameObject()->ActiveSelf()) << i;
@@ -147,7 +142,7 @@ TEST_F(HudMarkersTest, ADangerPointAskedForEveryFrameKeepsTheIndicatorOnAndFollo
     EXPECT_TRUE(indicator->animator->GetCurrentAnimatorStateInfo(0).IsName("DangerPulse"));
     EXPECT_NEAR(indicator->GetTransform()->GetPosition().x, 0.0f, 1e-3f);
     // The camera moves after the prop asked: the mark follows after the frame.
-    prop->asking = false;
+    prop->dangerIndicatorActive = false;
     engine::Camera::Main()->GetTransform()->SetPosition({-2.0f, 0.0f, 0.0f});
     RunFrame(0.005f);
     EXPECT_GT(indicator->GetTransform()->GetPosition().x, 0.1f);
@@ -157,6 +152,30 @@ TEST_F(HudMarkersTest, ADangerPointAskedForEveryFrameKeepsTheIndicatorOnAndFollo
     EXPECT_TRUE(indicator->GetGameObject()->ActiveSelf()) << "standing game time keeps it";
     engine::Time::SetTimeScale(1.0f);
     RunFrame();
+    EXPECT_FALSE(indicator->GetGameObject()->ActiveSelf());
+}
+
+// The prop's marker sits on its locator when it has one, and goes with the prop's life.
+TEST_F(HudMarkersTest, ADangerPropMarksItsLocatorUntilItsHealthIsGone) {
+    DangerIndicator* indicator = MakeIndicator();
+    engine::GameObject* barrel = engine::GameObject::Create("Barrel");
+    barrel->SetActive(false);
+    barrel->GetTransform()->SetPosition({0.0f, 0.0f, 10.0f});
+    auto* health = barrel->AddComponent<zorvik::Health>();
+    engine::GameObject* top = engine::GameObject::Create("Top");
+    top->GetTransform()->SetParent(barrel->GetTransform(), false);
+    top->GetTransform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    auto* prop = top->AddComponent<zorvik::DangerProp>();
+    prop->dangerIndicatorActive = true;
+    prop->indicatorLocator = top->GetTransform();
+    barrel->SetActive(true);
+    EXPECT_EQ(prop->health.Get(), health) << "found on the prop's parents";
+    RunFrames(3);
+    ASSERT_TRUE(indicator->GetGameObject()->ActiveSelf());
+    const float onLocator = indicator->GetTransform()->GetPosition().x;
+    EXPECT_GT(onLocator, 0.1f) << "right of the barrel's centre, at its locator";
+    health->ForceKill();
+    RunFrames(3);
     EXPECT_FALSE(indicator->GetGameObject()->ActiveSelf());
 }
 

@@ -17,6 +17,7 @@
 #include "screens/YouAreHereTag.h"
 #include "support/EngineTest.h"
 #include "ui/UiScene.h"
+#include "ui/menus/UIMenu.h"
 
 namespace {
 
@@ -139,14 +140,14 @@ TEST_F(LevelMapControllerTest, ATouchDuringAGlideAbsorbsItWithoutAJump) {
     EXPECT_EQ(map->blendingTVelocity, 0.0f);
 }
 
-TEST_F(LevelMapControllerTest, FrictionTakesATenthOfTheVelocityEveryFrame) {
+TEST_F(LevelMapControllerTest, FrictionTakesATenthOfTheVelocityEverySixtiethOfASecond) {
     Start({}, 1.0f);
     map->currentT = 0.5f;
     map->velocity = 0.1f;
     RunFrame();
     EXPECT_NEAR(map->velocity, 0.09f, 1e-6f);
-    RunFrame(1.0f / 240.0f);
-    EXPECT_NEAR(map->velocity, 0.081f, 1e-6f) << "per frame, whatever its length";
+    for (int frame = 0; frame < 4; ++frame) RunFrame(1.0f / 240.0f);
+    EXPECT_NEAR(map->velocity, 0.081f, 1e-5f) << "four quarter frames glide as far as one whole";
 }
 
 TEST_F(LevelMapControllerTest, AFrameOfNoRealTimeAddsNoDragVelocity) {
@@ -238,6 +239,21 @@ TEST_F(LevelMapProgressionTest, ACompletedMissionUnlocksTheNextLevelAndEndsOnIt)
     EXPECT_NEAR(map->furthestUnlockedT, 0.4f, 2e-3f);
     EXPECT_FALSE(zorvik::LevelController::SelectedLevelCompleted());
     EXPECT_TRUE(map->youAreHerePinActive);
+}
+
+// A survival run selects levels the story has not reached; back on the map the camera must not
+// open there, in locked ground with nothing to tap.
+TEST_F(LevelMapProgressionTest, AMapOpenedOnALevelStillLockedOpensOnTheFurthestUnlockedOne) {
+    zorvik::LevelController::SelectedLevelCompleted(false);
+    zorvik::LevelController::SetSelectedLevel(nodes[2]->levelDefinition);
+    ASSERT_FALSE(nodes[2]->IsUnlocked());
+    auto* menu = engine::GameObject::Create("LevelMapMenu")->AddComponent<zorvik::UIMenu>();
+    map->mapMenu = menu;
+    root->SetActive(true);
+    RunFrame();
+    menu->onActivated.Raise(zorvik::UIMenuManager::TransitionType::Forward);
+    EXPECT_LT(map->furthestUnlockedT, 0.55f) << "the locked level's world stays out of reach";
+    EXPECT_LT(map->currentT, 0.45f);
 }
 
 }  // namespace

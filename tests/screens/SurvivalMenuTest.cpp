@@ -126,7 +126,6 @@ TEST_F(SurvivalMenuTest, TheEntrysPositionColoursExactlyTheTierItWins) {
 }
 
 TEST_F(SurvivalMenuTest, TheUtcDayTurningRedrawsTheMenuWithTheNewRun) {
-    zorvik::SurvivalLevels::definitions = {{{}, "ID_SURVIVAL_OCEAN", 5}, {{}, "ID_SURVIVAL_JUNGLE", 3}};
     engine::DateTime lateEvening;
     ASSERT_TRUE(engine::DateTime::TryCreate(2026, 3, 1, 23, 59, 59, lateEvening));
     engine::DeviceClock::SetUtcNowTicks(lateEvening.Ticks());

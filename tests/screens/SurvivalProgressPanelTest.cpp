@@ -6,6 +6,7 @@
 #include "core/runtime/InputManager.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
@@ -41,8 +42,9 @@ protected:
             const engine::AnimatorStateInfo state = node->animator->GetCurrentAnimatorStateInfo(0);
             std::string name = "?";
             for (const engine::AnimationClip* clip :
-                 {node->defaultAnimation.Get(), node->filledAnimation.Get(), node->selectedAnimation.Get(),
-                  node->completeAnimation.Get(), node->failedAnimation.Get(), node->connectorFillClip.Get()})
+                 {node->defaultUnfilled.Get(), node->defaultFilled.Get(), node->defaultSelected.Get(),
+                  node->selectedAnimation.Get(), node->completeAnimation.Get(), node->failedAnimation.Get(),
+                  node->connectorFillClip.Get()})
                 if (state.IsName(clip->GetName())) name = clip->GetName().substr(clip->GetName().find("Node") + 4);
             names.push_back(name);
         }
@@ -62,7 +64,8 @@ TEST_F(SurvivalProgressPanelTest, AShortRunShowsTwoNodesAndTheBossCentred) {
     EXPECT_FLOAT_EQ(panel->centerTransform->GetLocalPosition().x, -2.5f);
     RunFrame();
     EXPECT_EQ(Clips(), (std::vector<std::string>{"Filled", "Selected", "Default"}));
-    EXPECT_FALSE(panel->DisplayedLevels().front()->connector->ActiveSelf()) << "the first node has no connector";
+    EXPECT_FALSE(panel->DisplayedLevels().front()->connector->GetTransform()->GetParent()->GetGameObject()->ActiveSelf())
+        << "the first node has no connector";
 
     EXPECT_FLOAT_EQ(panel->FillConnector(1), 0.2f) << "a quarter of the fill clip";
     EXPECT_FLOAT_EQ(panel->LevelComplete(1), 0.4f) << "half the complete clip";

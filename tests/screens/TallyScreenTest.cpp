@@ -209,11 +209,24 @@ TEST_F(TallyScreenTest, AFirstRunFillsTheStarsInTurnAndPaysAGemAndExperiencePerN
     EXPECT_EQ(Stat(StatID::TallyScreenHighscore).IntValue(), 5000);
     EXPECT_EQ(saves, 1);
 
+    // A gem icon comes up at each new medal's star and stays while the screen shows, not after.
+    const auto gemIcons = [this] {
+        int count = 0;
+        const engine::Transform* root = screen->GetTransform();
+        for (int i = 0; i < root->GetChildCount(); ++i)
+            count += root->GetChild(i)->GetGameObject()->GetName().starts_with("GemMedalRewardIcon") ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(gemIcons(), 2);
+
     screen->ContinuePressed();
     ASSERT_TRUE(RunUntil([this] { return Finished(); }));
     EXPECT_EQ(Sources(Source::EarnedLevel), (std::vector<SourceEvent>{{StatID::CurrencyCoins, 0, Source::EarnedLevel},
                                                                        {StatID::CurrencyGems, 2, Source::EarnedLevel}}));
     EXPECT_FALSE(TallyScreen::IsTallying);
+    screen->GetGameObject()->SetActive(false);
+    RunFrame();
+    EXPECT_EQ(gemIcons(), 0);
 }
 
 TEST_F(TallyScreenTest, AReplayBelowTheFirstTargetSettlesEarlierMedalsWithoutGems) {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "hero/ArmourPiece.h"
+#include "hero/ArmourPart.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
 #include "items/HeroCostume.h"

@@ -4,7 +4,11 @@
 
 #include "core/save/Constants.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "hero/Hero.h"
+#include "levels/GameModeController.h"
+#include "levels/LevelController.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -35,6 +39,19 @@ inline constexpr int kTutorialFrames = 6000;
 inline bool BootIntoTheFirstLevel() {
     engine::SceneManager::LoadScene(0);
     return RunUntilMenu(zorvik::Constants::Menus::HUDSimpleMenu, 1200);
+}
+
+// Loads the named level through the run flow and waits for its HUD with the hero in it; false when
+// that does not come within 1200 frames.
+inline bool EnterLevel(const std::string& name) {
+    zorvik::LevelController::SetSelectedLevelByName(name);
+    zorvik::GameModeController::TransitionToCurrentLevel("");
+    for (int frame = 0; frame < 1200; ++frame) {
+        engine::Engine::RunFrame(1.0f / 60.0f);
+        const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        if (scene && scene->GetName() == name && zorvik::Hero::GetHero() && TopMenuName().starts_with("HUD")) return true;
+    }
+    return false;
 }
 
 }  // namespace testing_support

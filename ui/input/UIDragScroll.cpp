@@ -1,5 +1,7 @@
 #include "ui/input/UIDragScroll.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/time/TimeController.h"
@@ -228,8 +230,9 @@ void UIDragScroll::UpdatePosition(float deltaTime) {
     } else if (inerita) {
         travel = velocity * deltaTime;
         const engine::Vector3 old = velocity;
-        // Friction is a per-frame factor, whatever the frame's length.
-        velocity -= velocity * friction;
+        // Friction is the share lost per sixtieth of a second, so the glide is the same at any frame
+        // rate.
+        velocity *= std::pow(std::max(0.0f, 1.0f - friction), deltaTime * 60.0f);
         if (engine::Vector3::Dot(velocity, old) <= 0.0f) velocity = engine::Vector3::Zero();
     } else {
         velocity = engine::Vector3::Zero();

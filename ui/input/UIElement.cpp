@@ -70,14 +70,17 @@ void UIElement::SendInput(const char* message, UIElementInputData* input) {
 void UIElement::Receive(UIElementInputData* input, UIElementState newState, const char* message) {
     if (input) lastUIElementInputData.Initialise(*input);
     ChangeState(newState, hasInstantTransitions);
+    // A receiver may destroy this element (a close button's popup): read what is needed first.
+    const bool blocks = blockInput;
     SendInput(message, input);
-    if (input && blockInput) input->processed = true;
+    if (input && blocks) input->processed = true;
 }
 
 void UIElement::InputDown(UIElementInputData* input) {
+    const bool blocks = blockInput;
     Receive(input, UIElementState::Active, "OnInputDown");
     // A non-blocking element passes the sample on, whatever its receivers did.
-    if (input) input->processed = blockInput;
+    if (input) input->processed = blocks;
 }
 
 void UIElement::InputUp(UIElementInputData* input) { Receive(input, UIElementState::Hover, "OnInputUp"); }

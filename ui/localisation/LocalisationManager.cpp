@@ -12,7 +12,7 @@
 #include "engine/core/Statics.h"
 #include "engine/io/Device.h"
 #include "engine/io/Format.h"
-#include "engine/io/JsonValue.h"
+#include "engine/io/JsonDocument.h"
 #include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/Resources.h"
@@ -347,29 +347,45 @@ bool LocalisationManager::ReadLanguageFile(std::string_view asset, std::vector<S
     if (asset.empty()) return false;
     std::string text;
     if (!engine::Resources::LoadText(asset, text)) return false;
+    return ReadLanguageText(asset, text, strings);
+}
+
+bool LocalisationManager::ReadLanguageText(std::string_view asset, std::string_view text, std::vector<StringPair>& strings) {
     const std::string where = "Language file " + std::string(asset);
-    engine::JsonValue root;
-    if (!engine::JsonValue::Parse(text, root)) {
+    // Read in place: the pairs are made straight from the parsed text.
+    engine::JsonDocument document;
+    if (!document.Parse(text)) {
         engine::Log::Error(where + " is not valid JSON; the texts stay as they were.");
         return false;
     }
-    const engine::JsonValue* list = root.IsObject() ? root.Find("list") : nullptr;
-    if (!list || !list->IsArray()) {
+    const engine::JsonNode root = document.Root();
+    const engine::JsonNode list = root.IsObject() ? root.Find("list") : engine::JsonNode();
+    if (!list.IsArray()) {
         engine::Log::Error(where + " has no \"list\" of pairs; the texts stay as they were.");
         return false;
     }
     std::vector<StringPair> pairs;
-    pairs.reserve(list->Size());
-    for (size_t i = 0; i < list->Size(); ++i) {
-        const engine::JsonValue& pair = list->At(i);
-        const engine::JsonValue* key = pair.IsObject() ? pair.Find("key") : nullptr;
-        const engine::JsonValue* value = pair.IsObject() ? pair.Find("value") : nullptr;
-        if (!key || !key->IsString() || key->AsString().empty() || !value || !value->IsString()) {
+    pairs.reserve(list.Size());
+    size_t i = 0;
+    for (engine::JsonNode pair = list.First(); pair.Exists(); pair = pair.Following(), ++i) {
+        // One pass over the pair's members; a repeated key keeps its last value.
+        engine::JsonNode key, value;
+        for (engine::JsonNode member = pair.IsObject() ? pair.First() : engine::JsonNode(); member.Exists();
+             member = member.Following()) {
+            const std::string_view name = member.Key();
+            engine::JsonNode* slot = name == "key" ? &key : name == "value" ? &value : nullptr;
+            if (!slot) continue;
+            if (slot->Exists())
+                engine::Log::Warning(where + ": pair " + std::to_string(i) + " gives \"" + std::string(name) +
+                                     "\" more than once; the last one counts.");
+            *slot = member;
+        }
+        if (!key.IsString() || key.AsString().empty() || !value.IsString()) {
             engine::Log::Error(where + ": pair " + std::to_string(i) +
                                " lacks a text \"key\" or \"value\"; the texts stay as they were.");
             return false;
         }
-        pairs.emplace_back(key->AsString(), value->AsString());
+        pairs.emplace_back(std::string(key.AsString()), std::string(value.AsString()));
     }
     strings = std::move(pairs);
     return true;

@@ -81,6 +81,8 @@ public:
     static std::string AssetName(std::string_view asset);
     // Reads a language file's pairs; false (logged) when it is missing or not a language file.
     static bool ReadLanguageFile(std::string_view asset, std::vector<StringPair>& strings);
+    // The same from the file's text, named `asset` in messages.
+    static bool ReadLanguageText(std::string_view asset, std::string_view text, std::vector<StringPair>& strings);
 
     static LocalisationManager* GetInstance();
 

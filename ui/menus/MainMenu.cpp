@@ -7,7 +7,12 @@
 #include "audiofx/AudioTheme.h"
 #include "audiofx/MusicController.h"
 #include "audiofx/SoundEffectManager.h"
+#include "combat/LightningBolt.h"
 #include "core/runtime/ObjectPoolManager.h"
+#include "core/save/Constants.h"
+#include "core/save/UnlockablesManager.h"
+#include "core/startup/Scene.h"
+#include "core/startup/SceneHelper.h"
 #include "core/time/TimeController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Quaternion.h"
@@ -16,6 +21,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "levels/LevelController.h"
+#include "levels/LevelDefinition.h"
+#include "missions/TutorialManager.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIMenu.h"
 
 namespace zorvik {
@@ -63,14 +72,26 @@ void MainMenu::LogoImpact() {
     AudioTheme::ApplyNewTheme(audioTheme.Get());
     AudioTheme::SetNewTheme(audioTheme.Get());
     AudioMixerController::RestoreMusicMixerVolumeStatic(0.0f);
+    // Once per save, after the game has been played to its end.
+    const LevelDefinition* highest = LevelController::GetHighestUnlockedLevelIncludingCutScene();
+    const char* flag = Constants::TutorialFlags::TUTORIAL_GAME_COMPLETE;
+    if (!highest || highest->sceneIndex < SceneHelper::Index(Scene::Beach02) || UnlockablesManager::IsUnlocked(flag)) return;
+    TutorialManager::MarkTutorialComplete(flag);
+    UnlockablesManager::Unlock(flag);
+    if (GenericPopup* popup = GenericPopup::GetInstance(UIMenuManager::StackOptions::Pop))
+        popup->ShowPopupAndTranslate("ID_GAME_COMPLETE_MESSAGE", "", nullptr, "ID_GAME_COMPLETE_BUTTON", nullptr, false);
 }
 
 void MainMenu::Strike() {
     const engine::Vector3 position = GetTransform()->GetPosition();
-    const int bolts = engine::Random::Value() > 0.5f ? 2 : 1;
+    const int bolts = engine::Random::Cosmetic().Value() > 0.5f ? 2 : 1;
     for (int i = 0; i < bolts; ++i) {
-        if (lightningEffect)
-            ObjectPoolManager::InstantiatePooled(lightningEffect.Get(), position, engine::Quaternion::Identity());
+        if (LightningBolt* bolt =
+                ObjectPoolManager::InstantiatePooled(lightningEffect.Get(), position, engine::Quaternion::Identity())) {
+            // Up from the menu, leaning by a random angle of the arc.
+            const engine::Quaternion lean = engine::Quaternion::AngleAxis(lightningArc.RandomRange(), engine::Vector3::Forward());
+            bolt->StartLightningEffect(lean * engine::Vector3(0.0f, 8.0f, 0.0f));
+        }
         if (lightningStrikeSoundEffect) SoundEffectManager::PlayUISound(lightningStrikeSoundEffect.Get(), GetGameObject());
     }
     if (screenFlashEffect)
@@ -80,7 +101,7 @@ void MainMenu::Strike() {
 void MainMenu::Update() {
     nextLightningTimer -= engine::Time::DeltaTime();
     if (nextLightningTimer <= 0.0f) {
-        nextLightningTimer = lightningInterval.RandomRange();
+        nextLightningTimer = lightningInterval.RandomRange(engine::Random::Cosmetic());
         Strike();
     }
     const UIMenuManager* manager = UIMenuManager::GetInstance();

@@ -13,6 +13,7 @@ class GameObject;
 namespace zorvik {
 
 class AudioTheme;
+class LightningBolt;
 class SoundEffectDefinition;
 class UIMenu;
 
@@ -35,7 +36,7 @@ public:
     engine::Ref<AudioTheme> audioTheme;
     engine::Ref<SoundEffectDefinition> transitionOffEffect;
     engine::Ref<SoundEffectDefinition> lightningStrikeSoundEffect;
-    engine::Ref<engine::GameObject> lightningEffect;
+    engine::Ref<LightningBolt> lightningEffect;
     engine::Ref<engine::GameObject> screenFlashEffect;
     MinMaxValue lightningInterval;
     MinMaxValue lightningArc;

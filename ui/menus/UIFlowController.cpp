@@ -1,5 +1,6 @@
 #include "ui/menus/UIFlowController.h"
 
+#include "audiofx/AudioTheme.h"
 #include "audiofx/EffectManager.h"
 #include "core/save/Constants.h"
 #include "core/startup/LoadingController.h"
@@ -9,8 +10,11 @@
 #include "engine/math/Quaternion.h"
 #include "engine/reflect/Registration.h"
 #include "engine/scene/Transform.h"
+#include "levels/GameMode.h"
+#include "levels/GameModeController.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
+#include "levels/LevelType.h"
 #include "screens/PodiumMenuBackground.h"
 
 namespace zorvik {
@@ -49,6 +53,16 @@ void UIFlowController::StartFromMainMenu() {
         ShowArmoury(TransitionType::Forward, nullptr, true, true);
 }
 
+void UIFlowController::ShowGameModeMenu() {
+    const char* menu = nullptr;
+    if (GameModeController::SelectedMode() == GameMode::Story) menu = Constants::Menus::LevelMapMenu;
+    if (GameModeController::SelectedMode() == GameMode::Survival) menu = Constants::Menus::SurvivalMenu;
+    UIMenuManager* manager = UIMenuManager::GetInstance();
+    if (!menu || !manager) return;
+    manager->ShowMenu(menu, Stack::Pop);
+    InstantTransitionEffect();
+}
+
 void UIFlowController::InstantTransitionEffect() {
     UIMenuManager* manager = UIMenuManager::GetInstance();
     if (!instance || !instance->instantTransitionEffect || !manager) return;
@@ -57,6 +71,9 @@ void UIFlowController::InstantTransitionEffect() {
 }
 
 void UIFlowController::ShowMainMenu() {
+    // The level's music goes out as its screen does; the closing cut scene's plays on.
+    if (const LevelDefinition* level = LevelController::CurrentLevel(); level && level->levelType != LevelType::FinalCutScene)
+        AudioTheme::FadeOutMusic(0.5f, false);
     LoadingController::LoadScene(MenuSceneName(), TransitionType::Forward,
                                  [] { ShowOnMainManager(Constants::Menus::MainMenu, TransitionType::Forward); });
 }

@@ -25,6 +25,8 @@ public:
     static void ShowArmoury(TransitionType type, Action postLoadAction, bool forceLoadingScreen, bool forceSceneLoad);
     static void ShowArmourySceneMenu(const std::string& menuName, TransitionType type, Action postLoadAction,
                                      bool forceLoadingScreen, bool forceSceneLoad);
+    // The menu of the selected game mode (the level map for the story, the survival menu), at once.
+    static void ShowGameModeMenu();
     // The first screen after the title: the level map before the first mission, else the armoury.
     static void StartFromMainMenu();
     // Spawns the instant-change effect on the main menu manager; nothing without an instance.

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
@@ -74,6 +75,8 @@ struct BodyEntry {
     Vector3 movePosition;
     Quaternion moveRotation;
     btVector3 preStepVelocity{0, 0, 0};
+    uint64_t joinOrder = 0;
+    bool touched = false;  // listed for the running sync
 };
 
 struct JointEntry {
@@ -128,14 +131,28 @@ struct State {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // by creation order
     // The transforms of the colliders, flat, so the check before every query stays cheap.
+    static constexpr uint32_t kEnd = ~0u;
     struct Watch {
         const Transform* transform;
         uint64_t seen;
         ColliderEntry* entry;
+        uint32_t next;  // the next watch of the same transform
     };
     std::vector<Watch> watches;
-    // The watches by transform, to find those of the transforms that moved.
-    std::vector<std::pair<const Transform*, uint32_t>> watchesByTransform;
+    // What is watched on each watched transform (its slot), so that a moved transform leads straight
+    // to its colliders and bodies; a slot whose transform is another is stale.
+    struct Watched {
+        const Transform* transform;
+        uint32_t firstWatch;
+        uint32_t lastWatch;  // so that a transform's watches run in creation order
+        uint32_t firstBody;  // into bodyWatches
+    };
+    std::vector<Watched> watched;
+    std::vector<std::pair<BodyEntry*, uint32_t>> bodyWatches;  // a body and the next of its transform
+    // The bodies a sync found moved (their own object or a child collider's), so that it visits no
+    // body that stood still.
+    std::vector<BodyEntry*> touched;
+    uint64_t nextJoinOrder = 1;
     std::vector<Transform*> moved;
     bool watchesDirty = false;
     uint64_t syncedVersion = ~0ull;
@@ -143,6 +160,9 @@ struct State {
     std::vector<std::unique_ptr<JointEntry>> joints;
     // Touching pairs of the last step, sorted by key.
     std::vector<std::pair<std::pair<uint64_t, uint64_t>, PairState>> pairs;
+    // When a controller's move took it into a trigger (game time, along the move), by pair key: the
+    // enter call of the next step counts from then rather than from the step, which clears them.
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, double>> triggerEntries;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;
     uint32_t layerMasks[32];
     bool layerRules = false;  // some pair of layers ignores the other
@@ -161,6 +181,9 @@ struct State {
     uint64_t layerRevision = ~0ull;
     int balanceSteps = 0;
     uint64_t nextOrder = 1;
+    // Rises when something the pair checks read of a world object changes other than by a new object
+    // (body flags, a controller's switch).
+    uint64_t touchRevision = 1;
 
     State() { std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu); }
 };
@@ -174,6 +197,7 @@ btDiscreteDynamicsWorld* World();
 inline void CopyBodyFlags(BodyEntry& b) {
     b.kinematic = b.rigidbody->IsKinematic();
     b.detectsCollisions = b.rigidbody->DetectsCollisions();
+    ++S().touchRevision;
 }
 inline void MarkDirty(BodyEntry& b) {
     b.dirty = true;
@@ -245,7 +269,10 @@ void Deliver(GameObject* go, F&& call) {
     for (size_t i = 0; i < count; ++i) ids[i] = components[i]->GetInstanceId();
     for (size_t i = 0; i < count; ++i) {
         auto* c = static_cast<Component*>(detail::Lookup(ids[i]));
-        if (c && c->IsAwake() && !c->IsMarkedForDestruction()) call(c);
+        if (c && c->IsAwake() && !c->IsMarkedForDestruction()) {
+            const Log::Scope running(c);
+            call(c);
+        }
     }
 }
 

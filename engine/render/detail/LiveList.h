@@ -8,7 +8,8 @@
 namespace engine::detail {
 
 // The ids of every object of one kind, in creation order. Ids of destroyed objects are dropped as
-// the list is walked, so the list never hands out a dead object.
+// the list is walked, so the list never hands out a dead object. Only objects of the kind a list is
+// read as join it (each kind's own constructors add it), so the objects are cast without a check.
 class LiveList {
 public:
     void Add(ObjectId id) { ids.push_back(id); }
@@ -23,9 +24,17 @@ public:
             Object* object = Lookup(id);
             if (!object) continue;
             ids[kept++] = id;
-            if (T* typed = dynamic_cast<T*>(object)) out.push_back(typed);
+            out.push_back(static_cast<T*>(object));
         }
         ids.resize(kept);
+    }
+
+    // The first live object, in creation order, that `match` accepts; none when no object does.
+    template <class T, class Match>
+    T* FindFirst(Match&& match) const {
+        for (const ObjectId id : ids)
+            if (Object* object = Lookup(id); object && match(static_cast<T*>(object))) return static_cast<T*>(object);
+        return nullptr;
     }
 
 private:

@@ -156,6 +156,30 @@ TEST_F(ObjectPoolManagerTest, PoolsMadeOnFirstUseSurviveTheLevelEnd) {
     EXPECT_EQ(ObjectPoolManager::GetAvailableCount(enemy), 3);
 }
 
+// A pool of a scene object (a screen's token) is freed with its copies once that object is gone:
+// every load of the screen makes a new one, so they would pile up.
+TEST_F(ObjectPoolManagerTest, APoolWhoseTemplateIsGoneIsFreedAtTheLevelEnd) {
+    engine::GameObject* token = engine::GameObject::Create("Token");
+    token->AddComponent<PoolProbe>();
+    engine::GameObject* idle = HandOut(token);
+    const engine::ObjectId idleId = idle->GetInstanceId();
+    const engine::ObjectId flyingId = HandOut(token)->GetInstanceId();
+    const engine::ObjectId keptId = HandOut(enemy)->GetInstanceId();
+    ObjectPoolManager::DestroyPooled(idle);
+    ObjectPoolManager::EndOfLevelAutoPool();  // the token still exists: its pool stays
+    RunFrame();
+    EXPECT_EQ(ObjectPoolManager::GetAvailableCount(token), 2);
+
+    HandOut(token);
+    engine::Object::DestroyImmediate(token);
+    ObjectPoolManager::EndOfLevelAutoPool();
+    RunFrame();
+    EXPECT_FALSE(engine::Object::IsAlive(idleId));
+    EXPECT_FALSE(engine::Object::IsAlive(flyingId));
+    EXPECT_TRUE(engine::Object::IsAlive(keptId));
+    EXPECT_EQ(ObjectPoolManager::GetAvailableCount(enemy), 1);
+}
+
 TEST_F(ObjectPoolManagerTest, DelayedReturnCountsTheChosenClock) {
     engine::GameObject* a = HandOut(enemy);
     engine::GameObject* b = HandOut(enemy);

@@ -5,6 +5,7 @@
 #include "combat/Health.h"
 #include "combat/Projectile.h"
 #include "combat/Weapon.h"
+#include "core/runtime/ObjectPoolManager.h"
 #include "core/save/OnDeathStat.h"
 #include "core/save/OnInterceptedStat.h"
 #include "core/save/OnSpawnStat.h"
@@ -14,6 +15,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/Hostage.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -43,6 +45,27 @@ TEST_F(StatHooksTest, DeathsOfAReusedHealthAreCountedEachTime) {
         health->Damage(health->MaxHealth());
     }
     EXPECT_EQ(Value(StatID::LevelScore), 2.0f);
+}
+
+// A pooled projectile empties its event lists at every return to the pool: the hook on it still
+// counts the interception of every flight.
+TEST_F(StatHooksTest, InterceptionsOfAPooledProjectileAreCountedForEveryLaunch) {
+    engine::GameObject::Create("Pools")->AddComponent<ObjectPoolManager>();
+    engine::GameObject* shotTemplate = engine::Templates::Build("Shot", [](engine::GameObject& root) {
+        root.AddComponent<Projectile>();
+        root.AddComponent<OnInterceptedStat>()->statId = StatID::LevelScore;
+    });
+    for (int flight = 0; flight < 3; ++flight) {
+        Projectile* shot = ObjectPoolManager::InstantiatePooled(shotTemplate->GetComponent<Projectile>(),
+                                                                engine::Vector3::Zero(), engine::Quaternion::Identity());
+        ASSERT_NE(shot, nullptr);
+        shot->Launched(WeaponProjectileInfo());
+        RunFrame();
+        shot->Intercepted(engine::Vector3::Zero());
+        shot->DestroyMe();
+        RunFrame();
+    }
+    EXPECT_EQ(Value(StatID::LevelScore), 3.0f);
 }
 
 // A pooled Health outlives the scene that held the hook: later deaths count nothing and touch no

@@ -5,6 +5,8 @@
 #include "audiofx/SoundEffectDefinition.h"
 #include "audiofx/SoundEffectManager.h"
 #include "core/runtime/InputManager.h"
+#include "core/startup/DebugTarloZorvik.h"
+#include "core/time/FrameCounter.h"
 #include "core/time/TimeController.h"
 #include "core/time/TimeControllerHelper.h"
 #include "engine/input/InputInjector.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/text/RichText.h"
 #include "engine/time/Time.h"
 #include "levels/LevelController.h"
 #include "support/EngineTest.h"
@@ -209,6 +212,39 @@ TEST_F(TimeControllerTest, HelperPausesWhileEnabled) {
     EXPECT_FALSE(TimeController::SoundPaused());
     go->SetActive(false);
     EXPECT_FALSE(TimeController::Paused());
+}
+
+// The frame-rate label of debug builds takes the colour of each second's lowest rate; release builds
+// remove it.
+TEST_F(TimeControllerTest, TheFrameCounterColoursItsLabelByTheSlowestFrameOfEachSecond) {
+    zorvik::DebugTarloZorvik::SetForceDebug(true);
+    engine::GameObject* go = engine::GameObject::Create("FrameCounter");
+    go->SetActive(false);
+    auto* counter = go->AddComponent<zorvik::FrameCounter>();
+    counter->text = go->AddComponent<engine::RichText>();
+    go->SetActive(true);
+    EXPECT_EQ(counter->text->GetText(), "...");
+    struct Case {
+        float fps;
+        engine::Color colour;
+    } cases[] = {{60.0f, engine::Color::Green()}, {40.0f, engine::Color::White()}, {20.0f, engine::Color::Red()}};
+    for (const Case& c : cases) {
+        RunSeconds(2.5, 1.0f / c.fps);
+        EXPECT_EQ(counter->text->GetColor(), c.colour) << c.fps;
+    }
+    // One slow frame in a fast second is enough.
+    RunSeconds(1.5);
+    RunFrame(1.0f / 25.0f);
+    RunSeconds(1.0);
+    EXPECT_EQ(counter->text->GetColor(), engine::Color::Red());
+
+    zorvik::DebugTarloZorvik::SetForceDebug(false);
+    if (zorvik::DebugTarloZorvik::IsDebugBuild()) return;  // a development build keeps the label
+    engine::GameObject* release = engine::GameObject::Create("Release");
+    release->AddComponent<zorvik::FrameCounter>();
+    const engine::Ref<engine::GameObject> held = release;
+    RunFrame();
+    EXPECT_FALSE(held) << "outside debug builds the label goes";
 }
 
 TEST_F(TimeControllerTest, SlowMotionWithoutControllerWarnsInsteadOfPlaying) {

@@ -217,14 +217,15 @@ TEST_F(UnbiasedTimeTest, ASilentServerTimesOutAndTheGameGoesOn) {
     server->StaySilent();
     MakeClock();
     ASSERT_TRUE(RunUntil([&] { return server->RequestCount() == 1; }));
-    // The request gives up after its ten-second time-out; frames keep running meanwhile.
-    const auto start = std::chrono::steady_clock::now();
-    while (analytics->Count("Server Time Verification Failed") == 0 &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(15)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The request gives up after its ten seconds on the engine's clock, frames running meanwhile,
+    // once the machine has given the server its one second.
+    const double asked = engine::Time::RealTime();
+    for (int frame = 0; frame < 5000 && analytics->Count("Server Time Verification Failed") == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         RunFrame();
     }
     ASSERT_EQ(analytics->Count("Server Time Verification Failed"), 1);
+    EXPECT_GE(engine::Time::RealTime() - asked, 10.0) << "not before its time-out";
     const auto& error = std::get<std::string>(analytics->Find("Server Time Verification Failed")->params.at("error"));
     EXPECT_EQ(error.rfind("www error: ", 0), 0u) << error;
     EXPECT_FALSE(UnbiasedTime::VerifiedOnline());

@@ -333,3 +333,48 @@ TEST_F(JsonTest, TheWriterNeverEmitsInvalidUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+// Outside files: a byte-order mark is skipped, an integer past 64 bits fails only the field it was
+// meant for, and a key given twice keeps its last value and is logged with its path.
+TEST_F(JsonTest, AMarkIsSkippedAHugeIntegerFailsItsFieldAndARepeatedKeyKeepsItsLastValue) {
+    Profile profile;
+    ASSERT_TRUE(engine::Json::Read("\xEF\xBB\xBF{\"userId\":\"marked\"}", profile));
+    EXPECT_EQ(profile.userId, "marked");
+    engine::JsonValue marked;
+    EXPECT_TRUE(engine::JsonValue::Parse("\xEF\xBB\xBF[1]", marked));
+
+    std::string error;
+    EXPECT_FALSE(engine::Json::Read(R"({"userId":"x","buildNumber":123456789012345678901234567890})", profile, error));
+    EXPECT_EQ(error, "buildNumber: a number out of the range of its field");
+    engine::JsonWrapper<double> wide;
+    ASSERT_TRUE(engine::Json::Read(R"({"content":-123456789012345678901234567890})", wide)) << "a double field takes it";
+    EXPECT_DOUBLE_EQ(wide.content, -1.2345678901234568e29);
+    engine::JsonValue tree;
+    ASSERT_TRUE(engine::JsonValue::Parse(R"({"big":18446744073709551616,"text":"99999999999999999999999","n":2})", tree, &error));
+    EXPECT_FALSE(tree["big"].IsInteger());
+    EXPECT_DOUBLE_EQ(tree["big"].AsDouble(), 18446744073709551616.0);
+    EXPECT_EQ(tree["text"].AsString(), "99999999999999999999999") << "digits inside a text are left alone";
+    EXPECT_EQ(tree["n"].AsInt64(), 2);
+
+    engine::Log::Clear();
+    ASSERT_TRUE(engine::Json::Read(R"({"userId":"first","active":true,"userId":"last"})", profile));
+    EXPECT_EQ(profile.userId, "last");
+    EXPECT_TRUE(Logged("\"userId\" is given more than once in $", engine::LogLevel::Warning));
+    engine::ListContainer<Stamp> stamps;
+    engine::Log::Clear();
+    ASSERT_TRUE(engine::Json::Read(R"({"list":[{"value":1},{"value":2,"value":3}]})", stamps));
+    EXPECT_EQ(stamps.list[1].value, 3);
+    EXPECT_TRUE(Logged("\"value\" is given more than once in $.list[1]", engine::LogLevel::Warning));
+    Profile counted;
+    ASSERT_TRUE(engine::Json::Read(R"({"counters":{"a":1,"b":2,"a":3}})", counted));
+    EXPECT_EQ(counted.counters, (std::map<std::string, int32_t>{{"a", 3}, {"b", 2}}));
+
+    std::vector<std::string> repeated;
+    ASSERT_TRUE(engine::JsonValue::Parse(R"({"a":{"x":1,"y":2,"x":[3]},"b":[{"k":1,"k":2}]})", tree, &error, &repeated));
+    EXPECT_EQ(repeated, (std::vector<std::string>{"$.a.x", "$.b[0].k"}));
+    EXPECT_EQ(tree.ToJson(), R"({"a":{"y":2,"x":[3]},"b":[{"k":2}]})");
+}
+
+}  // namespace

@@ -66,6 +66,26 @@ TEST_F(PreferencesTest, AGarbageFileIsLoggedAndMovedAsideNotOverwritten) {
     EXPECT_EQ(kept, "{\"ints\":{\"MUTE_SFX\":1");
 }
 
+// One value of the wrong type or beyond its range costs only itself: the others are kept, the bad
+// ones named, and the file kept aside as it was.
+TEST_F(PreferencesTest, ValuesThatDoNotFitAreLeftOutAndTheRestKept) {
+    const std::string path = Preferences::FilePath();
+    const std::string text =
+        R"({"ints":{"MUTE_SFX":1,"RATE_DELAY":"soon","PUSH_OFFERED":99999999999999999999,"HALF":0.5},)"
+        R"("floats":{"VOLUME":0.25,"HUGE":1e300},"strings":{"ACTIVE_USER_ID":"Me","SAVE_PATHS":5},"extra":[]})";
+    ASSERT_TRUE(Files::WriteAllText(path, text));
+    EXPECT_EQ(Preferences::GetInt("MUTE_SFX"), 1);
+    EXPECT_EQ(Preferences::GetFloat("VOLUME"), 0.25f);
+    EXPECT_EQ(Preferences::GetString("ACTIVE_USER_ID"), "Me");
+    for (const char* key : {"RATE_DELAY", "PUSH_OFFERED", "HALF", "HUGE", "SAVE_PATHS"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    EXPECT_TRUE(engine::Log::Contains(
+        "holds values that do not fit (ints.RATE_DELAY, ints.PUSH_OFFERED, ints.HALF, floats.HUGE, strings.SAVE_PATHS, extra)",
+        engine::LogLevel::Error));
+    std::string kept;
+    ASSERT_TRUE(Files::ReadAllText(path + ".corrupt", kept));
+    EXPECT_EQ(kept, text);
+}
+
 TEST_F(PreferencesTest, ANewDataFolderReadsItsOwnFile) {
     Preferences::SetInt("LOW_FPS", 1);
     engine::Paths::SetPersistentDataPath(PathOf("other"));

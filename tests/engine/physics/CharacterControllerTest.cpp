@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
@@ -13,6 +15,15 @@ namespace {
 
 using engine::Vector3;
 using physics_test::PhysicsEventRecorder;
+
+// Notes the game time a trigger's enter call stands for: the frame's, less how late it came.
+class EntryClock : public engine::Behaviour {
+public:
+    double enteredAt = -1.0;
+    void OnTriggerEnter(engine::Collider* /*other*/) override {
+        if (enteredAt < 0.0) enteredAt = engine::Time::FrameTime() - engine::Scheduler::Lateness();
+    }
+};
 
 class CharacterControllerTest : public testing_support::EngineTest {
 protected:
@@ -103,12 +114,78 @@ TEST_F(CharacterControllerTest, TriggersSeeItAndQueriesHitIt) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-2f);
 }
 
+TEST_F(CharacterControllerTest, OnAnEdgeItStandsAndPastItItSlidesOffAtAnyFrameRate) {
+    // A ledge whose edge is at x = -10, its top at y = 10; each frame the controller falls as a hero
+    // does: its last vertical speed (none while grounded) and gravity.
+    Box("ledge", {-20, 9.5f, 0}, {20, 1, 10});
+    struct Case {
+        float fps;
+        float x;  // where it stands: on the edge, or with its foot's centre past it
+        bool stays;
+    };
+    for (const Case& c : {Case{20, -10.0f, true}, Case{30, -10.0f, true}, Case{60, -10.0f, true}, Case{144, -10.0f, true},
+                          Case{20, -9.6f, false}, Case{30, -9.6f, false}, Case{60, -9.6f, false}}) {
+        controller->GetTransform()->SetPosition({c.x, 11.0f, 0});
+        const float dt = 1.0f / c.fps;
+        for (int frame = 0; frame < static_cast<int>(3.0f * c.fps); ++frame) {
+            RunFrame(dt);
+            const float vy = controller->IsGrounded() ? std::min(controller->GetVelocity().y, 0.0f) : controller->GetVelocity().y;
+            controller->Move(Vector3(0, vy * dt, 0) + engine::Physics::GetGravity() * dt * dt);
+        }
+        const Vector3 p = controller->GetTransform()->GetPosition();
+        if (c.stays) {
+            EXPECT_NEAR(p.x, c.x, 1e-3f) << c.fps << " fps: no slide along a walkable contact";
+            EXPECT_NEAR(p.y, 11.0f, 0.03f) << c.fps << " fps";
+        } else {
+            EXPECT_LT(p.y, 9.0f) << c.fps << " fps: a steep contact does not hold it";
+        }
+    }
+}
+
+TEST_F(CharacterControllerTest, ATriggerEnteredDuringAMoveIsEnteredWhenTheMoveReachedIt) {
+    // 5 m/s along z into a zone whose face is at z = 3.1: the capsule (radius 0.5) enters it 0.52 s in.
+    auto* zone = Box("zone", {0, 1, 4.1f}, {2, 2, 2});
+    zone->SetIsTrigger(true);
+    auto* clock = zone->GetGameObject()->AddComponent<EntryClock>();
+    for (const float fps : {20.0f, 30.0f, 144.0f}) {
+        controller->GetTransform()->SetPosition({0, 1.0f, 0});
+        RunFrame(0.5f);  // out of the zone, and its exit heard
+        clock->enteredAt = -1.0;
+        const double start = engine::Time::GameTime();
+        const float dt = 1.0f / fps;
+        for (int frame = 0; frame < static_cast<int>(fps) && clock->enteredAt < 0.0; ++frame) {
+            RunFrame(dt);
+            controller->Move({0, 0, 5.0f * dt});
+        }
+        EXPECT_NEAR(clock->enteredAt - start, 0.52, 0.005) << fps << " fps";
+    }
+}
+
 TEST_F(CharacterControllerTest, SteepSlopesAreWallsAndIgnoredLayersAreNot) {
     wall->GetGameObject()->SetLayer(6);
     controller->GetGameObject()->SetLayer(7);
     engine::Physics::IgnoreLayerCollision(6, 7);
     for (int i = 0; i < 10; ++i) controller->Move({0.5f, -0.05f, 0});
     EXPECT_GT(controller->GetTransform()->GetPosition().x, 4.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The controller's switch reaches the pair checks, which keep what they read between steps.
+TEST_F(CharacterControllerTest, TheCollisionSwitchTakesItOutOfTriggersAndBack) {
+    engine::BoxCollider* zone = Box("zone", {0, 1, 0}, {2, 2, 2});
+    zone->SetIsTrigger(true);
+    auto* zoneEvents = zone->GetGameObject()->AddComponent<PhysicsEventRecorder>();
+    RunFrames(3);
+    EXPECT_EQ(zoneEvents->events, (std::vector<std::string>{"TriggerEnter:hero"}));
+    controller->SetDetectCollisions(false);
+    RunFrames(3);
+    EXPECT_EQ(zoneEvents->events, (std::vector<std::string>{"TriggerEnter:hero", "TriggerExit:hero"}));
+    controller->SetDetectCollisions(true);
+    RunFrames(3);
+    EXPECT_EQ(zoneEvents->events, (std::vector<std::string>{"TriggerEnter:hero", "TriggerExit:hero", "TriggerEnter:hero"}));
 }
 
 }  // namespace

@@ -190,3 +190,43 @@ TEST_F(PhysicsTest, BoundsAndClosestPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A query brings along only what moved since the last one: a body's own object, a child collider of
+// a body, and bodies that joined in between.
+TEST_F(PhysicsTest, MovedBodiesAndTheirChildCollidersAreSeenWhereTheyAreNow) {
+    for (int i = 0; i < 20; ++i) Box({-10.0f + i, 0, 30});  // bystanders that stay put
+    engine::BoxCollider* box = Box({0, 0, 4});
+    box->GetGameObject()->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    engine::GameObject* child = engine::GameObject::Create("child");
+    child->GetTransform()->SetParent(box->GetTransform());
+    child->GetTransform()->SetLocalPosition({0, 2, 0});
+    auto* sphere = child->AddComponent<engine::SphereCollider>();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0, 2, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, sphere);
+
+    box->GetTransform()->SetPosition({0, 0, 8});
+    ASSERT_TRUE(engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    ASSERT_TRUE(engine::Physics::Raycast({0, 2, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, sphere);
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+
+    child->GetTransform()->SetLocalPosition({0, 4, 0});
+    EXPECT_FALSE(engine::Physics::Raycast({0, 2, 0}, {0, 0, 1}, 20.0f));
+    ASSERT_TRUE(engine::Physics::Raycast({0, 4, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, sphere);
+
+    engine::BoxCollider* late = Box({3, 0, 5});
+    late->GetGameObject()->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    ASSERT_TRUE(engine::Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, late);
+    late->GetTransform()->SetPosition({3, 0, 9});
+    ASSERT_TRUE(engine::Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,43 @@ TEST_F(RigidbodyTest, DestroyedBodiesLeaveTheWorldWithoutFurtherCallbacks) {
     EXPECT_EQ(floorRecorder->events.size(), 1u);
     EXPECT_LE(floorRecorder->stays, stays + 1);
     EXPECT_EQ(engine::Physics::OverlapSphere({0, 0.5f, 0}, 0.1f).size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The pair checks keep what they read of each object until something they read changes: a rule for
+// other layers, a layer moved onto an ignored one, a body's collision switch. Each change must count
+// at the next steps, while the ball rests on the floor.
+TEST_F(RigidbodyTest, RuleChangesDuringAContactCountAtTheNextStep) {
+    engine::BoxCollider* floor = Floor(12);
+    engine::Rigidbody* ball = Ball({0, 0.6f, 0}, 11);
+    auto* recorder = ball->GetGameObject()->AddComponent<PhysicsEventRecorder>();
+    RunSeconds(1.0);
+    ASSERT_EQ(recorder->events, (std::vector<std::string>{"CollisionEnter:floor"}));
+    const auto restsAfterAStep = [&] {
+        ball->WakeUp();
+        recorder->events.clear();
+        RunFrames(2, engine::Time::FixedDeltaTime());
+        return std::find(recorder->events.begin(), recorder->events.end(), "CollisionExit:floor") == recorder->events.end();
+    };
+    EXPECT_TRUE(restsAfterAStep());
+
+    engine::Physics::IgnoreLayerCollision(11, 13);
+    EXPECT_TRUE(restsAfterAStep()) << "a rule for other layers";
+    floor->GetGameObject()->SetLayer(13);
+    EXPECT_FALSE(restsAfterAStep()) << "the floor moved onto an ignored layer";
+    floor->GetGameObject()->SetLayer(12);
+    ball->GetTransform()->SetPosition({0, 0.6f, 0});
+    ball->SetVelocity(Vector3::Zero());
+    RunFrames(2, engine::Time::FixedDeltaTime());
+    EXPECT_TRUE(restsAfterAStep()) << "back on its own layer";
+
+    // Switched off, the floor no longer holds it.
+    ball->SetDetectCollisions(false);
+    RunSeconds(0.5);
+    EXPECT_LT(ball->GetTransform()->GetPosition().y, -0.5f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 
@@ -67,6 +68,23 @@ TEST_F(MaterialTest, CopiesAndRendererInstancesAreIndependent) {
     engine::Object::Destroy(own);
     RunFrame();
     EXPECT_EQ(a->GetSharedMaterial(), nullptr);
+}
+
+// A renderer's own copy goes with the renderer; the shared material it was made from stays.
+TEST_F(MaterialTest, ARenderersOwnCopyIsFreedWithItAndTheSharedOneStays) {
+    auto* shared = engine::World::CreateAsset<Material>("Lit");
+    engine::GameObject* object = engine::GameObject::Create("Medal");
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(shared);
+    const size_t before = engine::World::AssetCount();
+    const engine::Ref<Material> own = renderer->GetMaterial();
+    EXPECT_EQ(engine::World::AssetCount(), before + 1);
+    renderer->SetSharedMaterial(shared);  // the copy is not in use any more, but still the renderer's
+    engine::Object::Destroy(object);
+    RunFrame();
+    EXPECT_FALSE(own);
+    EXPECT_EQ(engine::World::AssetCount(), before);
+    EXPECT_TRUE(engine::Object::IsAlive(shared->GetInstanceId()));
 }
 
 TEST_F(MaterialTest, PropertyBlockOverridesPerRendererAndAnEmptyBlockClears) {

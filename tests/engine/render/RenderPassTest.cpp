@@ -118,3 +118,35 @@ TEST_F(RenderPassTest, ClonedRenderersAndCamerasTakePartToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a pass keeps between frames (the camera's view, a renderer's filter) follows what changed.
+TEST_F(RenderPassTest, AMovedCameraAndAChangedFilterAreSeenAtTheNextPass) {
+    Camera* camera = MakeCamera("World", 0, ~0u);
+    engine::MeshRenderer* box = MakeBox("Box", {0, 0, 10}, 0);
+    RunFrame();
+    ASSERT_TRUE(box->IsVisible());
+
+    camera->GetTransform()->SetEulerAngles({0, 180, 0});
+    RunFrame();
+    EXPECT_FALSE(box->IsVisible());
+    camera->GetTransform()->SetEulerAngles({0, 0, 0});
+    camera->GetTransform()->SetPosition({0, 0, 20});
+    RunFrame();
+    EXPECT_FALSE(box->IsVisible());
+    camera->GetTransform()->SetPosition({0, 0, 0});
+    RunFrame();
+    EXPECT_TRUE(box->IsVisible());
+
+    engine::Mesh* wide = engine::World::CreateAsset<engine::Mesh>("Wide");
+    wide->SetVertices({{-4, -1, -1}, {4, 1, 1}});
+    engine::Object::DestroyImmediate(box->GetComponent<engine::MeshFilter>());
+    EXPECT_NEAR(box->GetBounds().Size().x, 0.0f, 1e-6f);
+    box->GetGameObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(wide);
+    EXPECT_NEAR(box->GetBounds().Size().x, 8.0f, 1e-4f);
+    box->GetComponent<engine::MeshFilter>()->SetSharedMesh(cube);
+    EXPECT_NEAR(box->GetBounds().Size().x, 1.0f, 1e-4f);
+}
+
+}  // namespace

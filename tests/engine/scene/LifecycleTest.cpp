@@ -263,3 +263,29 @@ TEST_F(LifecycleTest, DestroyingAnObjectBeforeItStartedIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lets its child go to the top level as it is destroyed, as an icon mount does with its icon.
+class Releaser : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> child;
+    void OnDestroy() override {
+        if (child) child->GetTransform()->SetParent(nullptr, true);
+    }
+};
+
+TEST_F(LifecycleTest, APartMovedToTheTopLevelWhileItsTreeIsDestroyedLeavesTheScene) {
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    engine::GameObject* child = engine::GameObject::Create("child");
+    child->GetTransform()->SetParent(parent->GetTransform(), false);
+    parent->AddComponent<Releaser>()->child = child;
+    const size_t roots = engine::SceneManager::GetActiveScene()->GetRootGameObjects().size();
+    engine::Object::Destroy(parent);
+    RunFrame();
+    // Read by count: a freed object left among the roots must not be touched.
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->GetRootGameObjects().size(), roots - 1);
+}
+
+}  // namespace
+

@@ -242,4 +242,42 @@ TEST_F(ObjectTreeReaderTest, ReadIntoSetsWhatFitsOnAnExistingObjectAndKeepsTheRe
     EXPECT_EQ(notAList.Faults().size(), 1u);
 }
 
+// A reference may go on into the objects a template brought; an authored object of the same path
+// is the one meant, and a template's objects are not addressable once their root was left out.
+TEST_F(ObjectTreeReaderTest, AReferenceReachesIntoATemplatesOwnObjects) {
+    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    engine::Templates::Register("ReaderBoss", [](engine::GameObject& root) {
+        engine::GameObject* arm = engine::GameObject::Create("Arm");
+        arm->GetTransform()->SetParent(root.GetTransform(), false);
+        engine::GameObject* fist = engine::GameObject::Create("Fist");
+        fist->GetTransform()->SetParent(arm->GetTransform(), false);
+        fist->AddComponent<Marker>();
+        engine::GameObject* spare = engine::GameObject::Create("Spare");
+        spare->GetTransform()->SetParent(root.GetTransform(), false);
+        spare->AddComponent<Marker>();
+    });
+    engine::ObjectTreeReader reader("Level.json");
+    const auto roots = Read(R"([
+      {"name": "Boss", "template": "ReaderBoss", "children": [
+        {"name": "Spare", "components": [{"class": "ReaderMarker"}]}]},
+      {"name": "Gone", "template": "ReaderBoss", "components": [{"class": "NoSuchStep"}]},
+      {"name": "Aims", "components": [{"class": "ReaderStep",
+         "marker": "Boss/Arm/Fist", "anchor": "Boss/Arm", "markers": ["Boss/Spare"]}]},
+      {"name": "Lost", "components": [{"class": "ReaderStep", "marker": "Gone/Arm/Fist"}]}
+    ])", reader);
+
+    ASSERT_EQ(roots.size(), 2u);
+    ASSERT_EQ(reader.Faults().size(), 2u);
+    EXPECT_NE(reader.Faults()[1].find("no object at \"Gone/Arm/Fist\""), std::string::npos) << reader.Faults()[1];
+    engine::Transform* boss = roots[0]->GetTransform();
+    const Step* step = roots[1]->GetComponent<Step>();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->marker.Get(), boss->Find("Arm/Fist")->GetGameObject()->GetComponent<Marker>());
+    EXPECT_EQ(step->anchor.Get(), boss->Find("Arm"));
+    ASSERT_EQ(step->markers.size(), 1u);
+    // The template's own Spare comes first among the children; the authored one is meant.
+    ASSERT_EQ(boss->GetChildCount(), 3);
+    EXPECT_EQ(step->markers[0].Get(), boss->GetChild(2)->GetGameObject()->GetComponent<Marker>());
+}
+
 }  // namespace

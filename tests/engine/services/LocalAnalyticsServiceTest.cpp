@@ -1,10 +1,12 @@
 #include "engine/services/LocalAnalyticsService.h"
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "BackendTestSupport.h"
 #include "engine/io/JsonValue.h"
+#include "engine/io/Log.h"
 #include "engine/services/Services.h"
 
 namespace {
@@ -53,6 +55,19 @@ TEST_F(LocalAnalyticsServiceTest, AnUnwritableFileChangesNothingForTheGame) {
     engine::LocalAnalyticsService analytics(folder + "/missing-folder/analytics.jsonl");
     analytics.CustomEvent("new_user");
     EXPECT_EQ(analytics.EventCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalAnalyticsServiceTest, ALinkAtTheFilesPathIsNotWrittenThrough) {
+    const std::string target = folder + "/elsewhere.txt";
+    std::ofstream(target) << "kept\n";
+    std::filesystem::create_symlink(target, folder + "/analytics.jsonl");
+    engine::Services::Analytics().CustomEvent("Start Session", {});
+    EXPECT_EQ(Lines(target), std::vector<std::string>{"kept"});
+    EXPECT_TRUE(engine::Log::Contains("could not be written", engine::LogLevel::Warning));
 }
 
 }  // namespace

@@ -131,13 +131,15 @@ TEST_F(LocalBackendServiceTest, EveryRequestAnswersExactlyOnceAndNeverInsideTheC
         service->UpdateStatistics({{"Plain", 3, 0}}, ok, fail);
         service->GetLeaderboard("Plain", 0, 10, ok, fail);
         service->GetLeaderboardAroundPlayer("Plain", 10, std::nullopt, ok, fail);
+        service->GetFriendsLeaderboardAroundPlayer("Plain", 10, ok, fail);
+        service->SubtractCurrency("CG", 1, "request-1", ok, fail);
         service->LinkDeviceId("device-2", false, ok, fail);
         service->UnlinkDeviceId("device-2", ok, fail);
         service->LinkCustomId("custom", true, ok, fail);
         service->UnlinkCustomId("custom", ok, fail);
         service->LinkSocialToken(engine::LocalSocialLoginService().TokenFor("77"), false, ok, fail);
         service->UnlinkSocial(ok, fail);
-        return 17;
+        return 19;
     };
 
     // Without a login every call fails, later.
@@ -235,12 +237,51 @@ TEST_F(LocalBackendServiceTest, UserDataAndCurrencies) {
     EXPECT_EQ(again.info.currencies.at("CG"), 18);
 }
 
+TEST_F(LocalBackendServiceTest, ASubtractionUnderARequestIdIsAnsweredOnce) {
+    const auto service = Make();
+    LoginDevice(*service, "device-1");
+    Ask<engine::CurrencyResult>([&](auto& r) { service->AddCurrency("CG", 50, r.Ok(), r.Fail()); });
+    const auto subtract = [&](const std::string& code, int amount, const std::string& id) {
+        return Ask<engine::CurrencyResult>([&](auto& r) { service->SubtractCurrency(code, amount, id, r.Ok(), r.Fail()); });
+    };
+    const auto first = subtract("CG", 50, "gift-1");
+    ASSERT_TRUE(first.value);
+    EXPECT_EQ(first.value->change, -50);
+    EXPECT_EQ(first.value->balance, 0);
+
+    // A reply lost on the way: the service took the amount; asking again gives the first answer.
+    service->LoseNextReplies(1, "SubtractCurrency");
+    Ask<engine::CurrencyResult>([&](auto& r) { service->AddCurrency("CG", 20, r.Ok(), r.Fail()); });
+    Reply<engine::CurrencyResult> lost;
+    service->SubtractCurrency("CG", 20, "gift-2", lost.Ok(), lost.Fail());
+    Frames(60 * 11);
+    EXPECT_EQ(lost.Code(), BackendErrorCode::RequestTimedOut);
+    for (const char* id : {"gift-1", "gift-2"}) {
+        const auto again = subtract("CG", std::string(id) == "gift-1" ? 50 : 20, id);
+        ASSERT_TRUE(again.value) << id;
+        EXPECT_EQ(again.value->balance, 0) << id;
+    }
+    EXPECT_EQ(subtract("CG", 20, "gift-2").value->change, -20);
+    auto inventory = Ask<engine::InventoryResult>([&](auto& r) { service->GetInventory(r.Ok(), r.Fail()); });
+    EXPECT_EQ(inventory.value->currencies.at("CG"), 0) << "nothing more was taken";
+
+    EXPECT_EQ(subtract("CC", 50, "gift-1").Code(), BackendErrorCode::InvalidRequest) << "an id names one subtraction";
+    EXPECT_EQ(subtract("CG", 5, "gift-3").Code(), BackendErrorCode::InsufficientFunds);
+    Ask<engine::CurrencyResult>([&](auto& r) { service->AddCurrency("CG", 5, r.Ok(), r.Fail()); });
+    EXPECT_EQ(subtract("CG", 5, "gift-3").value->change, -5) << "a refusal is not kept";
+
+    // Another player's ids are their own.
+    LoginDevice(*service, "device-2");
+    Ask<engine::CurrencyResult>([&](auto& r) { service->AddCurrency("CG", 50, r.Ok(), r.Fail()); });
+    EXPECT_EQ(subtract("CG", 50, "gift-1").value->balance, 0);
+}
+
 TEST_F(LocalBackendServiceTest, DailyStatisticHasOneVersionPerUtcDay) {
     const auto service = Make();
     const engine::LoginResult me = LoginDevice(*service, "device-1");
     const int64_t day = engine::DeviceClock::TicksPerSecond * 86400;
     const uint32_t today = LocalBackendService::DailyVersion(engine::DeviceClock::UtcNowTicks());
-    EXPECT_EQ(today, 2192u) << "days from 2020-01-01 to the clock's default 2026-01-01";
+    EXPECT_EQ(today, 2736u) << "days from 2018-07-06 to the clock's default 2026-01-01";
 
     Submit(*service, kDaily, 50, today);
     Submit(*service, kDaily, 40, today);
@@ -291,6 +332,12 @@ TEST_F(LocalBackendServiceTest, LeaderboardsPageFromTheTopAndAroundThePlayer) {
     }
     LoginDevice(*viewer, "device-8", false);
     const engine::LeaderboardEntry leader = Around(*viewer, "Best", 1).entries.at(0);
+    // Without friend lists a player's friends' board is the player's own row.
+    auto friends = Ask<engine::LeaderboardResult>(
+        [&](auto& r) { viewer->GetFriendsLeaderboardAroundPlayer("Best", 100, r.Ok(), r.Fail()); });
+    ASSERT_EQ(friends.value->entries.size(), 1u);
+    EXPECT_EQ(friends.value->entries[0].playerId, ids[8]);
+    EXPECT_EQ(friends.value->entries[0].position, 0);
     EXPECT_EQ(leader.displayName, "Eight");
     EXPECT_EQ(leader.profile.displayName, "Eight");
     EXPECT_EQ(leader.profile.playerId, ids[8]);

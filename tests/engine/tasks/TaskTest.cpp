@@ -22,6 +22,14 @@ public:
         co_await engine::WaitRealSeconds{seconds};
         resumedAt = engine::Time::RealTime();
     }
+    // `count` waits of `seconds` one after another; records the game or real time at the end.
+    engine::Task Chain(int count, float seconds, bool real) {
+        for (int i = 0; i < count; ++i) {
+            if (real) co_await engine::WaitRealSeconds{seconds};
+            else co_await engine::WaitSeconds{seconds};
+        }
+        resumedAt = real ? engine::Time::RealTime() : engine::Time::GameTime();
+    }
     engine::Task Inner() {
         log.push_back("inner start");
         co_await engine::NextFrame{};
@@ -68,6 +76,21 @@ TEST_F(TaskTest, GameSecondsFollowTheTimeScaleAndRealSecondsDoNot) {
         ASSERT_GE(runner->resumedAt, 0.0) << "scale " << c.timeScale;
         EXPECT_NEAR(runner->resumedAt - start, c.expectedRealSeconds, 0.051) << "scale " << c.timeScale;
     }
+}
+
+TEST_F(TaskTest, AChainOfWaitsKeepsToItsTimesAtAnyFrameRate) {
+    // Each wait counts from when the one before it was due, not from the frame that noticed it, so
+    // ten waits end within one frame step of their sum.
+    for (const bool real : {false, true})
+        for (const float fps : {20.0f, 30.0f, 144.0f}) {
+            runner->resumedAt = -1.0;
+            const double start = real ? engine::Time::RealTime() : engine::Time::GameTime();
+            runner->StartTask(runner->Chain(10, 0.13f, real));
+            RunSeconds(2.0, 1.0f / fps);
+            const double step = 1.0 / fps;
+            EXPECT_GE(runner->resumedAt - start, 1.3 - 1e-6) << fps << " fps, real " << real;
+            EXPECT_LE(runner->resumedAt - start, 1.3 + step + 1e-6) << fps << " fps, real " << real;
+        }
 }
 
 TEST_F(TaskTest, FirstStepRunsInsideStartAndNestedTasksRunInOrder) {

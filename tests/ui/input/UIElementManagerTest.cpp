@@ -4,6 +4,9 @@
 #include <tuple>
 #include <vector>
 
+#include "core/runtime/InputData.h"
+#include "core/runtime/InputManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Registration.h"
 #include "support/EngineTest.h"
 #include "ui/UiScene.h"
@@ -23,7 +26,38 @@ public:
 };
 const engine::ClassRegistration<PressLog> registration{"PressLog", [](auto& c) { c.Method("OnInputDown", &PressLog::OnInputDown); }};
 
-using UIElementManagerTest = testing_support::EngineTest;
+// A gameplay reader that runs after the router: whether each sample of the frame reached it unclaimed.
+class SampleReader : public engine::Behaviour {
+public:
+    void Update() override {
+        for (const zorvik::InputData* s : zorvik::InputManager::inputData()) processed.push_back(s->processed);
+    }
+    std::vector<bool> processed;
+};
+const engine::ClassRegistration<SampleReader> readerRegistration{"RouterSampleReader"};
+
+class UIElementManagerTest : public testing_support::EngineTest {
+protected:
+    // The frame services, a camera and the router that sees the UI layer through it.
+    UIElementManager* Router(bool raycastAll = false) {
+        ui_scene::MakeFrameServices();
+        camera = ui_scene::MakeCamera();
+        UIElementManager* router = ui_scene::MakeRouter(camera, nullptr);
+        router->inputCameras.front().raycastAllCheck = raycastAll;
+        return router;
+    }
+    UIElement* Element(const char* name, const engine::Vector3& at, bool blocks = true) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        ui_scene::AddBox(go, at, {1.0f, 1.0f, 0.2f});
+        auto* element = go->AddComponent<UIElement>();
+        element->blockInput = blocks;
+        go->AddComponent<PressLog>();
+        return element;
+    }
+    engine::Vector2 At(const engine::Vector3& world) const { return ui_scene::ScreenPointOf(camera, world); }
+
+    engine::Camera* camera = nullptr;
+};
 
 TEST_F(UIElementManagerTest, PriorityLayersWinOverNearerHitsAndDistanceBreaksTies) {
     struct Case {
@@ -61,6 +95,76 @@ TEST_F(UIElementManagerTest, PriorityLayersWinOverNearerHitsAndDistanceBreaksTie
         RunFrame();
         EXPECT_EQ(pressed, std::vector<std::string>{c.winner}) << c.what;
     }
+}
+
+// With multi-touch off only the first finger of the frame is routed, even when it is over nothing.
+TEST_F(UIElementManagerTest, WithMultiTouchOffASecondFingerNeverReachesAnElement) {
+    pressed.clear();
+    UIElementManager* router = Router();
+    Element("Button", {2.0f, 0.0f, 0.0f});
+    RunFrame();
+    TouchDown(0, At({-2.0f, 0.0f, 0.0f}));  // on nothing
+    TouchDown(1, At({2.0f, 0.0f, 0.0f}));
+    RunFrame();
+    EXPECT_TRUE(pressed.empty());
+    TouchUp(0, At({-2.0f, 0.0f, 0.0f}));
+    TouchUp(1, At({2.0f, 0.0f, 0.0f}));
+    RunFrames(2);
+
+    router->multiTouchUI = true;
+    TouchDown(0, At({-2.0f, 0.0f, 0.0f}));
+    TouchDown(1, At({2.0f, 0.0f, 0.0f}));
+    RunFrame();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Button"});
+}
+
+// An element that blocks claims the touch; one that does not lets the elements behind it have the
+// same touch too (in front first) when the camera casts through everything.
+TEST_F(UIElementManagerTest, ANonBlockingElementPassesTheTouchOnAndABlockingOneClaimsIt) {
+    pressed.clear();
+    Router(true);
+    Element("Front", {0.0f, 0.0f, 0.0f}, false);
+    Element("Back", {0.0f, 0.0f, 2.0f}, true);
+    auto* reader = engine::GameObject::Create("Gameplay")->AddComponent<SampleReader>();
+    RunFrame();
+    reader->processed.clear();
+    TouchDown(0, At({0.0f, 0.0f, 0.0f}));
+    RunFrame();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Front", "Back"}));
+    EXPECT_EQ(reader->processed, std::vector<bool>{true}) << "the game does not shoot through the button";
+
+    pressed.clear();
+    TouchUp(0, At({0.0f, 0.0f, 0.0f}));
+    RunFrames(2);
+    reader->processed.clear();
+    TouchDown(0, At({0.0f, 5.0f, 0.0f}));  // beside every element
+    RunFrame();
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(reader->processed, std::vector<bool>{false}) << "a touch on no element is left to the game";
+}
+
+// An element told to ignore a touch lets go of it: the same touch starts on what lies behind, and
+// the element's collider stays off until a frame without any touch.
+TEST_F(UIElementManagerTest, AnIgnoredTouchGoesToTheElementBehindAndTheColliderWaitsForNoTouch) {
+    pressed.clear();
+    Router(true);
+    UIElement* front = Element("Front", {0.0f, 0.0f, 0.0f});
+    Element("Back", {0.0f, 0.0f, 2.0f});
+    RunFrame();
+    TouchDown(0, At({0.0f, 0.0f, 0.0f}));
+    RunFrame();
+    ASSERT_EQ(pressed, std::vector<std::string>{"Front"});
+    front->IgnoreInput(zorvik::InputManager::inputData().front());
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Front", "Back"})) << "the touch begins again behind it";
+    const engine::Collider* collider = front->GetGameObject()->GetComponent<engine::Collider>();
+    EXPECT_FALSE(collider->IsEnabled());
+    TouchMove(0, At({0.0f, 0.1f, 0.0f}), {0.0f, 1.0f});
+    RunFrame();
+    EXPECT_FALSE(collider->IsEnabled()) << "still off while a finger is down";
+    TouchUp(0, At({0.0f, 0.1f, 0.0f}));
+    RunFrame();
+    RunFrame();
+    EXPECT_TRUE(collider->IsEnabled()) << "back on in the first frame without a touch";
 }
 
 }  // namespace

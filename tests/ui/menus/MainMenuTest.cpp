@@ -5,11 +5,16 @@
 #include "audiofx/AudioTheme.h"
 #include "audiofx/MusicController.h"
 #include "audiofx/SoundEffectDefinition.h"
+#include "audiofx/QFLineRenderer.h"
 #include "audiofx/SoundEffectManager.h"
+#include "combat/LightningBolt.h"
+#include "core/runtime/ObjectPoolManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 #include "ui/menus/UIMenuManager.h"
@@ -93,6 +98,29 @@ TEST_F(MainMenuTest, GoingOffPlaysItsSoundAndEachStrikeItsThunder) {
     title->LogoImpact();
     RunSeconds(1.05);
     EXPECT_GE(zorvik::SoundEffectManager::GetVoiceCount(title->lightningStrikeSoundEffect.Get()), 1);
+}
+
+TEST_F(MainMenuTest, EachStrikeStartsPooledBoltsUpFromTheMenuWithinTheArc) {
+    engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+    engine::GameObject* bolt = engine::Templates::Build("TitleBolt", [](engine::GameObject& root) {
+        root.AddComponent<engine::MeshFilter>();
+        root.AddComponent<zorvik::LightningBolt>()->lineRenderer = root.AddComponent<zorvik::QFLineRenderer>();
+    });
+    title->lightningEffect = bolt->GetComponent<zorvik::LightningBolt>();
+    title->lightningArc = zorvik::MinMaxValue(-30.0f, 30.0f);
+    title->LogoImpact();
+    RunSeconds(1.05);
+    int live = 0;
+    for (const zorvik::LightningBolt* shown : engine::GameObject::FindObjectsOfType<zorvik::LightningBolt>(false)) {
+        if (shown == title->lightningEffect.Get() || shown->IsDestroyed()) continue;
+        ++live;
+        EXPECT_NEAR(shown->target.Magnitude(), 8.0f, 1e-4f);
+        EXPECT_LE(engine::Vector3::Angle(shown->target, {0, 1, 0}), 30.0f + 1e-3f);
+        EXPECT_EQ(shown->startPosition, title->GetTransform()->GetPosition());
+        EXPECT_EQ(shown->lineRenderer->Points().size(), 10u) << "drawn from its first frame";
+    }
+    EXPECT_GE(live, 1);
+    EXPECT_LE(live, 2);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "hero/Hero.h"
+#include "levels/GameMode.h"
+#include "levels/GameModeController.h"
 #include "screens/PodiumMenuBackground.h"
 #include "support/EngineTest.h"
 #include "ui/UiScene.h"
@@ -29,7 +31,7 @@ protected:
         engine::GameObject::Create("Loading")->AddComponent<zorvik::LoadingController>();
         engine::GameObject::Create("Flow")->AddComponent<UIFlowController>();
         manager = ui_scene::MakeManager("Menus", [](engine::GameObject&, UIMenuManager& m) {
-            for (const char* name : {"LoadingMenu", "MainMenu", "LevelMapMenu", "ArmouryMenu", "HUDSimpleMenu"})
+            for (const char* name : {"LoadingMenu", "MainMenu", "LevelMapMenu", "ArmouryMenu", "HUDSimpleMenu", "SurvivalMenu"})
                 m.menus.emplace_back(ui_scene::MakeMenu(name, 0.25f, 0.25f));
         });
         // Long-lived, as the initialisation scene's managers are.
@@ -93,6 +95,22 @@ TEST_F(UIFlowControllerTest, RoutesWithoutTheMenuSceneLoadItFirst) {
     RunSeconds(1.0);
     EXPECT_EQ(ActiveScene(), "ArmouryScene");
     EXPECT_EQ(Top(), "MainMenu");
+}
+
+TEST_F(UIFlowControllerTest, TheGameModeMenuIsTheMapForTheStoryAndTheSurvivalMenuForSurvival) {
+    manager->ShowMenu("ArmouryMenu", UIMenuManager::StackOptions::Push);
+    const size_t shown = manager->MenuStack().size();
+    zorvik::GameModeController::SelectedMode(zorvik::GameMode::None);
+    UIFlowController::ShowGameModeMenu();
+    EXPECT_EQ(Top(), "ArmouryMenu") << "no mode, no menu";
+    zorvik::GameModeController::SelectedMode(zorvik::GameMode::Survival);
+    UIFlowController::ShowGameModeMenu();
+    EXPECT_EQ(Top(), "SurvivalMenu");
+    EXPECT_EQ(manager->MenuStack().size(), shown) << "in place of the menu that showed";
+    zorvik::GameModeController::SelectedMode(zorvik::GameMode::Story);
+    UIFlowController::ShowGameModeMenu();
+    EXPECT_EQ(Top(), "LevelMapMenu");
+    EXPECT_FALSE(manager->Transitioning()) << "at once";
 }
 
 TEST_F(UIFlowControllerTest, OnlyTheFirstDefaultMenuOfTheRunActs) {

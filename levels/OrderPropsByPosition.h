@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace zorvik {
+
+// A marker kept by older scenes; it does nothing.
+class OrderPropsByPosition : public engine::Behaviour {};
+
+}  // namespace zorvik
