@@ -174,7 +174,7 @@ engine::Task AdManager::RewardedVideoRequest(std::string placement) {
     DismissLoadingPopup();
     loadingPopup = PushLoadingPopup();
     float timeout = rewardedRequestTimeout;
-    const auto waiting = [&placement] { return loadingPopup && !loadingPopup->Dismissed(); };
+    const auto waiting = [] { return loadingPopup && !loadingPopup->Dismissed(); };
     if (!HasRewardedVideoReady(placement)) {
         while (!IsPlacementCapped(placement) && !HasRewardedVideoReady(placement) && timeout > 0.0f && waiting()) {
             timeout -= TimeController::deltaRealtime;

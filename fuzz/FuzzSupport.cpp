@@ -29,7 +29,7 @@ const std::string& DataFolder() {
 
 void FreshEngine() {
     // libFuzzer ends without running exit handlers: folders of runs that are gone are removed here.
-    static const bool cleanup = [] {
+    [[maybe_unused]] static const bool cleanup = [] {
         std::error_code ec;
         const std::filesystem::path base = std::filesystem::path(DataFolder()).parent_path();
         for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
