@@ -27,7 +27,7 @@ const std::string& DataFolder() {
     return folder;
 }
 
-void FreshEngine() {
+EngineForInput::EngineForInput() {
     // libFuzzer ends without running exit handlers: folders of runs that are gone are removed here.
     [[maybe_unused]] static const bool cleanup = [] {
         std::error_code ec;
@@ -48,6 +48,8 @@ void FreshEngine() {
     engine::Paths::SetPersistentDataPath(DataFolder());
     engine::Files::SetFlushToDisk(false);
 }
+
+EngineForInput::~EngineForInput() { engine::Statics::ResetAll(); }
 
 void Fail(std::string_view what, std::string_view detail) {
     std::fprintf(stderr, "property broken: %.*s\n%.*s\n", static_cast<int>(what.size()), what.data(),

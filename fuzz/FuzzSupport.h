@@ -7,9 +7,16 @@
 
 namespace fuzz {
 
-// The engine as a test sees it, once per input: every static table reset, the log kept in memory
-// only, and a data folder of this process's own (emptied).
-void FreshEngine();
+// The engine as a test sees it, for one input: every static table reset, the log kept in memory only,
+// and a data folder of this process's own (emptied). The tables are reset again when the input ends,
+// so nothing an input made is left for the process's exit, which destroys statics in no useful order.
+class EngineForInput {
+public:
+    EngineForInput();
+    ~EngineForInput();
+    EngineForInput(const EngineForInput&) = delete;
+    EngineForInput& operator=(const EngineForInput&) = delete;
+};
 const std::string& DataFolder();
 
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }

@@ -39,7 +39,7 @@ int Listener(int& port) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FreshEngine();
+    const fuzz::EngineForInput fresh;
     int port = 0;
     const int listener = Listener(port);
     const std::string reply(fuzz::Text(data, size));

@@ -60,11 +60,7 @@ bool IsUtf8(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        fuzz::FreshEngine();
-        return true;
-    }();
-    (void)ready;
+    const fuzz::EngineForInput fresh;
     const std::string_view text = fuzz::Text(data, size);
 
     engine::JsonValue tree;

@@ -16,7 +16,7 @@
 using zorvik::LocalisationManager;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FreshEngine();
+    const fuzz::EngineForInput fresh;
     const std::filesystem::path content = std::filesystem::path(fuzz::DataFolder()) / "content";
     std::filesystem::create_directories(content / "data" / "Languages");
     std::ofstream(content / "data" / "Languages" / "xx.json", std::ios::binary)

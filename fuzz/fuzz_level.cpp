@@ -9,7 +9,7 @@
 #include "levels/LevelLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FreshEngine();
+    const fuzz::EngineForInput fresh;
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> faults = zorvik::LevelLoader::LoadText("Fuzz.json", fuzz::Text(data, size));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -10,7 +10,7 @@
 #include "engine/io/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FreshEngine();
+    const fuzz::EngineForInput fresh;
     engine::Files::WriteAllText(engine::Preferences::FilePath(), std::string(fuzz::Text(data, size)));
     const std::string paths = engine::Preferences::GetString("SAVE_PATHS");
     const int music = engine::Preferences::GetInt("MUTE_MUSIC");

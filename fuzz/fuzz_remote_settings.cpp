@@ -12,7 +12,7 @@
 #include "engine/services/LocalRemoteSettingsService.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FreshEngine();
+    const fuzz::EngineForInput fresh;
     const std::string path = engine::Paths::Join(fuzz::DataFolder(), "remote-settings.json");
     engine::Files::WriteAllText(path, std::string(fuzz::Text(data, size)));
     engine::LocalRemoteSettingsService service(path);

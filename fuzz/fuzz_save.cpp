@@ -39,7 +39,7 @@ std::string Saved() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FreshEngine();
+    const fuzz::EngineForInput fresh;
     Start();
     const std::string json(fuzz::Text(data, size));
     const std::string file = engine::Json::Write(zorvik::DiskData{json, zorvik::DiskData::Hash(json)});

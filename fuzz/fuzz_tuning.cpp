@@ -32,7 +32,7 @@ void CheckLimits(engine::GameObject& object) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FreshEngine();
+    const fuzz::EngineForInput fresh;
     const std::filesystem::path content = std::filesystem::path(fuzz::DataFolder()) / "content";
     std::filesystem::create_directories(content / "data" / "Actors");
     std::ofstream(content / "data" / "Actors" / "Fuzz.json", std::ios::binary)
