@@ -33,7 +33,9 @@
 #include "hero/HeroCamera.h"
 #include "levels/GameModeController.h"
 #include "levels/LevelController.h"
+#include "levels/LevelDefinition.h"
 #include "missions/TutorialManager.h"
+#include "screens/MapLevelSelector.h"
 #include "ui/input/UIElement.h"
 #include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenuManager.h"
@@ -50,6 +52,7 @@ struct State {
     engine::RandomGenerator random{kSoakSeed};
     engine::Ref<DebugSoakTest> instance;
     engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<MapLevelSelector> mapChoice;
     long long touches = 0;
     long long scenes = 0;
 };
@@ -85,6 +88,44 @@ bool Touchable(const Shootable* target, bool anyHealth) {
     if (anyHealth) return true;
     return !health->Invincible && target->damageMultiplier > 0.0f;
 }
+
+// The story level to play next: the selected one while it is unlocked and not complete, else the
+// one after it.
+const LevelDefinition* NextStoryLevel() {
+    const LevelDefinition* selected = LevelController::CurrentLevel();
+    if (selected && selected->IsUnlocked() && !selected->IsComplete()) return selected;
+    return LevelController::GetNextLevel(selected);
+}
+
+// An offered map node with the screen point to tap it at.
+struct MapNodeTarget {
+    MapLevelSelector* node;
+    engine::Vector3 screenPoint;
+};
+
+// Only one node is offered, so that the soak keeps tapping the level it means to play: the next
+// story level when its node is in view, else the node chosen before while it is still in view,
+// else any one in view. Waiting for the next level's node alone could leave the soak on the map
+// for good once that node is out of view.
+void ChooseMapNode(const std::vector<MapNodeTarget>& nodes, std::vector<engine::Vector3>& onScreenTargets) {
+    if (nodes.empty()) {
+        S().mapChoice = nullptr;
+        return;
+    }
+    const LevelDefinition* next = NextStoryLevel();
+    const MapLevelSelector* kept = S().mapChoice.Get();
+    const MapNodeTarget* chosen = nullptr;
+    for (const MapNodeTarget& target : nodes) {
+        if (next && target.node->levelDefinition.Get() == next) {
+            chosen = &target;
+            break;
+        }
+        if (target.node == kept) chosen = &target;
+    }
+    if (!chosen) chosen = &nodes[static_cast<size_t>(S().random.Range(0, static_cast<int>(nodes.size())))];
+    S().mapChoice = chosen->node;
+    onScreenTargets.push_back(chosen->screenPoint);
+}
 }  // namespace
 
 bool DebugSoakTest::randomiseRetartLevel = false;
@@ -100,6 +141,8 @@ DebugSoakTest* DebugSoakTest::Instance() { return S().instance.Get(); }
 engine::Camera* DebugSoakTest::UICamera() { return S().uiCamera.Get(); }
 
 void DebugSoakTest::UICamera(engine::Camera* camera) { S().uiCamera = camera; }
+
+MapLevelSelector* DebugSoakTest::MapChoice() { return S().mapChoice.Get(); }
 
 long long DebugSoakTest::TouchesStarted() { return S().touches; }
 
@@ -296,6 +339,7 @@ void DebugSoakTest::UpdateOnScreenTargets() {
         }
     }
 
+    std::vector<MapNodeTarget> mapNodes;
     std::vector<engine::Ref<DebugSoakTestButton>>& buttons = DebugSoakTestButton::targets;
     for (size_t i = 0; i < buttons.size();) {
         DebugSoakTestButton* button = buttons[i].Get();
@@ -313,8 +357,13 @@ void DebugSoakTest::UpdateOnScreenTargets() {
         const engine::Vector3 point =
             collider ? collider->BoundsCenter() : button->GetGameObject()->GetTransform()->GetPosition();
         if (!CameraExtensions::WorldPointInViewport(camera, point)) continue;
+        if (auto* node = button->GetGameObject()->GetComponent<MapLevelSelector>()) {
+            if (node->IsUnlocked()) mapNodes.push_back({node, camera->WorldToScreenPoint(point)});
+            continue;
+        }
         onScreenTargets.push_back(camera->WorldToScreenPoint(point));
     }
+    ChooseMapNode(mapNodes, onScreenTargets);
 }
 
 engine::Task DebugSoakTest::RandomiseWeapons() {

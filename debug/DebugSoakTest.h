@@ -15,6 +15,8 @@ class Camera;
 
 namespace zorvik {
 
+class MapLevelSelector;
+
 // The unattended soak test. In gameplay soak it feeds synthetic taps into the input pipeline, aimed
 // at live targets in the aim camera's view and at the on-screen soak buttons, while timed loops
 // cycle the weapon and armour, hit the hero and may restart the run. In loading soak it walks the
@@ -73,6 +75,10 @@ public:
     // The current synthetic sample; empty between touches.
     std::optional<InputData> touch = InputData();
     float humanTimer = 0.0f;
+
+    // The level-map node the soak means to tap; its taps on any other node go unanswered. It is the
+    // next story level's node while that is in view, else an unlocked node in view, kept while it stays so.
+    static MapLevelSelector* MapChoice();
 
     // Running totals for progress reports: touches begun and scenes loaded while a soak runs.
     static long long TouchesStarted();

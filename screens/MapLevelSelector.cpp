@@ -143,11 +143,8 @@ void MapLevelSelector::OnSelected() {
         const bool soakTap = !samples.empty() && samples.front() &&
                              samples.front()->type == InputData::InputDataType::SoakModeTouch;
         if (!IsUnlocked() && soakTap) return;
-        const LevelDefinition* selected = LevelController::CurrentLevel();
-        const LevelDefinition* next = selected && selected->IsUnlocked() && !selected->IsComplete()
-                                          ? selected
-                                          : LevelController::GetNextLevel(selected);
-        if (next && next->IsUnlocked() && next != level && soakTap) return;
+        // Soak taps start only the level the soak chose: its next story level when that shows.
+        if (soakTap && DebugSoakTest::MapChoice() != this) return;
     }
     if (!IsUnlocked()) {
         const MapLevelSelector* previous = previousLevelNode.Get();

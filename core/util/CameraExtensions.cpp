@@ -15,6 +15,8 @@ bool CameraExtensions::WorldPointInViewport(const engine::Camera* camera, const 
                                             const engine::Vector2& buffer) {
     if (!camera) return false;
     const engine::Vector3 v = camera->WorldToViewportPoint(worldPoint);
+    // Depth is the projection's w: at or below 0 the division flips x and y.
+    if (!camera->orthographic && v.z <= 0.0f) return false;
     return v.x >= -buffer.x && v.x <= 1.0f + buffer.x && v.y >= -buffer.y && v.y <= 1.0f + buffer.y;
 }
 

@@ -9,10 +9,11 @@ class Camera;
 
 namespace zorvik {
 
-// Viewport tests of world points against a camera; depth is ignored.
+// Viewport tests of world points against a camera. Depth is ignored except that a perspective camera
+// never sees a point behind it: such a point would project mirrored into the view.
 class CameraExtensions {
 public:
-    // Viewport x and y both in [0, 1]; false without a camera.
+    // Viewport x and y both in [0, 1]; false without a camera, or behind a perspective camera.
     static bool WorldPointInViewport(const engine::Camera* camera, const engine::Vector3& worldPoint);
     // The viewport widened by buffer on each side: x in [-buffer.x, 1 + buffer.x], likewise y.
     static bool WorldPointInViewport(const engine::Camera* camera, const engine::Vector3& worldPoint,

@@ -12,6 +12,7 @@
 #include "core/startup/DebugTarloZorvik.h"
 #include "core/time/TimeController.h"
 #include "debug/DebugSoakTestButton.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Paths.h"
@@ -23,6 +24,10 @@
 #include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "hero/HeroCamera.h"
+#include "levels/LevelController.h"
+#include "levels/LevelDefinition.h"
+#include "levels/LevelType.h"
+#include "screens/MapLevelSelector.h"
 #include "support/EngineTest.h"
 #include "ui/input/UIElement.h"
 
@@ -31,6 +36,7 @@ namespace {
 using zorvik::DebugSoakTest;
 using zorvik::DebugSoakTestButton;
 using zorvik::InputData;
+using zorvik::MapLevelSelector;
 
 class DebugSoakTestTest : public testing_support::EngineTest {
 protected:
@@ -229,6 +235,91 @@ TEST_F(DebugSoakTestTest, WithoutCameraHeroOrTimeControllerTheSoakAndItsRandomis
     EXPECT_TRUE(DebugSoakTest::IsEnabled());
     EXPECT_EQ(DebugSoakTest::TouchesStarted(), 0) << "the debug factor reads 0: no new touch";
     EXPECT_TRUE(zorvik::InputManager::inputData().empty());
+}
+
+// A level-map node as the map makes it: tappable, with its soak target seen through the map camera.
+MapLevelSelector* MakeNode(zorvik::LevelDefinition* level, const engine::Vector3& at, engine::Camera* camera) {
+    engine::GameObject* object = engine::GameObject::Create(level->GetName());
+    object->SetActive(false);
+    object->GetTransform()->SetPosition(at);
+    object->AddComponent<zorvik::UIElement>();
+    auto* node = object->AddComponent<MapLevelSelector>();
+    node->levelDefinition = level;
+    object->AddComponent<DebugSoakTestButton>()->cam = camera;
+    object->SetActive(true);
+    node->Refresh();  // its soak chance: 1 while unlocked
+    return node;
+}
+
+// A soak finger's tap on the node, as the frame's first sample.
+void SoakTap(MapLevelSelector* node) {
+    InputData tap;
+    tap.phase = engine::TouchPhase::Ended;
+    tap.wasTap = true;
+    zorvik::InputManager::AddFakeTouch(&tap);
+    engine::Engine::RunFrame(1.0f / 60.0f);
+    node->OnSelected();
+    engine::Engine::RunFrame(1.0f / 60.0f);
+}
+
+TEST_F(DebugSoakTestTest, OnTheMapTheSoakTapsTheNextLevelWhenInViewElseAnotherUnlockedNodeInView) {
+    zorvik::LevelController::Initialise();
+    const std::vector<zorvik::LevelDefinition*> levels = zorvik::LevelController::LevelDefinitions();
+    std::vector<zorvik::LevelDefinition*> briefings;
+    for (zorvik::LevelDefinition* level : levels)
+        if (level->levelType == zorvik::LevelType::Briefing) briefings.push_back(level);
+    ASSERT_GE(briefings.size(), 2u);
+    zorvik::LevelDefinition* played = levels.front();
+    zorvik::LevelDefinition* next = zorvik::LevelController::GetNextLevel(played);
+    ASSERT_EQ(next, briefings[0]);
+    zorvik::LevelDefinition* locked = zorvik::LevelController::GetNextLevel(next);
+    played->Unlock();
+    played->MarkAsComplete();
+    next->Unlock();
+    briefings[1]->Unlock();
+    ASSERT_FALSE(locked->IsUnlocked());
+    zorvik::LevelController::SetSelectedLevel(played);
+
+    DebugSoakTest::SetSoakEnabled(true);
+    engine::Camera* camera = MakeCamera("MapCamera", "Untagged");
+    DebugSoakTest::UICamera(camera);
+    // The played level's node lies behind the camera, where it would project onto the centre.
+    MapLevelSelector* behind = MakeNode(played, {0.0f, 0.0f, -10.0f}, camera);
+    MapLevelSelector* nextNode = MakeNode(next, {500.0f, 0.0f, 10.0f}, camera);
+    MapLevelSelector* open = MakeNode(briefings[1], {1.0f, 0.0f, 10.0f}, camera);
+    MakeNode(locked, {-1.0f, 0.0f, 10.0f}, camera);
+    RunFrame();
+
+    // The next level's node is out of view: the unlocked one in view is offered, every time.
+    const engine::Vector3 openPoint = camera->WorldToScreenPoint(open->GetTransform()->GetPosition());
+    for (int i = 0; i < 20; ++i) {
+        soak->UpdateOnScreenTargets();
+        ASSERT_EQ(soak->onScreenTargets.size(), 1u);
+        EXPECT_EQ(soak->onScreenTargets[0], openPoint);
+        EXPECT_EQ(DebugSoakTest::MapChoice(), open);
+    }
+    // Soak taps that land on another node go unanswered; the offered node starts its level.
+    SoakTap(nextNode);
+    SoakTap(behind);
+    EXPECT_EQ(zorvik::LevelController::CurrentLevel(), played);
+    SoakTap(open);
+    EXPECT_EQ(zorvik::LevelController::CurrentLevel(), briefings[1]);
+
+    // Once the next level's node is in view it takes over from the kept choice.
+    zorvik::LevelController::SetSelectedLevel(played);
+    nextNode->GetTransform()->SetPosition({-2.0f, 0.0f, 10.0f});
+    soak->UpdateOnScreenTargets();
+    ASSERT_EQ(soak->onScreenTargets.size(), 1u);
+    EXPECT_EQ(DebugSoakTest::MapChoice(), nextNode);
+
+    // No unlocked node in view: none is offered, and no soak tap starts a level.
+    nextNode->GetTransform()->SetPosition({500.0f, 0.0f, 10.0f});
+    open->GetTransform()->SetPosition({0.0f, 0.0f, -20.0f});
+    soak->UpdateOnScreenTargets();
+    EXPECT_TRUE(soak->onScreenTargets.empty());
+    EXPECT_EQ(DebugSoakTest::MapChoice(), nullptr);
+    SoakTap(open);
+    EXPECT_EQ(zorvik::LevelController::CurrentLevel(), played);
 }
 
 TEST_F(DebugSoakTestTest, OutsideDebugBuildsTheToolSwitchesItselfOff) {

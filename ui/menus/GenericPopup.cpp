@@ -1,12 +1,16 @@
 #include "ui/menus/GenericPopup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/save/Constants.h"
 #include "engine/io/Log.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Registration.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
@@ -49,6 +53,35 @@ bool BubbleBounds(StretchyBubbleBackground& background, engine::Bounds& bounds) 
     if (!renderer) return false;
     bounds = renderer->GetBounds();
     return true;
+}
+
+// The gap kept between a moved button and the screen's edge, in viewport units; it also covers the
+// button's near face, which looks a little larger than its middle.
+constexpr float kScreenEdgeGap = 0.02f;
+
+// A bubble wider or taller than the screen would put the button at its corner off screen, out of
+// reach of any finger: it slides back in at its own depth, its collider whole inside when it fits.
+void KeepOnScreen(engine::GameObject& button) {
+    const engine::Camera* camera = UIMenuManager::UICamera();
+    if (!camera) return;
+    engine::Transform* transform = button.GetTransform();
+    const engine::Vector3 at = transform->GetPosition();
+    const engine::Vector3 v = camera->WorldToViewportPoint(at);
+    if (!camera->orthographic && v.z <= 0.0f) return;
+    float marginX = kScreenEdgeGap;
+    float marginY = kScreenEdgeGap;
+    if (const engine::Collider* collider = button.GetComponent<engine::Collider>()) {
+        // Half the collider's size, measured at the button's depth.
+        const engine::Vector3 half = (collider->BoundsMax() - collider->BoundsMin()) * 0.5f;
+        const engine::Transform* view = camera->GetTransform();
+        const engine::Vector3 corner = camera->WorldToViewportPoint(at + view->Right() * half.x + view->Up() * half.y);
+        marginX += std::abs(corner.x - v.x);
+        marginY += std::abs(corner.y - v.y);
+    }
+    const float x = std::clamp(v.x, std::min(marginX, 0.5f), std::max(1.0f - marginX, 0.5f));
+    const float y = std::clamp(v.y, std::min(marginY, 0.5f), std::max(1.0f - marginY, 0.5f));
+    if (x == v.x && y == v.y) return;
+    transform->SetPosition(camera->ViewportToWorldPoint({x, y, v.z}));
 }
 
 }  // namespace
@@ -170,6 +203,7 @@ void GenericPopup::CenterPopup(engine::GameObject* popup, StretchyBubbleBackgrou
     if (dismissButton && BubbleBounds(*background, bubble)) {
         const engine::Vector3 max = bubble.Max();
         dismissButton->GetTransform()->SetPosition({dismissAlignment < 0 ? -max.x : max.x, max.y, bubble.Min().z});
+        KeepOnScreen(*dismissButton);
     }
     if (heading && BubbleBounds(*background, bubble)) {
         const engine::Vector3 max = bubble.Max();

@@ -56,7 +56,7 @@ public:
 
     // Puts the bubble's centre at (offset.x, offset.y - 0.25) by moving the popup, and the dismiss
     // button and heading at the bubble's top corners (the dismiss button on the left for a negative
-    // alignment).
+    // alignment). A dismiss button that would sit off the UI camera's screen is moved onto it.
     static void CenterPopup(engine::GameObject* popup, StretchyBubbleBackground* background,
                             engine::GameObject* dismissButton, int dismissAlignment, engine::GameObject* heading);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/reflect/ClassDB.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -68,7 +69,9 @@ void BuildGenericPopup(engine::GameObject& root) {
     popup->loadingIcon = Child(*content, "LoadingIcon");
     popup->background = Bubble(*Child(root, "Background"), content->GetTransform());
     popup->background->offset = {0.5f, 0.2f, 0.0f};
-    popup->dismissButton = Child(root, "DismissButton");
+    engine::GameObject* dismiss = Child(root, "DismissButton");
+    dismiss->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 0.8f, 0.2f});
+    popup->dismissButton = dismiss;
 }
 
 bool Shown(const engine::Component* component) { return component->GetGameObject()->ActiveSelf(); }
@@ -241,6 +244,59 @@ TEST_F(GenericPopupTest, CentresThePopupOnItsBubbleAndPlacesTheCorners) {
     GenericPopup::CenterPopup(popup->GetGameObject(), popup->background.Get(), popup->dismissButton.Get(), -1, nullptr);
     bubble = BubbleOf(popup->background.Get());
     expectAt(popup->dismissButton.Get(), {-bubble.Max().x, bubble.Max().y, bubble.Min().z});
+}
+
+TEST_F(GenericPopupTest, AVeryLongTextKeepsTheDismissButtonOnScreen) {
+    engine::Camera* camera = ui_scene::MakeCamera();
+    ui_scene::MakeManager("Menus", [camera](engine::GameObject&, UIMenuManager& m) { m.mainUICamera = camera; });
+    RunFrame();
+    // One word too long to wrap, as a link or an untranslated key would be.
+    std::string longText;
+    for (int part = 0; part < 80; ++part) longText += "Information";
+    struct Case {
+        const char* name;
+        std::string text;
+        int alignment;
+        bool wide;
+    } cases[] = {
+        {"short", "A short note", 1, false},
+        {"long, right corner", longText, 1, true},
+        {"long, left corner", longText, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GenericPopup* popup = GenericPopup::GetInstance(Stack::Push);
+        // The game's sizes and wrap width.
+        popup->heading->SetFontSize(0.5f);
+        popup->info->SetFontSize(0.4f);
+        popup->info->SetWordWrapping(true);
+        popup->info->SetWrapWidth(300.0f);
+        popup->centerText->SetFontSize(0.4f);
+        popup->Show(c.text, "", nullptr, "OK", nullptr, true, "Note");
+        engine::GameObject* dismiss = popup->dismissButton.Get();
+        GenericPopup::CenterPopup(popup->GetGameObject(), popup->background.Get(), dismiss, c.alignment, nullptr);
+
+        const engine::Bounds bubble = BubbleOf(popup->background.Get());
+        const engine::Vector3 corner{c.alignment < 0 ? -bubble.Max().x : bubble.Max().x, bubble.Max().y, bubble.Min().z};
+        const float cornerX = camera->WorldToViewportPoint(corner).x;
+        EXPECT_EQ(cornerX < 0.0f || cornerX > 1.0f, c.wide) << "the bubble's corner is off screen";
+        const engine::Vector3 at = dismiss->GetTransform()->GetPosition();
+        if (!c.wide) {
+            EXPECT_LT((at - corner).Magnitude(), 1e-4f) << "a button on screen stays at the corner";
+        }
+        EXPECT_NEAR(at.y, corner.y, 1e-3f);
+        EXPECT_NEAR(at.z, corner.z, 1e-3f) << "it keeps its depth";
+        const auto* collider = dismiss->GetComponent<engine::BoxCollider>();
+        for (const engine::Vector3& point : {collider->BoundsMin(), collider->BoundsMax()}) {
+            const engine::Vector3 v = camera->WorldToViewportPoint(point);
+            EXPECT_GE(v.x, 0.0f);
+            EXPECT_LE(v.x, 1.0f);
+            EXPECT_GE(v.y, 0.0f);
+            EXPECT_LE(v.y, 1.0f);
+        }
+        popup->Dismiss();
+        RunSeconds(1.0);
+    }
 }
 
 TEST_F(GenericPopupTest, TemplatesWithoutTheComponentGiveNoPopup) {
