@@ -299,6 +299,9 @@ void LoadSaveManager::Load(bool resetGameIfNotSaveFound) {
     const FileState fallback = LoadFile(backup);
     if (fallback == FileState::Loaded) {
         engine::Log::Warning("Save file restored from backup: " + backup);
+        // Put back in place, so that the next load (start-up loads twice) reads the save file and
+        // does not restore it again.
+        if (engine::Files::Copy(backup, path)) RememberGoodFile(path, S().knownGoodText);
         return;
     }
     if (fallback == FileState::Damaged) MoveAside(backup);

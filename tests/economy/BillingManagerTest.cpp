@@ -18,6 +18,7 @@
 namespace {
 
 using economy_scene::CurrencyEvents;
+using economy_scene::SetTotal;
 using economy_scene::Source;
 using economy_scene::SourceEvent;
 using zorvik::BillingManager;
@@ -43,12 +44,6 @@ protected:
         economy_scene::MakeCurrencyManagers();
         events.Listen();
         LoadSaveManager::onPreSave.Add(nullptr, [this] { ++saves; });
-    }
-
-    static void GiveTotal(StatID id, int total) {
-        const int now = VirtualCurrencyManager::GetTotal(id);
-        if (total > now) VirtualCurrencyManager::SourceCurrency(id, total - now, Source::Debug);
-        if (total < now) VirtualCurrencyManager::SinkCurrency(id, now - total, "setup");
     }
 
     static InAppPurchase* MakeProduct(const std::string& id, CurrencyType type, StatID priceIn = StatID::CurrencyGems,
@@ -87,8 +82,8 @@ protected:
 
 TEST_F(BillingManagerTest, APackPricedInGemsIsPaidBeforeItsGoodsAndSavedOnce) {
     VirtualCurrencyPurchase* pack = MakePack("pack.coins_small", CurrencyType::VirtualCurrency, StatID::CurrencyCoins, 500);
-    GiveTotal(StatID::CurrencyGems, 80);
-    GiveTotal(StatID::CurrencyCoins, 0);
+    SetTotal(StatID::CurrencyGems, 80);
+    SetTotal(StatID::CurrencyCoins, 0);
     events.Clear();
     saves = 0;
     std::vector<std::string> order;
@@ -112,7 +107,7 @@ TEST_F(BillingManagerTest, APackPricedInGemsIsPaidBeforeItsGoodsAndSavedOnce) {
     // Unaffordable: nothing granted, the caller answered once with the failure.
     events.Clear();
     answers.clear();
-    GiveTotal(StatID::CurrencyGems, 20);
+    SetTotal(StatID::CurrencyGems, 20);
     events.Clear();
     pack->InitiatePurchase(Record(), 0, "");
     ASSERT_EQ(answers.size(), 1u);
@@ -168,7 +163,7 @@ TEST_F(BillingManagerTest, ConsumablesCountEveryPurchaseDurablesOnce) {
     for (int i = 0; i < 3; ++i) BillingManager::ForfillPurchase(consumable, "ad_view");
     EXPECT_EQ(consumable->purchasedCount->IntValue(), 3);
 
-    GiveTotal(StatID::CurrencyGems, 20);
+    SetTotal(StatID::CurrencyGems, 20);
     durable->InitiatePurcahse();
     EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyGems), 15);
     durable->InitiatePurcahse();

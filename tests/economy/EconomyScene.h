@@ -1,14 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "audiofx/SoundEffectManager.h"
 #include "core/save/StatID.h"
 #include "economy/BillingManager.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
+#include "engine/services/Services.h"
+#include "tests/core/save/FakeRemoteSettings.h"
+#include "tests/ui/UiScene.h"
+#include "ui/localisation/LocalisationManager.h"
 
-// The economy's managers as the initialisation scene makes them, and a record of the currency events.
+// The economy's managers as the initialisation scene makes them, the scene the shop and item popups
+// stand on, a way to set a balance, and a record of the currency events.
 namespace economy_scene {
 
 using zorvik::StatID;
@@ -18,6 +27,27 @@ inline void MakeCurrencyManagers() {
     engine::GameObject* go = engine::GameObject::Create("Economy");
     go->AddComponent<zorvik::VirtualCurrencyManager>();
     go->AddComponent<zorvik::BillingManager>();
+}
+
+// What the store and item popups stand on: default remote settings, English texts, the frame
+// services, sounds, the game's layer and UI manager templates (the popup layer) and the wallet.
+// The frame that wakes them is the caller's, after its own additions.
+inline void MakeShopScene() {
+    engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
+    zorvik::LocalisationManager::ChangeLanguage("Languages/en");
+    ui_scene::MakeFrameServices();
+    engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
+    engine::Instantiate(engine::Templates::Get("LayerManager"));
+    engine::Instantiate(engine::Templates::Get("UIManagers"));
+    MakeCurrencyManagers();
+}
+
+// Sources or sinks the difference so that the currency's total reads `total`: a debug source, or a
+// sink spent on "setup".
+inline void SetTotal(StatID id, int total) {
+    const int now = zorvik::VirtualCurrencyManager::GetTotal(id);
+    if (total > now) zorvik::VirtualCurrencyManager::SourceCurrency(id, total - now, Source::Debug);
+    if (total < now) zorvik::VirtualCurrencyManager::SinkCurrency(id, now - total, "setup");
 }
 
 struct SourceEvent {

@@ -22,10 +22,12 @@
 #include "items/RewardCase.h"
 #include "items/RewardContainer.h"
 #include "items/WeaponUIMount.h"
+#include "tests/economy/EconomyScene.h"
 #include "tests/economy/OfferScene.h"
 
 namespace {
 
+using economy_scene::SetTotal;
 using zorvik::CoinTweenTarget;
 using zorvik::FreeOfferPopup;
 using zorvik::SpecialOfferManager;
@@ -117,7 +119,7 @@ TEST_F(FreeOfferTest, CollectingACurrencyGiftCreditsItAndFliesAtMostTwentyTokens
     const Case cases[] = {{StatID::CurrencyCoins, 500, 20, true}, {StatID::CurrencyGems, 5, 5, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quantity);
-        GiveTotal(c.currency, 0);
+        SetTotal(c.currency, 0);
         FreeOfferPopup* popup = Present(CurrencyGift("gift" + std::to_string(c.quantity), c.currency, c.quantity));
         ASSERT_NE(popup, nullptr);
         popup->OnCollect();
@@ -135,7 +137,7 @@ TEST_F(FreeOfferTest, CollectingACurrencyGiftCreditsItAndFliesAtMostTwentyTokens
 }
 
 TEST_F(FreeOfferTest, ClosingWithoutCollectingGrantsNothingAndEndsTheInstantGift) {
-    GiveTotal(StatID::CurrencyCoins, 0);
+    SetTotal(StatID::CurrencyCoins, 0);
     zorvik::FreeCurrencyOffer* gift = CurrencyGift("gift", StatID::CurrencyCoins, 500);
     FreeOfferPopup* popup = Present(gift);
     ASSERT_NE(popup, nullptr);
@@ -173,7 +175,7 @@ TEST_F(FreeOfferTest, CollectingACaseGiftOpensTheCaseAndGrantsItsContents) {
     gift->rewardCase = rewardCase;
     gift->icon = caseObject;
     gift->GetGameObject()->SetActive(true);
-    GiveTotal(StatID::CurrencyCoins, 0);
+    SetTotal(StatID::CurrencyCoins, 0);
     saves = 0;
     FreeOfferPopup* popup = Present(gift);
     ASSERT_NE(popup, nullptr);

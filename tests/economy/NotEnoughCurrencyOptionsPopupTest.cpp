@@ -35,7 +35,7 @@
 
 namespace {
 
-using economy_scene::Source;
+using economy_scene::SetTotal;
 using zorvik::CurrencyType;
 using zorvik::InAppPurchase;
 using zorvik::LoadSaveManager;
@@ -70,12 +70,6 @@ protected:
         });
         LoadSaveManager::onPreSave.Add(nullptr, [this] { ++saves; });
         RunFrame();
-    }
-
-    static void GiveTotal(StatID id, int total) {
-        const int now = VirtualCurrencyManager::GetTotal(id);
-        if (total > now) VirtualCurrencyManager::SourceCurrency(id, total - now, Source::Debug);
-        if (total < now) VirtualCurrencyManager::SinkCurrency(id, now - total, "setup");
     }
 
     // A coin pack priced in gems.
@@ -130,7 +124,7 @@ protected:
 
 TEST_F(NotEnoughCurrencyOptionsPopupTest, TheShortfallFormShowsTheCoveringPacksInOrder) {
     for (int quantity : {20, 50, 120, 300}) MakePack("coins" + std::to_string(quantity), quantity);
-    GiveTotal(StatID::CurrencyCoins, 20);
+    SetTotal(StatID::CurrencyCoins, 20);
     Popup* popup = Pay(60, true);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->vcpOptions.size(), 5u);
@@ -151,8 +145,8 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, TheShortfallFormShowsTheCoveringPacksI
 
 TEST_F(NotEnoughCurrencyOptionsPopupTest, AutoPurchasePaysThePriceOnceThePackHasArrived) {
     MakePack("coins100", 100, 10);
-    GiveTotal(StatID::CurrencyGems, 50);
-    GiveTotal(StatID::CurrencyCoins, 30);
+    SetTotal(StatID::CurrencyGems, 50);
+    SetTotal(StatID::CurrencyCoins, 30);
     Popup* popup = Pay(60, true);
     ASSERT_NE(popup, nullptr);
     saves = 0;
@@ -168,8 +162,8 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, AutoPurchasePaysThePriceOnceThePackHas
 // nothing: the item was answered for already.
 TEST_F(NotEnoughCurrencyOptionsPopupTest, TheItemIsPaidForOnceWhateverArrivesAfter) {
     MakePack("coins100", 100, 10);
-    GiveTotal(StatID::CurrencyGems, 50);
-    GiveTotal(StatID::CurrencyCoins, 30);
+    SetTotal(StatID::CurrencyGems, 50);
+    SetTotal(StatID::CurrencyCoins, 30);
     Popup* popup = Pay(60, true);
     ASSERT_NE(popup, nullptr);
     popup->vcpOptions[0]->OnPressed();
@@ -183,7 +177,7 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, TheItemIsPaidForOnceWhateverArrivesAft
     Popup* closed = Pay(100, true);
     ASSERT_NE(closed, nullptr);
     closed->DismissPressed();
-    GiveTotal(StatID::CurrencyCoins, 170);  // the video's coins
+    SetTotal(StatID::CurrencyCoins, 170);  // the video's coins
     closed->SuccessfulForfillment(true, "");
     RunFrames(5);
     EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 170) << "nothing paid after closing";
@@ -192,8 +186,8 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, TheItemIsPaidForOnceWhateverArrivesAft
 
 TEST_F(NotEnoughCurrencyOptionsPopupTest, ClosingAnswersCanceledAndTakesNothing) {
     MakePack("coins100", 100, 10);
-    GiveTotal(StatID::CurrencyGems, 50);
-    GiveTotal(StatID::CurrencyCoins, 30);
+    SetTotal(StatID::CurrencyGems, 50);
+    SetTotal(StatID::CurrencyCoins, 30);
     Popup* popup = Pay(60, true);
     ASSERT_NE(popup, nullptr);
     popup->DismissPressed();
@@ -207,7 +201,7 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, ClosingAnswersCanceledAndTakesNothing)
 // failure and takes nothing.
 TEST_F(NotEnoughCurrencyOptionsPopupTest, AutoPurchaseRechecksTheBalance) {
     MakePack("coins100", 100, 10);
-    GiveTotal(StatID::CurrencyCoins, 30);
+    SetTotal(StatID::CurrencyCoins, 30);
     Popup* popup = Pay(60, true);
     ASSERT_NE(popup, nullptr);
     popup->SuccessfulForfillment(true, "");
@@ -221,7 +215,7 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, AutoPurchaseRechecksTheBalance) {
 // Without auto-purchase the caller was answered when the popup opened; closing it answers no more.
 TEST_F(NotEnoughCurrencyOptionsPopupTest, APopupThatDoesNotOwnTheCallbackNeverAnswersIt) {
     MakePack("coins100", 100, 10);
-    GiveTotal(StatID::CurrencyCoins, 30);
+    SetTotal(StatID::CurrencyCoins, 30);
     Popup* popup = Pay(60, false);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(answers.size(), 1u);
@@ -260,7 +254,7 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, TheSimplePopupOffersTheVideoForSmallCo
         popup->Dismiss();
         RunFrames(5);
     }
-    GiveTotal(StatID::CurrencyCoins, 0);
+    SetTotal(StatID::CurrencyCoins, 0);
     zorvik::NotEnoughCurrencyPopup::Show(coins, 100, {})->GiveAdReward();
     EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), 100);
 }
@@ -272,7 +266,7 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, AReadyVideoAddsTheFreeButtonThatCovers
     for (int quantity : {20, 50, 120, 300}) MakePack("coins" + std::to_string(quantity), quantity);
     MakeAdPack("coinAdView", 50);
     RunSeconds(10.0);  // the local network fills its videos a moment after it starts
-    GiveTotal(StatID::CurrencyCoins, 20);
+    SetTotal(StatID::CurrencyCoins, 20);
     Popup* popup = Pay(60, true);
     ASSERT_NE(popup, nullptr);
 
@@ -331,7 +325,7 @@ TEST_F(NotEnoughCurrencyOptionsPopupTest, PackButtonsWearTheirShopItemsLook) {
 // button at the bubble's top right.
 TEST_F(NotEnoughCurrencyOptionsPopupTest, BothFormsCentreThePopupOnItsBubble) {
     MakePack("coins100", 100);
-    GiveTotal(StatID::CurrencyCoins, 30);
+    SetTotal(StatID::CurrencyCoins, 30);
     for (const bool storeForm : {false, true}) {
         Popup* popup = storeForm ? Popup::Show(StatID::CurrencyCoins) : Pay(60, true);
         RunFrames(5);

@@ -60,13 +60,6 @@ protected:
     // The registry alone; the offer engine's tests make it with the engine beside it.
     static void MakeRegistry() { engine::GameObject::Create("Offers")->AddComponent<zorvik::SpecialOfferManager>(); }
 
-    static void GiveTotal(StatID id, int total) {
-        using Source = zorvik::VirtualCurrencyManager::VirutalCurrencySourceType;
-        const int now = zorvik::VirtualCurrencyManager::GetTotal(id);
-        if (total > now) zorvik::VirtualCurrencyManager::SourceCurrency(id, total - now, Source::Debug);
-        if (total < now) zorvik::VirtualCurrencyManager::SinkCurrency(id, now - total, "setup");
-    }
-
     static zorvik::WeaponItem* MakeWeapon(const std::string& id, int price, StatID currency = StatID::CurrencyGems) {
         auto* weapon = engine::GameObject::Create(id)->AddComponent<zorvik::WeaponItem>();
         weapon->ItemId = id;

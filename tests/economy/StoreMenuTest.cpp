@@ -31,6 +31,7 @@
 #include "engine/time/DeviceClock.h"
 #include "items/DailyBlueprintItemsManager.h"
 #include "missions/Objective.h"
+#include "tests/economy/EconomyScene.h"
 #include "tests/economy/OfferScene.h"
 #include "ui/input/UIDragScroll.h"
 #include "ui/localisation/LocalisationManager.h"
@@ -40,6 +41,7 @@
 
 namespace {
 
+using economy_scene::SetTotal;
 using zorvik::InAppPurchase;
 using zorvik::ShopItem;
 using zorvik::ShopItemManager;
@@ -344,7 +346,7 @@ TEST_F(StoreMenuTest, APricedTileBuysThroughTheDispatcherAndIgnoresTapsUnderItsS
     ASSERT_NE(store, nullptr);
     zorvik::IAPStoreItem* tile = Tile(*store, "pack.coins_medium");
     ASSERT_NE(tile, nullptr);
-    GiveTotal(StatID::CurrencyGems, 100);
+    SetTotal(StatID::CurrencyGems, 100);
     const int coins = Total(StatID::CurrencyCoins);
     saves = 0;
     tile->OnClick();
@@ -353,7 +355,7 @@ TEST_F(StoreMenuTest, APricedTileBuysThroughTheDispatcherAndIgnoresTapsUnderItsS
     EXPECT_EQ(Total(StatID::CurrencyCoins), coins + 1200);
     EXPECT_EQ(saves, 1);
 
-    GiveTotal(StatID::CurrencyGems, 96);  // short by what the free gem pack covers
+    SetTotal(StatID::CurrencyGems, 96);  // short by what the free gem pack covers
     tile->OnClick();
     RunFrames(5);
     ASSERT_NE(ShownPopup<zorvik::NotEnoughCurrencyOptionsPopup>(), nullptr);
@@ -411,7 +413,7 @@ TEST_F(StoreMenuTest, ABuyButtonChargesOnceAndNeverHandsOutAnUnwatchedVideoOrAnO
                                        InAppPurchase::ProductType::NonConsumable);
     owned->OnPurhased();
     InAppPurchase* video = MakeProduct("video", zorvik::CurrencyType::Custom, 0);
-    GiveTotal(StatID::CurrencyGems, 100);
+    SetTotal(StatID::CurrencyGems, 100);
 
     zorvik::InAppPurchaseButton* none = MakeButton("missing");
     EXPECT_EQ(none->buttonText->GetText(), zorvik::LocalisationManager::GetLocalisedString("ID_NO_PRICE"));

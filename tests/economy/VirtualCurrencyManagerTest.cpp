@@ -25,6 +25,7 @@
 namespace {
 
 using economy_scene::CurrencyEvents;
+using economy_scene::SetTotal;
 using economy_scene::SinkEvent;
 using economy_scene::Source;
 using economy_scene::SourceEvent;
@@ -63,12 +64,6 @@ protected:
     }
 
     // Brings a currency to a total from the fresh start values.
-    static void GiveTotal(StatID id, int total) {
-        const int now = VirtualCurrencyManager::GetTotal(id);
-        if (total > now) VirtualCurrencyManager::SourceCurrency(id, total - now, Source::Debug);
-        if (total < now) VirtualCurrencyManager::SinkCurrency(id, now - total, "setup");
-    }
-
     // A price paid with every answer recorded.
     std::vector<Answer> Pay(StatID id, int price, bool autoPurchase = false, const std::string& item = "item") {
         std::vector<Answer> answers;
@@ -121,7 +116,7 @@ TEST_F(VirtualCurrencyManagerTest, TheFirstTotalOfAFreshSaveWritesTheStartValues
 }
 
 TEST_F(VirtualCurrencyManagerTest, APaidPriceIsTakenBeforeTheCallbackAndSavedOnce) {
-    GiveTotal(StatID::CurrencyGems, 80);
+    SetTotal(StatID::CurrencyGems, 80);
     events.Clear();
     saves = 0;
     std::vector<std::string> order;
@@ -152,7 +147,7 @@ TEST_F(VirtualCurrencyManagerTest, APriceUpToTheTotalIsPaidAndEveryPaymentRaises
         int left;
     } cases[] = {{40, 40, 0}, {0, 0, 0}, {5, 0, 5}};
     for (const auto& c : cases) {
-        GiveTotal(StatID::CurrencyCoins, c.total);
+        SetTotal(StatID::CurrencyCoins, c.total);
         events.Clear();
         EXPECT_EQ(Pay(StatID::CurrencyCoins, c.price), (std::vector<Answer>{{true, ""}})) << c.price;
         EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), c.left);
@@ -163,7 +158,7 @@ TEST_F(VirtualCurrencyManagerTest, APriceUpToTheTotalIsPaidAndEveryPaymentRaises
 }
 
 TEST_F(VirtualCurrencyManagerTest, ACallbackThatSpendsAgainSeesThePriceAlreadyTaken) {
-    GiveTotal(StatID::CurrencyGems, 80);
+    SetTotal(StatID::CurrencyGems, 80);
     std::vector<Answer> second;
     VirtualCurrencyManager::TryPurchaseWithVirtualCurrency(
         StatID::CurrencyGems, 50, "first", "info",
@@ -177,7 +172,7 @@ TEST_F(VirtualCurrencyManagerTest, ACallbackThatSpendsAgainSeesThePriceAlreadyTa
 }
 
 TEST_F(VirtualCurrencyManagerTest, ASaveTakenByTheCallbackKeepsTheGoodsWithTheirPrice) {
-    GiveTotal(StatID::CurrencyGems, 80);
+    SetTotal(StatID::CurrencyGems, 80);
     // The goods are handed out and saved at once, as a product's fulfilment does; then the game dies.
     VirtualCurrencyManager::TryPurchaseWithVirtualCurrency(
         StatID::CurrencyGems, 50, "weapon", "info",
@@ -230,7 +225,7 @@ TEST_F(VirtualCurrencyManagerTest, RefusedChangesLogAndLeaveEverythingAsItWas) {
         {"negative gift", [] { M::AddPendingGift(StatID::CurrencyGems, -1); }, "negative amount"},
     };
     for (const auto& c : cases) {
-        GiveTotal(StatID::CurrencyGems, 40);
+        SetTotal(StatID::CurrencyGems, 40);
         const std::vector<int> before = Counters(StatID::CurrencyGems);
         events.Clear();
         engine::Log::Clear();
@@ -244,7 +239,7 @@ TEST_F(VirtualCurrencyManagerTest, RefusedChangesLogAndLeaveEverythingAsItWas) {
 
 TEST_F(VirtualCurrencyManagerTest, APriceThatCannotBeTakenAnswersFailureAndTakesNothing) {
     using M = VirtualCurrencyManager;
-    GiveTotal(StatID::CurrencyGems, 40);
+    SetTotal(StatID::CurrencyGems, 40);
     // Lifetime spending at the largest exact amount: no further sink fits.
     StatCounter::GetStatCounter(M::GetEarnedCurrenyId(StatID::CurrencyGems))->SetIntValue(M::largestExactAmount + 30);
     StatCounter::GetStatCounter(M::GetSpentCurrenyId(StatID::CurrencyGems))->SetIntValue(M::largestExactAmount);
@@ -286,7 +281,7 @@ TEST_F(VirtualCurrencyManagerTest, ASavedGiftSurvivesARestartUntilItIsPaidOut) {
 
 TEST_F(VirtualCurrencyManagerTest, ALoadedSaveWithSpentAboveEarnedIsCorrectedByOneSanitySource) {
     using M = VirtualCurrencyManager;
-    GiveTotal(StatID::CurrencyCoins, 100);
+    SetTotal(StatID::CurrencyCoins, 100);
     // As a merge may leave them: spent above earned + start, the balance edited.
     StatCounter::GetStatCounter(M::GetSpentCurrenyId(StatID::CurrencyCoins))->SetIntValue(130);
     StatCounter::GetStatCounter(StatID::CurrencyCoins)->SetIntValue(-30);

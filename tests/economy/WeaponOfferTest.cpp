@@ -19,11 +19,13 @@
 #include "items/LoadoutManager.h"
 #include "items/WeaponOfferStoreItem.h"
 #include "levels/LevelDefinition.h"
+#include "tests/economy/EconomyScene.h"
 #include "tests/economy/OfferScene.h"
 #include "ui/widgets/ScrollingMenuElement.h"
 
 namespace {
 
+using economy_scene::SetTotal;
 using zorvik::SpecialOfferManager;
 using zorvik::SpecialOfferType;
 using zorvik::StatID;
@@ -161,7 +163,7 @@ TEST_F(WeaponOfferTest, ThePopupShowsTheSavingOnlyForADiscount) {
 TEST_F(WeaponOfferTest, BuyingAQuarterOffOfferOwnsAndEquipsTheWeaponAndChargesOnce) {
     WeaponItem* weapon = MakeWeapon("rifle", 250);
     WeaponOffer* offer = MakeOffer("offer_standard_24hour_rifle", weapon, 187);
-    GiveTotal(StatID::CurrencyGems, 500);
+    SetTotal(StatID::CurrencyGems, 500);
     WeaponOfferPopup* popup = Present(offer);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(SpecialOfferManager::IsOfferActive(offer));
@@ -204,7 +206,7 @@ TEST_F(WeaponOfferTest, BuyingAQuarterOffOfferOwnsAndEquipsTheWeaponAndChargesOn
 TEST_F(WeaponOfferTest, AnOfferForAWeaponOwnedMeanwhileChargesNothing) {
     WeaponItem* weapon = MakeWeapon("rifle", 250);
     WeaponOffer* offer = MakeOffer("offer_rifle", weapon, 187);
-    GiveTotal(StatID::CurrencyGems, 500);
+    SetTotal(StatID::CurrencyGems, 500);
     WeaponOfferPopup* popup = Present(offer);
     ASSERT_NE(popup, nullptr);
     weapon->Own();
@@ -218,7 +220,7 @@ TEST_F(WeaponOfferTest, AnOfferForAWeaponOwnedMeanwhileChargesNothing) {
 TEST_F(WeaponOfferTest, WithoutEnoughGemsNothingIsBoughtAndThePopupStaysOpen) {
     WeaponItem* weapon = MakeWeapon("rifle", 250);
     WeaponOffer* offer = MakeOffer("offer_rifle", weapon, 187);
-    GiveTotal(StatID::CurrencyGems, 100);
+    SetTotal(StatID::CurrencyGems, 100);
     WeaponOfferPopup* popup = Present(offer);
     ASSERT_NE(popup, nullptr);
     popup->TryPurchase();
@@ -235,7 +237,7 @@ TEST_F(WeaponOfferTest, TheCountdownFollowsTheTimeLeftAndTurnsIntoTheExpiryLine)
     WeaponOffer* offer = MakeOffer("offer_rifle", weapon, 187);
     offer->offerDurationHours = 1;
     offer->canRepeat = false;
-    GiveTotal(StatID::CurrencyGems, 500);
+    SetTotal(StatID::CurrencyGems, 500);
     WeaponOfferPopup* popup = Present(offer);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Text(popup->offerSubText), "Limited time offer!");

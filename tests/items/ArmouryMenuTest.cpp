@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "audiofx/SoundEffectManager.h"
 #include "combat/Weapon.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/save/Constants.h"
@@ -16,10 +14,7 @@
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "engine/services/Services.h"
 #include "engine/text/RichText.h"
 #include "items/InventoryItemCarouselElement.h"
 #include "items/LoadoutManager.h"
@@ -27,9 +22,7 @@
 #include "items/WeaponItemPopup.h"
 #include "levels/LevelDefinition.h"
 #include "support/EngineTest.h"
-#include "tests/core/save/FakeRemoteSettings.h"
 #include "tests/economy/EconomyScene.h"
-#include "tests/ui/UiScene.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIMenu.h"
@@ -51,14 +44,8 @@ class ArmouryMenuTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
-        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
-        ui_scene::MakeFrameServices();
-        engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
+        economy_scene::MakeShopScene();
         engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::Instantiate(engine::Templates::Get("UIManagers"));
-        economy_scene::MakeCurrencyManagers();
         engine::GameObject::Create("Offers")->AddComponent<zorvik::SpecialOfferManager>();
         zorvik::UnbiasedTime::OnLoad();
         RunFrame();

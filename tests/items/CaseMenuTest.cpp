@@ -40,9 +40,7 @@
 #include "items/WeaponUIMount.h"
 #include "screens/TallyScreen.h"
 #include "support/EngineTest.h"
-#include "tests/core/save/FakeRemoteSettings.h"
 #include "tests/economy/EconomyScene.h"
-#include "ui/UiScene.h"
 #include "ui/input/UIButton.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/GenericPopup.h"
@@ -89,16 +87,10 @@ class CaseMenuTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
         ads = std::make_shared<PlacementAds>();
         engine::Services::SetAds(ads);
-        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
-        ui_scene::MakeFrameServices();
-        engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::Instantiate(engine::Templates::Get("UIManagers"));
+        economy_scene::MakeShopScene();
         engine::Instantiate(engine::Templates::Get("AdManager"));
-        economy_scene::MakeCurrencyManagers();
         SetClock(10, 0);
         engine::Instantiate(engine::Templates::Get("RewardCaseManager"));
         RunFrame();

@@ -34,10 +34,8 @@
 #include "items/WeaponItem.h"
 #include "missions/Objective.h"
 #include "support/EngineTest.h"
-#include "tests/core/save/FakeRemoteSettings.h"
 #include "tests/economy/EconomyScene.h"
 #include "ui/UiScene.h"
-#include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIPopupMananger.h"
 
@@ -73,16 +71,10 @@ class CaseOpeningTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
         ads = std::make_shared<ReadyAds>();
         engine::Services::SetAds(ads);
-        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
-        ui_scene::MakeFrameServices();
-        engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::Instantiate(engine::Templates::Get("UIManagers"));
+        economy_scene::MakeShopScene();
         engine::Instantiate(engine::Templates::Get("AdManager"));
-        economy_scene::MakeCurrencyManagers();
         zorvik::Objective::onObjectEvent.Add(nullptr, [this](const std::string& id, float value) {
             events.push_back(id + "=" + std::to_string(static_cast<int>(value)));
         });

@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "audiofx/SoundEffectManager.h"
 #include "core/save/Constants.h"
 #include "core/save/StatCounter.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Services.h"
 #include "engine/text/RichText.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
@@ -28,10 +23,7 @@
 #include "missions/Objective.h"
 #include "support/EngineTest.h"
 #include "support/HeroDressing.h"
-#include "tests/core/save/FakeRemoteSettings.h"
 #include "tests/economy/EconomyScene.h"
-#include "ui/UiScene.h"
-#include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -47,13 +39,7 @@ class CostumeMenuTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
-        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
-        ui_scene::MakeFrameServices();
-        engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::Instantiate(engine::Templates::Get("UIManagers"));
-        economy_scene::MakeCurrencyManagers();
+        economy_scene::MakeShopScene();
         engine::GameObject* heroObject = engine::GameObject::Create("Hero");
         armour = heroObject->AddComponent<zorvik::HeroArmourController>();
         testing_support::DressInKevlarAndHelmet(*heroObject->AddComponent<zorvik::Hero>(), *armour);

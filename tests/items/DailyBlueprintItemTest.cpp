@@ -1,10 +1,8 @@
 #include "items/DailyBlueprintItem.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "audiofx/SoundEffectManager.h"
 #include "combat/Weapon.h"
 #include "content/StoreTiles.h"
 #include "core/runtime/ObjectPoolManager.h"
@@ -15,7 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
-#include "engine/services/Services.h"
 #include "engine/text/RichText.h"
 #include "items/DailyBlueprintItemsManager.h"
 #include "items/LoadoutManager.h"
@@ -23,9 +20,7 @@
 #include "items/WeaponItemPopup.h"
 #include "items/WeaponUIMount.h"
 #include "support/EngineTest.h"
-#include "tests/core/save/FakeRemoteSettings.h"
 #include "tests/economy/EconomyScene.h"
-#include "ui/UiScene.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIPopupMananger.h"
@@ -37,20 +32,13 @@ using zorvik::StatID;
 using zorvik::VirtualCurrencyManager;
 using zorvik::WeaponItem;
 using Store = zorvik::DailyBlueprintItemsManager;
-using Source = VirtualCurrencyManager::VirutalCurrencySourceType;
 
 // The popup layer, the wallet and a store tile of slot 0, built from the game's tile template.
 class DailyBlueprintItemTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
-        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
-        ui_scene::MakeFrameServices();
-        engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::Instantiate(engine::Templates::Get("UIManagers"));
-        economy_scene::MakeCurrencyManagers();
+        economy_scene::MakeShopScene();
         RunFrame();
     }
 
@@ -78,11 +66,7 @@ protected:
         return content::AddDailyBlueprintTile(*engine::GameObject::Create("Section"), 0, {});
     }
 
-    static void SetCoins(int coins) {
-        const int now = Coins();
-        if (coins > now) VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, coins - now, Source::Gift);
-        if (coins < now) VirtualCurrencyManager::SinkCurrency(StatID::CurrencyCoins, now - coins, "test");
-    }
+    static void SetCoins(int coins) { economy_scene::SetTotal(StatID::CurrencyCoins, coins); }
     static int Coins() { return VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins); }
     static std::string CoinsText(int amount) {
         return VirtualCurrencyManager::GetCurrencyIconValue(StatID::CurrencyCoins, amount, "#,##0");

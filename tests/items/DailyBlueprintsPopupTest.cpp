@@ -1,27 +1,19 @@
 #include "items/DailyBlueprintsPopup.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "audiofx/SoundEffectManager.h"
 #include "combat/Weapon.h"
 #include "core/save/StatCounter.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/Templates.h"
-#include "engine/services/Services.h"
 #include "engine/text/RichText.h"
 #include "items/DailyBlueprintItemsManager.h"
 #include "items/InventoryItemCarouselElement.h"
 #include "items/LoadoutManager.h"
 #include "items/WeaponItem.h"
 #include "support/EngineTest.h"
-#include "tests/core/save/FakeRemoteSettings.h"
 #include "tests/economy/EconomyScene.h"
-#include "ui/UiScene.h"
-#include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIPopupMananger.h"
 
 namespace {
@@ -31,7 +23,6 @@ using zorvik::StatID;
 using zorvik::VirtualCurrencyManager;
 using zorvik::WeaponItem;
 using Store = zorvik::DailyBlueprintItemsManager;
-using Source = VirtualCurrencyManager::VirutalCurrencySourceType;
 
 // The game's popup layer with "DailyBlueprintsPopup", the wallet, and a heroic weapon in slot 0 with
 // three parts for sale at 1000 coins each.
@@ -39,13 +30,7 @@ class DailyBlueprintsPopupTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
-        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
-        ui_scene::MakeFrameServices();
-        engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::Instantiate(engine::Templates::Get("UIManagers"));
-        economy_scene::MakeCurrencyManagers();
+        economy_scene::MakeShopScene();
         VirtualCurrencyManager::onVirtualCurrencySink.Add(nullptr, [this](StatID, int amount, const std::string& spentOn) {
             sinks.push_back(spentOn + ":" + std::to_string(amount));
         });
@@ -78,11 +63,7 @@ protected:
         return popup;
     }
 
-    static void SetCoins(int coins) {
-        const int now = Coins();
-        if (coins > now) VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, coins - now, Source::Gift);
-        if (coins < now) VirtualCurrencyManager::SinkCurrency(StatID::CurrencyCoins, now - coins, "test");
-    }
+    static void SetCoins(int coins) { economy_scene::SetTotal(StatID::CurrencyCoins, coins); }
     static int Coins() { return VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins); }
     static std::string CoinsText(int amount) {
         return VirtualCurrencyManager::GetCurrencyIconValue(StatID::CurrencyCoins, amount, "#,##0");

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "audiofx/SoundEffectManager.h"
 #include "combat/Weapon.h"
 #include "core/save/Constants.h"
 #include "core/save/StatCounter.h"
@@ -23,7 +21,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/services/Services.h"
 #include "engine/text/RichText.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/TimeSpan.h"
@@ -34,9 +31,7 @@
 #include "items/WeaponUIMount.h"
 #include "levels/LevelDefinition.h"
 #include "support/EngineTest.h"
-#include "tests/core/save/FakeRemoteSettings.h"
 #include "tests/economy/EconomyScene.h"
-#include "tests/ui/UiScene.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIMenu.h"
@@ -55,13 +50,7 @@ class InventoryItemCarouselElementTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
-        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
-        ui_scene::MakeFrameServices();
-        engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::Instantiate(engine::Templates::Get("UIManagers"));
-        economy_scene::MakeCurrencyManagers();
+        economy_scene::MakeShopScene();
         engine::GameObject::Create("Offers")->AddComponent<zorvik::SpecialOfferManager>();
         RunFrame();
     }
@@ -102,11 +91,7 @@ protected:
         return element;
     }
 
-    static void SetCoins(int coins) {
-        const int now = VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins);
-        if (coins > now) VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, coins - now, Source::Gift);
-        if (coins < now) VirtualCurrencyManager::SinkCurrency(StatID::CurrencyCoins, now - coins, "test");
-    }
+    static void SetCoins(int coins) { economy_scene::SetTotal(StatID::CurrencyCoins, coins); }
 
     static bool Shown(const engine::GameObject* go) { return go && go->ActiveSelf(); }
     static bool Shown(const engine::Component* part) { return part && part->GetGameObject()->ActiveSelf(); }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "audiofx/SoundEffectManager.h"
 #include "combat/Weapon.h"
 #include "core/save/StatCounter.h"
 #include "economy/VirtualCurrencyManager.h"
@@ -13,7 +11,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Services.h"
 #include "engine/text/RichText.h"
 #include "engine/time/Time.h"
 #include "engine/time/DateTime.h"
@@ -32,10 +29,7 @@
 #include "missions/Objective.h"
 #include "screens/MapObjectives.h"
 #include "support/EngineTest.h"
-#include "tests/core/save/FakeRemoteSettings.h"
 #include "tests/economy/EconomyScene.h"
-#include "ui/UiScene.h"
-#include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIPopupMananger.h"
 
 namespace content {
@@ -49,20 +43,13 @@ using zorvik::VirtualCurrencyManager;
 using zorvik::WeaponItem;
 using zorvik::WeaponItemPopup;
 using zorvik::WeaponUpgradePopup;
-using Source = VirtualCurrencyManager::VirutalCurrencySourceType;
 
 // The game's popup layer with its weapon popups, the currency and one weapon item at a time.
 class WeaponItemPopupTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Services::SetRemoteSettings(std::make_shared<testing_support::FakeRemoteSettings>());
-        zorvik::LocalisationManager::ChangeLanguage("Languages/en");
-        ui_scene::MakeFrameServices();
-        engine::GameObject::Create("Sounds")->AddComponent<zorvik::SoundEffectManager>();
-        engine::Instantiate(engine::Templates::Get("LayerManager"));
-        engine::Instantiate(engine::Templates::Get("UIManagers"));
-        economy_scene::MakeCurrencyManagers();
+        economy_scene::MakeShopScene();
         RunFrame();
     }
 
@@ -87,11 +74,7 @@ protected:
     // Parts for the next level on top of what the level holds.
     static void CompleteParts(WeaponItem& item) { item.AddParts(item.GetUpgradePartsRequired() - item.ItemPartsForCurrentLevel()); }
 
-    static void SetCoins(int coins) {
-        const int now = Coins();
-        if (coins > now) VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, coins - now, Source::Gift);
-        if (coins < now) VirtualCurrencyManager::SinkCurrency(StatID::CurrencyCoins, now - coins, "test");
-    }
+    static void SetCoins(int coins) { economy_scene::SetTotal(StatID::CurrencyCoins, coins); }
     static int Coins() { return VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins); }
 
     static std::string Text(const engine::Ref<engine::RichText>& text) { return text ? text->GetText() : std::string(); }

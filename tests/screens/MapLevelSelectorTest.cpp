@@ -42,7 +42,7 @@ void AddLevelMap();
 
 namespace {
 
-using economy_scene::Source;
+using economy_scene::SetTotal;
 using zorvik::LevelDefinition;
 using zorvik::LevelType;
 using zorvik::LevelMapController;
@@ -73,12 +73,6 @@ protected:
         ASSERT_FALSE(nodes.empty());
         map = nodes.front()->mapController.Get();
         LevelMapController::instance = map;  // as showing the map's menu does
-    }
-
-    static void SetTotal(StatID id, int total) {
-        const int now = VirtualCurrencyManager::GetTotal(id);
-        if (total > now) VirtualCurrencyManager::SourceCurrency(id, total - now, Source::Debug);
-        if (total < now) VirtualCurrencyManager::SinkCurrency(id, now - total, "setup");
     }
 
     template <class T>

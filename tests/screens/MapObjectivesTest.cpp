@@ -71,11 +71,7 @@ protected:
     }
     static Objective* Current(size_t i) { return MissionObjectivesManager::GetCurrentObjectives().at(i); }
     static void Complete(size_t i) { Raise("Kill" + Current(i)->Id().substr(1)); }
-    static void SetCoins(int total) {
-        const int now = VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins);
-        if (total > now) VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, total - now, economy_scene::Source::Debug);
-        if (total < now) VirtualCurrencyManager::SinkCurrency(StatID::CurrencyCoins, now - total, "setup");
-    }
+    static void SetCoins(int total) { economy_scene::SetTotal(StatID::CurrencyCoins, total); }
     zorvik::ObjectiveUIElement* Line(size_t i) const { return panel->goalUiElements.at(i).Get(); }
 
     // Runs the sequence from the map's side to its end; false when it takes more than `seconds`.

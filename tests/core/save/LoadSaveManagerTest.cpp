@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/save/Constants.h"
 #include "core/save/DiskData.h"
 #include "core/save/DiskSaveData.h"
 #include "core/save/GlobalDataManager.h"
@@ -22,12 +24,15 @@
 #include "engine/io/Json.h"
 #include "engine/io/JsonValue.h"
 #include "engine/io/JsonWrappers.h"
+#include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/DateTime.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "engine/services/Services.h"
 #include "tests/core/save/FakeRemoteSettings.h"
 
@@ -244,8 +249,32 @@ TEST_F(LoadSaveManagerTest, BadFilesAreReportedKeptAsideAndTheBackupLoads) {
         EXPECT_TRUE(Logged("Save file restored from backup: " + path + ".bak"));
         EXPECT_EQ(UnlockablesManager::UnlockedIds(), std::vector<std::string>{"A"});
         EXPECT_EQ(ReadFile(path + ".corrupt"), c.text);
-        EXPECT_FALSE(engine::Files::Exists(path));
+        EXPECT_EQ(ReadFile(path), ReadFile(path + ".bak")) << "the backup is the save file again";
     }
+}
+
+// The game reads the save twice at start-up (the save manager's Awake and the splash sequence); the
+// restore is done and reported once, and the returning player keeps the progress.
+TEST_F(LoadSaveManagerTest, AStartUpOnADamagedSaveRestoresTheBackupOnceAndKeepsItsData) {
+    UnlockablesManager::Unlock(zorvik::Constants::TutorialFlags::TUTORIAL_LEVEL);
+    UnlockablesManager::Unlock("LEVEL_UNLOCK_Ocean1");
+    LoadSaveManager::SaveToDisk();
+    LoadSaveManager::SaveToDisk();  // and its backup
+    const std::string path = Path();
+    engine::Files::WriteAllText(path, "{\"json\":\"{}\",\"checks");
+
+    Restart();
+    engine::Log::Clear();
+    engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(testing_support::RunUntilMenu(zorvik::Constants::Menus::MainMenu, 1200));
+    const auto& entries = engine::Log::Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const engine::LogEntry& e) { return e.text.find("Save file restored from backup: ") != std::string::npos; }),
+              1);
+    EXPECT_FALSE(Logged("First run"));
+    EXPECT_TRUE(UnlockablesManager::IsUnlocked("LEVEL_UNLOCK_Ocean1"));
+    EXPECT_EQ(ReadFile(path + ".corrupt"), "{\"json\":\"{}\",\"checks");
+    EXPECT_NE(ReadEnvelope(path).json.find("LEVEL_UNLOCK_Ocean1"), std::string::npos) << "the save file is whole again";
 }
 
 TEST_F(LoadSaveManagerTest, ATextCutInsideACharacterStillSavesAReadableFile) {
@@ -378,7 +407,9 @@ TEST_F(LoadSaveManagerTest, ASavePathThatIsAFolderIsMovedAsideLikeADamagedFile) 
     EXPECT_TRUE(Logged("Save file is a folder: " + path));
     EXPECT_TRUE(UnlockablesManager::IsUnlocked("A")) << "the backup is loaded";
     EXPECT_TRUE(engine::Files::DirectoryExists(path + ".corrupt/inside"));
+    EXPECT_TRUE(ReadEnvelope(path).IsValid()) << "the backup is the save file again";
 
+    ASSERT_TRUE(engine::Files::Delete(path));
     ASSERT_TRUE(engine::Files::CreateDirectory(path + "/again"));
     UnlockablesManager::Unlock("B");
     LoadSaveManager::SaveToDisk();
