@@ -11,6 +11,20 @@ namespace zorvik {
 // unknown.
 long long MemoryKb(const char* field);
 
+// Resident memory split by kind, in kB: anonymous pages (heap, stacks) and file-backed ones (code of
+// the executable and its libraries, faulted in as it first runs), and of the heap what the program
+// holds in blocks and what the allocator holds from the system (in use plus free space it kept).
+struct MemoryFigures {
+    long long residentKb = 0;
+    long long anonymousKb = 0;
+    long long fileBackedKb = 0;
+    long long heapInUseKb = 0;
+    long long heapHeldKb = 0;
+};
+MemoryFigures MemoryNow();
+// "resident R kB (anonymous A, file-backed F), heap in use U of H kB held".
+std::string MemoryText(const MemoryFigures& figures);
+
 // Runs the soak test asked for on the command line beside the frame loop: starts it as soon as the
 // long-lived soak tool exists, writes a progress line every 60 s of game time and the summary, and
 // says when the loading soak has run to its end. The lines count the live objects and assets beside

@@ -9,7 +9,7 @@ Collider::Collider() : creationOrder(PhysicsWorld::NextColliderOrder()) {}
 Collider::Collider(const Collider& other)
     : Behaviour(other), creationOrder(PhysicsWorld::NextColliderOrder()), isTrigger(other.isTrigger) {}
 
-Collider::~Collider() { PhysicsWorld::RemoveCollider(this); }
+Collider::~Collider() { PhysicsWorld::ColliderDestroyed(this); }
 
 void Collider::SetIsTrigger(bool trigger) {
     if (isTrigger == trigger) return;

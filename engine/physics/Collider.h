@@ -52,6 +52,8 @@ private:
     detail::ColliderEntry* entry = nullptr;
     uint64_t creationOrder = 0;
     bool isTrigger = false;
+    // Some ignored pair names this collider (set by the world, which only sees it as const).
+    mutable bool inIgnoredPair = false;
 };
 
 }  // namespace engine

@@ -361,6 +361,14 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     s.watchesDirty = true;
 }
 
+void PhysicsWorld::ColliderDestroyed(Collider* collider) {
+    RemoveCollider(collider);
+    if (!collider->inIgnoredPair) return;
+    // No later collider takes its creation order, so its pairs could never apply again.
+    const uint64_t order = collider->GetCreationOrder();
+    std::erase_if(S().ignoredPairs, [order](const auto& key) { return key.first == order || key.second == order; });
+}
+
 void PhysicsWorld::ColliderChanged(Collider* collider) {
     if (ColliderEntry* e = collider->entry) {
         e->shapeDirty = true;

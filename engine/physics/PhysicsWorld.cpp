@@ -206,14 +206,20 @@ bool& PhysicsWorld::QueriesHitTriggers() { return S().hitTriggers; }
 void PhysicsWorld::IgnorePair(const Collider* a, const Collider* b, bool ignore) {
     if (!a || !b) return;
     const auto key = PairKey(a->GetCreationOrder(), b->GetCreationOrder());
-    if (ignore) S().ignoredPairs.insert(key);
-    else S().ignoredPairs.erase(key);
+    if (ignore) {
+        S().ignoredPairs.insert(key);
+        a->inIgnoredPair = b->inIgnoredPair = true;
+    } else {
+        S().ignoredPairs.erase(key);
+    }
 }
 
 bool PhysicsWorld::IsPairIgnored(const Collider* a, const Collider* b) {
     if (!a || !b) return false;
     return S().ignoredPairs.contains(PairKey(a->GetCreationOrder(), b->GetCreationOrder()));
 }
+
+size_t PhysicsWorld::IgnoredPairCount() { return S().ignoredPairs.size(); }
 
 void PhysicsWorld::IgnoreLayers(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -41,6 +42,8 @@ class PhysicsWorld {
 public:
     static void AddCollider(Collider* collider);
     static void RemoveCollider(Collider* collider);
+    // The collider is being destroyed: it leaves the world and its ignored pairs are dropped.
+    static void ColliderDestroyed(Collider* collider);
     static void ColliderChanged(Collider* collider);
     static Rigidbody* AttachedBody(const Collider* collider);
     static detail::BodyEntry* EntryOf(const Rigidbody* body);
@@ -71,6 +74,8 @@ public:
     static bool& QueriesHitTriggers();
     static void IgnorePair(const Collider* a, const Collider* b, bool ignore);
     static bool IsPairIgnored(const Collider* a, const Collider* b);
+    // Pairs of colliders set to pass through each other; a destroyed collider's pairs go with it.
+    static size_t IgnoredPairCount();
     static void IgnoreLayers(int layer1, int layer2, bool ignore);
     static bool LayersIgnored(int layer1, int layer2);
     static uint64_t NextColliderOrder();

@@ -1,5 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <map>
 
@@ -75,6 +79,15 @@ void ResetState() {
 
 const Statics::Registration reset{"SceneManager", [] { ResetState(); }, -55};
 
+// The old scene went back to the allocator in scattered pieces that the new one did not all reuse;
+// the whole free pages among them go back to the system, so that resident memory follows what the
+// game holds rather than the most it ever held.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void Unload(Scene* scene) {
     std::vector<ObjectId> roots;
     for (GameObject* go : scene->GetRootGameObjects()) roots.push_back(go->GetInstanceId());
@@ -101,7 +114,10 @@ void Build(const std::string& name, LoadSceneMode mode) {
     builder->second(*scene);
     s.building = previous;
     SceneLoop::EndBatch();
-    if (mode == LoadSceneMode::Single) Time::MarkLevelLoaded();
+    if (mode == LoadSceneMode::Single) {
+        Time::MarkLevelLoaded();
+        ReturnFreedMemory();
+    }
     Log::Debug("Loaded scene " + name + (mode == LoadSceneMode::Single ? "" : " (additive)"));
     SceneManager::sceneLoaded.Raise(scene, mode);
 }

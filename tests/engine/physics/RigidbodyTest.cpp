@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -92,6 +93,32 @@ TEST_F(RigidbodyTest, IgnoredLayersAndPairsPassThrough) {
         EXPECT_EQ(recorders[i]->events.empty(), fellThrough) << c.name;
         EXPECT_EQ(engine::Physics::GetIgnoreLayerCollision(10 + 2 * i, 9 + 2 * i), c.ignoreLayers) << c.name;
     }
+}
+
+// Objects that come and go (enemies, their hats) set pairs to pass through each other: the pairs of
+// a destroyed collider go with it, while those of a collider that is only switched off stay.
+TEST_F(RigidbodyTest, DestroyedCollidersTakeTheirIgnoredPairsWithThem) {
+    engine::BoxCollider* floor = Floor();
+    engine::Rigidbody* gone = Ball({-5, 2, 0});
+    engine::Rigidbody* parked = Ball({5, 2, 0});
+    auto* goneCollider = gone->GetComponent<engine::Collider>();
+    auto* parkedCollider = parked->GetComponent<engine::Collider>();
+    engine::Physics::IgnoreCollision(goneCollider, floor);
+    engine::Physics::IgnoreCollision(parkedCollider, floor);
+    ASSERT_EQ(engine::PhysicsWorld::IgnoredPairCount(), 2u);
+
+    engine::Object::Destroy(gone->GetGameObject());
+    parked->GetGameObject()->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(engine::PhysicsWorld::IgnoredPairCount(), 1u);
+    parked->GetGameObject()->SetActive(true);
+    EXPECT_TRUE(engine::Physics::GetIgnoreCollision(parkedCollider, floor));
+    RunSeconds(1.5);
+    EXPECT_LT(parked->GetTransform()->GetPosition().y, -2.0f);  // still passes through
+
+    engine::Object::Destroy(floor->GetGameObject());
+    RunFrames(1);
+    EXPECT_EQ(engine::PhysicsWorld::IgnoredPairCount(), 0u);
 }
 
 TEST_F(RigidbodyTest, ForceModesChangeVelocityByMassAndStep) {
