@@ -53,6 +53,17 @@ Hero* BossBear::AimHero() {
     return hero.Get();
 }
 
+void BossBear::Awake() {
+    // The bear stands in view before its fight; shot apart then, the fight would end as it starts.
+    const auto guard = [](Health* part) {
+        if (part) part->Invincible = true;
+    };
+    for (const engine::Ref<Health>& part : punchingArms) guard(part.Get());
+    for (const engine::Ref<Health>& part : beamWeapons) guard(part.Get());
+    for (const engine::Ref<EnemyBulletLauncher>& turret : turrets)
+        if (turret) guard(turret->health.Get());
+}
+
 void BossBear::LateUpdate() {
     UpdateAim(bodyLook.Get(), blendLookAtHero, -1.0f);
     UpdateAim(leftArmAim.Get(), blendLeftAim, 1.0f);

@@ -19,7 +19,8 @@ class Hero;
 // A walking mech boss with a turning body, two aiming arms that punch, gun turrets and beams. Each
 // frame it bends body and arms toward the hero and pushes its fists out by the amounts its animation
 // sets in the blend weights; the animation's events call the attacks by name. Turret shots and
-// punches happen only while the boss step has activated it; beam hits do not wait for that.
+// punches happen only while the boss step has activated it; beam hits do not wait for that. Its
+// parts wake invincible: only the boss step's fight, which clears the flag, lets them be shot apart.
 class BossBear : public engine::Behaviour {
 public:
     // Animation events.
@@ -31,6 +32,7 @@ public:
     void UpdateAim(engine::Transform* pivot, float t, float flip);
     void UpdatePunch(engine::Transform* fist, float t);
 
+    void Awake() override;
     void LateUpdate() override;
 
     bool BossActivated = false;

@@ -41,8 +41,6 @@ class WeekdaySurvivalRunsTest : public testing_support::EngineTest, public testi
 
 TEST_P(WeekdaySurvivalRunsTest, TheSoakPlaysTheDaysRunFromTheSurvivalMenuToItsTally) {
     const int day = GetParam();  // 5 January 2026 is a Monday
-    // Monday's run ends in the Ocean boss, whose fight the soak's taps do not yet bring to its end.
-    if (day == 0) GTEST_SKIP() << "the soak does not finish the Ocean boss's fight";
     engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
     zorvik::DebugTarloZorvik::SetForceDebug(true);
     engine::DeviceClock::SetUtcNowTicks(engine::DateTime(2026, 1, 5 + day, 10).Ticks());

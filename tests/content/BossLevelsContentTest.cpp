@@ -2,10 +2,13 @@
 // game loads them: each boss's parts, clips and steps are wired by the level file, the fight starts
 // with the level, and every such enemy template spawns whole.
 #include <string>
+#include <vector>
 
 #include "audiofx/AttachedEffect.h"
 #include "audiofx/SoundEffectDefinition.h"
 #include "combat/Health.h"
+#include "combat/Shootable.h"
+#include "core/util/CameraExtensions.h"
 #include "core/startup/InitialisationController.h"
 #include "enemies/AttackHelicopter.h"
 #include "enemies/BossBear.h"
@@ -21,10 +24,12 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "hero/HeroCamera.h"
 #include "levels/SequencedBoss.h"
 #include "levels/SequencedEnemy.h"
 #include "levels/SequencedTargetObject.h"
@@ -75,6 +80,17 @@ TEST_F(BossLevelsContentTest, TheOceanBossIsTheBearMechAndItsStepActivatesIt) {
     EXPECT_EQ(step->attackState[0].animation->GetName(), "BearPunchLeft");
     EXPECT_TRUE(step->IsAlive());
     EXPECT_FALSE(bear->BossActivated) << "the fight waits for its place in the mission";
+    // Every part can be aimed at from where the level starts, and none can be hurt before the fight.
+    const zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
+    ASSERT_TRUE(rig && rig->aimCamera);
+    std::vector<zorvik::Shootable*> parts = bear->GetGameObject()->GetComponentsInChildren<zorvik::Shootable>(true);
+    EXPECT_EQ(parts.size(), 5u);
+    for (const zorvik::Shootable* part : parts) {
+        SCOPED_TRACE(part->GetGameObject()->GetName());
+        EXPECT_TRUE(zorvik::CameraExtensions::WorldPointInViewport(rig->aimCamera.Get(), part->TargetingPosition()));
+        ASSERT_NE(part->Health.Get(), nullptr);
+        EXPECT_TRUE(part->Health->Invincible);
+    }
 }
 
 TEST_F(BossLevelsContentTest, TheJungleBossCarriesTheTurretsItsStepsSpawnUntilItFalls) {

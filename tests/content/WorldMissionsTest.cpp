@@ -8,23 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/startup/DebugTarloZorvik.h"
-#include "debug/DebugSoakTest.h"
-#include "enemies/Enemy.h"
+#include "PlayThrough.h"
 #include "engine/io/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "levels/DifficultyManager.h"
 #include "levels/LevelController.h"
 #include "levels/LevelLoader.h"
-#include "levels/LevelSequence.h"
 #include "levels/SequencedEndLevel.h"
-#include "levels/SequencedEnemy.h"
-#include "levels/SequencedHostage.h"
 #include "levels/SequencedStartLevel.h"
 #include "levels/StartLocation.h"
-#include "missions/Objective.h"
-#include "support/EngineTest.h"
 #include "support/MenuWaits.h"
 
 namespace {
@@ -42,53 +35,19 @@ std::vector<std::string> Scenes(const std::string& world) {
     return names;
 }
 
-struct Play {
-    bool ended = false;
-    int spawned = 0;
-    int hostages = 0;
-    int coins = 0;
-    std::string stuck;
-};
-
-class WorldMissionsTest : public testing_support::EngineTest {
+class WorldMissionsTest : public play_through::PlayThroughTest {
 protected:
-    // Plays the loaded level under the soak until its end step starts or `seconds` of game time pass.
-    static Play PlaySoaked(double seconds) {
-        Play play;
-        for (zorvik::SequencedEnemy* step : engine::GameObject::FindObjectsOfType<zorvik::SequencedEnemy>(true))
-            step->onEnemySpawned.Add(nullptr, [&play](zorvik::Enemy*) { ++play.spawned; });
-        for (zorvik::SequencedHostage* step : engine::GameObject::FindObjectsOfType<zorvik::SequencedHostage>(true))
-            step->onProgress.Add(nullptr, [&play](zorvik::SequencedHostage::ProgressionEvent event) {
-                if (event == zorvik::SequencedHostage::ProgressionEvent::OnSpawned) ++play.hostages;
-            });
-        zorvik::Objective::onObjectEvent.Add(nullptr, [&play](const std::string& id, float) {
-            if (id == "CollectCoin") ++play.coins;
-        });
-        zorvik::LevelController::onLevelComplete.Add(nullptr, [&play] { play.ended = true; });
-        zorvik::DebugSoakTest::StartGameplaySoak(false);
-        const int frames = static_cast<int>(seconds * 60.0);
-        for (int frame = 0; frame < frames && !play.ended; ++frame) RunFrame();
-        if (!play.ended)
-            for (zorvik::LevelSequence* node : engine::GameObject::FindObjectsOfType<zorvik::LevelSequence>(true))
-                if (node->Running()) play.stuck += " " + node->GetGameObject()->GetName();
-        zorvik::DebugSoakTest::StopSoak();
-        zorvik::Objective::onObjectEvent.Clear();
-        zorvik::LevelController::onLevelComplete.Clear();
-        return play;
-    }
-
     // The world's nine missions and then its boss level, each to its end step.
     static void PlayWorld(const std::string& world) {
-        engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
-        zorvik::DebugTarloZorvik::SetForceDebug(true);
-        ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+        ASSERT_TRUE(BootForPlay());
         std::vector<std::string> names = Missions(world);
         names.push_back(world + "Boss01");
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
             ASSERT_TRUE(testing_support::EnterLevel(name)) << "under " << testing_support::TopMenuName();
-            const Play play = PlaySoaked(600.0);
+            const play_through::Play play = PlaySoaked(600.0, 60.0f);
             EXPECT_TRUE(play.ended) << "the end step completes the level; still running:" << play.stuck;
+        EXPECT_EQ(play.endScene, std::string(name)) << "failed " << play.failed << " times";
             if (name == world + "Boss01") continue;
             EXPECT_GE(play.spawned, 6);
             EXPECT_GT(play.coins, 0);
