@@ -6,7 +6,8 @@
 // frame with the level only.
 // The argument scales the counts of henchmen, projectiles and particles (the level, the hero and his
 // target stay); each of five runs times the level alone and then the scaled frame, in processor time, and the
-// summary at the end gives how the cost above the level grows with the scale.
+// summary at the end gives how the cost above the level grows with the scale, from the median frames
+// and again from each run's fastest tenth, the steadier figure when other work loads the machine.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/ArcingBullet.h"
@@ -233,11 +235,22 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double Median(std::vector<double> v) {
+// The value that a share `q` of the samples lies below.
+double Quantile(std::vector<double> v, double q) {
     if (v.empty()) return 0.0;
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
+    const size_t at = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())));
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(at), v.end());
+    return v[at];
 }
+
+double Median(std::vector<double> v) { return Quantile(std::move(v), 0.5); }
+
+// A frame's cost in µs: the median, and the fastest tenth's bound, which other work on a shared
+// machine (its caches taken, its cores busy) inflates far less.
+struct FrameCost {
+    double median = -1.0;
+    double fast = -1.0;
+};
 
 // Apart, so that a profiler can be told to look at the timed frames alone. The finger stays on the
 // target between frames, outside the timed part.
@@ -252,9 +265,9 @@ double Median(std::vector<double> v) {
 }
 
 // The level with `scale` times the content (0: the level, the hero and his rifle only), settled; the
-// median processor time of a frame over the timed run, in µs.
-double TimedFrames(int scale, benchmark::State* state) {
-    if (!SetUpLevel()) return -1.0;
+// processor time of a frame over the timed run.
+FrameCost TimedFrames(int scale, benchmark::State* state) {
+    if (!SetUpLevel()) return {};
     int impacts = 0;
     int shots = 0;
     const zorvik::Shootable* target = nullptr;
@@ -283,11 +296,15 @@ double TimedFrames(int scale, benchmark::State* state) {
         state->counters["particles"] = LiveParticles();
     }
     engine::Statics::ResetAll();
-    return Median(frames) * 1e6;
+    return {Median(frames) * 1e6, Quantile(frames, 0.1) * 1e6};
 }
 
 // By scale: the frame above the empty level's, for the summary.
 std::map<int, double>& AboveEmpty() {
+    static std::map<int, double> above;
+    return above;
+}
+std::map<int, double>& FastAboveEmpty() {
     static std::map<int, double> above;
     return above;
 }
@@ -296,10 +313,11 @@ std::map<int, double>& AboveEmpty() {
 // the medians over the iterations, as one run on a shared machine can be far off.
 void BusyLevelFrame(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
-    std::vector<double> empties, busies, aboves;
+    std::vector<double> empties, busies, aboves, fastAboves;
     for (auto _ : state) {
-        const double empty = TimedFrames(0, nullptr);
-        const double busy = TimedFrames(scale, &state);
+        const FrameCost emptyCost = TimedFrames(0, nullptr);
+        const FrameCost busyCost = TimedFrames(scale, &state);
+        const double empty = emptyCost.median, busy = busyCost.median;
         if (empty < 0.0 || busy < 0.0) {
             state.SkipWithError("no Hero template or rifle");
             return;
@@ -307,6 +325,7 @@ void BusyLevelFrame(benchmark::State& state) {
         empties.push_back(empty);
         busies.push_back(busy);
         aboves.push_back(busy - empty);
+        fastAboves.push_back(busyCost.fast - emptyCost.fast);
         state.SetIterationTime(busy * 1e-6);
     }
     const double empty = Median(empties), busy = Median(busies);
@@ -314,6 +333,7 @@ void BusyLevelFrame(benchmark::State& state) {
     state.counters["frame_us"] = busy;
     state.counters["over_empty"] = empty > 0.0 ? busy / empty : 0.0;
     AboveEmpty()[scale] = Median(aboves);
+    FastAboveEmpty()[scale] = Median(fastAboves);
 }
 BENCHMARK(BusyLevelFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -324,11 +344,14 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const std::map<int, double>& above = AboveEmpty();
-    const auto one = above.find(1);
-    if (one == above.end() || one->second <= 0.0) return 0;
-    std::printf("Cost above the empty level, as a multiple of the 1x frame's:");
-    for (const auto& [scale, us] : above) std::printf("  %dx: %.2f", scale, us / one->second);
-    std::printf("\n");
+    const auto summary = [](const char* title, const std::map<int, double>& above) {
+        const auto one = above.find(1);
+        if (one == above.end() || one->second <= 0.0) return;
+        std::printf("%s", title);
+        for (const auto& [scale, us] : above) std::printf("  %dx: %.2f", scale, us / one->second);
+        std::printf("\n");
+    };
+    summary("Cost above the empty level, as a multiple of the 1x frame's:", AboveEmpty());
+    summary("The same from each run's fastest tenth of frames:        ", FastAboveEmpty());
     return 0;
 }

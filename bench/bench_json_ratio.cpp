@@ -1,7 +1,7 @@
 // Reading JSON into what the game holds, beside simdjson's own parse of the same text in the same
-// process: the full save's record into its structs, and the shipped language file into its pairs
-// (the localisation manager reading its text). Every iteration times one engine read and one reference
-// parse back to back; the counters give the medians and their ratio.
+// process: the full save's record into its structs, the shipped language file into its pairs (the
+// localisation manager reading its text) and into a value tree. Every iteration times one engine
+// read and one reference parse back to back; the counters give the medians and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
@@ -94,6 +94,19 @@ void LanguageFileVersusSimdjson(benchmark::State& state) {
     });
 }
 BENCHMARK(LanguageFileVersusSimdjson)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The language file read into a value tree, as the level, settings and preference files are read.
+void LanguageTreeVersusSimdjson(benchmark::State& state) {
+    std::string text;
+    if (!engine::Files::ReadAllText(engine::Paths::Join(engine::Paths::ContentPath(), "data/Languages/en.json"), text)) {
+        state.SkipWithError("no language file");
+        return;
+    }
+    VersusSimdjson<engine::JsonValue>(state, text, [&](engine::JsonValue& tree) {
+        return engine::JsonValue::Parse(text, tree) && tree["list"].Size() > 0;
+    });
+}
+BENCHMARK(LanguageTreeVersusSimdjson)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The engine's parse alone (what every read above starts with) on the language file.
 void ParseAloneVersusSimdjson(benchmark::State& state) {

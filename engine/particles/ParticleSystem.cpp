@@ -99,19 +99,44 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBeha
         s->playing = false;
         s->paused = false;
         s->finishedEmitting = true;
-        if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) s->particles.clear();
+        if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) s->ClearParticles();
     }
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* s : Family(withChildren)) s->particles.clear();
+    for (ParticleSystem* s : Family(withChildren)) s->ClearParticles();
+}
+
+void ParticleSystem::ClearParticles() {
+    motions.clear();
+    looks.clear();
+    firstLive = 0;
+}
+
+void ParticleSystem::PushParticle(const Particle& particle) {
+    motions.push_back({particle.position, particle.velocity, particle.remainingLifetime});
+    looks.push_back({particle.startLifetime, particle.startSize, particle.startColor, particle.randomSeed});
+}
+
+Particle ParticleSystem::ParticleAt(size_t index) const {
+    const Motion& motion = motions[firstLive + index];
+    const Look& look = looks[firstLive + index];
+    Particle p;
+    p.position = motion.position;
+    p.velocity = motion.velocity;
+    p.startLifetime = look.startLifetime;
+    p.remainingLifetime = motion.remainingLifetime;
+    p.startSize = look.startSize;
+    p.startColor = look.startColor;
+    p.randomSeed = look.randomSeed;
+    return p;
 }
 
 bool ParticleSystem::IsEmitting() const { return playing && !finishedEmitting; }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     for (const ParticleSystem* s : Family(withChildren))
-        if (s->IsEmitting() || !s->particles.empty()) return true;
+        if (s->IsEmitting() || s->LiveCount() > 0) return true;
     return false;
 }
 
@@ -143,7 +168,7 @@ void ParticleSystem::Step(float dt) {
     Advance(dt);
     if (playing && !finishedEmitting) EmitOver(dt);
     // A finished system stops by itself once its last particle is gone.
-    if (playing && finishedEmitting && particles.empty()) playing = false;
+    if (playing && finishedEmitting && LiveCount() == 0) playing = false;
 }
 
 void ParticleSystem::Advance(float dt) {
@@ -165,18 +190,30 @@ void ParticleSystem::Advance(float dt) {
                                      velocityOverLifetime.space);
     const Vector3 deltaVelocity = acceleration * dt;
 
-    size_t kept = 0;
-    const size_t count = particles.size();
-    Particle* data = particles.data();
-    for (size_t i = 0; i < count; ++i) {
-        Particle p = data[i];
-        p.remainingLifetime -= dt;
-        if (p.remainingLifetime <= kLifeEpsilon) continue;
-        p.velocity += deltaVelocity;
-        p.position += (p.velocity + extraVelocity) * dt;
-        data[kept++] = p;
+    const size_t count = motions.size();
+    Motion* motion = motions.data();
+    // The particles that die first lie first: they only move the start.
+    size_t i = firstLive;
+    while (i < count && motion[i].remainingLifetime - dt <= kLifeEpsilon) ++i;
+    firstLive = i;
+    size_t kept = i;
+    for (; i < count; ++i) {
+        Motion m = motion[i];
+        m.remainingLifetime -= dt;
+        if (m.remainingLifetime <= kLifeEpsilon) continue;
+        m.velocity += deltaVelocity;
+        m.position += (m.velocity + extraVelocity) * dt;
+        if (kept != i) looks[kept] = looks[i];
+        motion[kept++] = m;
     }
-    particles.resize(kept);
+    motions.resize(kept);
+    looks.resize(kept);
+    // Dropped once they are as many as the live ones, so each particle is moved about once.
+    if (firstLive > 0 && firstLive >= kept - firstLive) {
+        motions.erase(motions.begin(), motions.begin() + static_cast<std::ptrdiff_t>(firstLive));
+        looks.erase(looks.begin(), looks.begin() + static_cast<std::ptrdiff_t>(firstLive));
+        firstLive = 0;
+    }
 }
 
 void ParticleSystem::EmitOver(float dt) {
@@ -256,7 +293,7 @@ ParticleSystem::EmitFrame ParticleSystem::CurrentEmitFrame() const {
 }
 
 void ParticleSystem::EmitOne(float age, const EmitParams* overrides, const EmitFrame& frame) {
-    if (static_cast<int>(particles.size()) >= main.maxParticles) return;
+    if (static_cast<int>(LiveCount()) >= main.maxParticles) return;
     Vector3 position, direction = Vector3::Forward();
     if (shape.enabled) {
         switch (shape.shapeType) {
@@ -312,7 +349,7 @@ void ParticleSystem::EmitOne(float age, const EmitParams* overrides, const EmitF
     p.remainingLifetime = p.startLifetime - age;
     if (p.remainingLifetime <= kLifeEpsilon) return;
     p.position += p.velocity * age;
-    particles.push_back(p);
+    PushParticle(p);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -330,20 +367,22 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
 int ParticleSystem::GetParticles(Particle* buffer, int size) const {
     if (!buffer || size <= 0) return 0;
     const int n = std::min(size, ParticleCount());
-    std::copy_n(particles.begin(), n, buffer);
+    for (int i = 0; i < n; ++i) buffer[i] = ParticleAt(static_cast<size_t>(i));
     return n;
 }
 
 int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
-    buffer.assign(particles.begin(), particles.end());
+    const size_t n = LiveCount();
+    buffer.resize(n);
+    for (size_t i = 0; i < n; ++i) buffer[i] = ParticleAt(i);
     return ParticleCount();
 }
 
 void ParticleSystem::SetParticles(const Particle* buffer, int count) {
-    particles.clear();
+    ClearParticles();
     if (!buffer) return;
-    for (int i = 0; i < count && static_cast<int>(particles.size()) < main.maxParticles; ++i)
-        if (buffer[i].remainingLifetime > kLifeEpsilon) particles.push_back(buffer[i]);
+    for (int i = 0; i < count && static_cast<int>(LiveCount()) < main.maxParticles; ++i)
+        if (buffer[i].remainingLifetime > kLifeEpsilon) PushParticle(buffer[i]);
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {

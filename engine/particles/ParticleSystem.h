@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,9 +44,9 @@ public:
     bool IsAlive(bool withChildren = true) const;
     bool IsPlaying() const { return playing && !paused; }
     bool IsPaused() const { return paused; }
-    bool IsStopped() const { return !playing && particles.empty(); }
+    bool IsStopped() const { return !playing && LiveCount() == 0; }
     bool IsEmitting() const;
-    int ParticleCount() const { return static_cast<int>(particles.size()); }
+    int ParticleCount() const { return static_cast<int>(LiveCount()); }
     // Playback position within the duration.
     float GetTime() const { return time; }
 
@@ -92,8 +93,29 @@ private:
     EmitFrame CurrentEmitFrame() const;
     void EmitOne(float age, const EmitParams* overrides, const EmitFrame& frame);
     Vector3 ShapeScale() const;
+    size_t LiveCount() const { return motions.size() - firstLive; }
+    void ClearParticles();
+    void PushParticle(const Particle& particle);
+    Particle ParticleAt(size_t index) const;
 
-    std::vector<Particle> particles;
+    // A particle is kept in two parallel lists: what the step reads and writes every frame, and what
+    // only readers ask for, so the step streams half the memory. The particles before `firstLive`
+    // are dead ones not yet dropped: the oldest die first, and moving the start past them is cheaper
+    // than moving every particle after them each frame.
+    struct Motion {
+        Vector3 position;
+        Vector3 velocity;
+        float remainingLifetime;
+    };
+    struct Look {
+        float startLifetime;
+        float startSize;
+        Color startColor;
+        uint32_t randomSeed;
+    };
+    std::vector<Motion> motions;
+    std::vector<Look> looks;
+    size_t firstLive = 0;
     RandomGenerator random;
     uint32_t randomSeed = 0;
     std::vector<int> burstCycles;

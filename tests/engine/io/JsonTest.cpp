@@ -264,6 +264,34 @@ TEST_F(JsonTest, TreeKeepsMemberOrderAndGivesDictionaryTexts) {
     EXPECT_TRUE(tree.IsNull());
 }
 
+// Editing a tree keeps each name with its value; a member copied or taken out lives on its own.
+TEST_F(JsonTest, SetReplacesOrAppendsAndTakeHandsAMemberOverWhole) {
+    engine::JsonValue tree;
+    ASSERT_TRUE(engine::JsonValue::Parse(R"({"a":1,"b":{"deep":["x",2.50]},"c":"three"})", tree));
+    engine::JsonValue copied = tree["b"];
+    tree.Set("a", engine::JsonValue::String("one"));
+    tree.Set("d", engine::JsonValue::Integer(4));
+    engine::JsonValue taken = tree.Take("b");
+    EXPECT_TRUE(tree.Take("b").IsNull());
+    EXPECT_EQ(tree.ToJson(), R"({"a":"one","c":"three","d":4})");
+    ASSERT_EQ(tree.Size(), 3u);
+    EXPECT_EQ(tree.KeyAt(1), "c");
+    EXPECT_EQ(tree.At(1).AsString(), "three");
+    EXPECT_EQ(tree.KeyAt(3), "");
+    EXPECT_TRUE(tree.At(3).IsNull());
+
+    tree = engine::JsonValue();  // the tree they came from is gone
+    EXPECT_EQ(copied.ToJson(), R"({"deep":["x",2.50]})");
+    EXPECT_EQ(taken.ToJson(), R"({"deep":["x",2.50]})");
+    EXPECT_FLOAT_EQ(taken["deep"].At(1).AsFloat(), 2.5f);
+
+    engine::JsonValue list = engine::JsonValue::Array();
+    list.Add(engine::JsonValue::Bool(true));
+    list.Set("ignored", engine::JsonValue::Integer(1));  // an array takes no members
+    EXPECT_EQ(list.ToJson(), "[true]");
+    EXPECT_EQ(list.KeyAt(0), "");
+}
+
 TEST_F(JsonTest, TextThatIsNotJsonOrNotUtf8OrOutOfRangeIsRefusedWithItsReason) {
     const struct {
         const char* what;

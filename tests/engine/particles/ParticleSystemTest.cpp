@@ -174,6 +174,52 @@ TEST_F(ParticleSystemTest, ForcesAndVelocitiesInWorldSpaceOnARotatedSystem) {
     EXPECT_EQ(Live(system)[0].position, Vector3(0, 0, 1));
 }
 
+// The oldest particles die first most frames, but a short-lived one emitted late dies before older
+// long-lived ones: every survivor keeps its own fields and its place in emission order, and the cap
+// counts only the living.
+TEST_F(ParticleSystemTest, ParticlesDyingOutOfOrderLeaveTheRestWhole) {
+    ParticleSystem* system = MakeSystem();
+    system->main.maxParticles = 6;
+    const float lifetimes[] = {0.5f, 3.0f, 0.1f, 2.0f, 0.3f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        engine::EmitParams params;
+        params.position = Vector3(static_cast<float>(i), 0, 0);
+        params.startLifetime = lifetimes[i];
+        params.startSize = static_cast<float>(i + 1);
+        system->Emit(params, 1);
+    }
+    system->Emit(1);  // over the cap
+    ASSERT_EQ(system->ParticleCount(), 6);
+
+    const struct {
+        float seconds;
+        std::vector<float> sizes;  // of the survivors, in emission order
+    } steps[] = {
+        {0.2f, {1, 2, 4, 5, 6}},  // the third, in the middle, is gone
+        {0.6f, {2, 4, 6}},        // then the first, at the front, and the fifth
+        {1.5f, {2, 4}},
+        {2.5f, {2}},
+    };
+    float elapsed = 0.0f;
+    for (const auto& step : steps) {
+        system->Simulate(step.seconds - elapsed, true, true, false);
+        elapsed = step.seconds;
+        const std::vector<Particle> live = Live(system);
+        ASSERT_EQ(live.size(), step.sizes.size()) << "at " << step.seconds << " s";
+        for (size_t i = 0; i < live.size(); ++i) {
+            const int emitted = static_cast<int>(step.sizes[i]) - 1;
+            EXPECT_FLOAT_EQ(live[i].startSize, step.sizes[i]);
+            EXPECT_FLOAT_EQ(live[i].startLifetime, lifetimes[emitted]);
+            EXPECT_NEAR(live[i].Age(), step.seconds, 1e-5f);
+            EXPECT_EQ(live[i].position, Vector3(static_cast<float>(emitted), 0, 0));
+        }
+    }
+    // The dead make room: the cap is reached again by the living alone.
+    system->Emit(10);
+    ASSERT_EQ(system->ParticleCount(), 6);
+    EXPECT_FLOAT_EQ(Live(system)[0].startSize, 2.0f);
+}
+
 TEST_F(ParticleSystemTest, PlayOnAwakeAndSeedsRepeat) {
     const auto positions = [](uint32_t seed) {
         auto* s = engine::GameObject::Create("Fx")->AddComponent<ParticleSystem>();
