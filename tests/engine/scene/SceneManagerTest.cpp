@@ -46,6 +46,9 @@ protected:
 };
 
 TEST_F(SceneManagerTest, ALevelChangeHandsTheOldLevelsFreedPagesBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed blocks in quarantine";
+#endif
     engine::SceneManager::Register("Old", [](engine::Scene&) {
         engine::GameObject::Create("level")->AddComponent<LevelData>();
     });
