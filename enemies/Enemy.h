@@ -21,7 +21,7 @@ class Animator;
 class AnimatorOverrideController;
 class AudioSource;
 class Camera;
-class Collision;
+struct Collision;
 class Renderer;
 class Rigidbody;
 class Spline;

@@ -5,7 +5,7 @@
 namespace zorvik {
 
 class Hero;
-struct InputData;
+class InputData;
 
 // What one swipe gesture keeps between frames: its own static flags and its object's fields.
 struct HeroSwipeState {
