@@ -5,6 +5,7 @@
 #include "combat/Health.h"
 #include "combat/WeaponId.h"
 #include "core/runtime/ObjectPoolManager.h"
+#include "enemies/AwardCandidates.h"
 #include "enemies/Enemy.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,13 +33,7 @@ const engine::ClassRegistration<ChickenAwards> registration{"ChickenAwards", [](
 }};
 const engine::Statics::Registration reset{"ChickenAwards", [] { ChickenAwards::Reset(); }};
 
-const Callout* CalloutOf(const engine::GameObject* award) { return award ? award->GetComponent<Callout>() : nullptr; }
-
-// The entry for a count, clamped into the table; none for an empty table.
-engine::GameObject* Entry(const ChickenAwards::Callouts& table, int index) {
-    if (table.empty()) return nullptr;
-    return table[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1))].Get();
-}
+using award_candidates::Entry;
 }  // namespace
 
 void ChickenAwards::Reset() {
@@ -104,20 +99,7 @@ void ChickenAwards::ChainKill() {
 }
 
 bool ChickenAwards::SetBestAward(engine::GameObject* award, const engine::Vector3& position) {
-    const Callout* offered = CalloutOf(award);
-    if (!offered) return false;
-    const Callout* current = CalloutOf(bestAward.Get());
-    if (!current) {
-        bestAward = award;
-        bestAwardPosition = position;
-        return true;
-    }
-    if (current->multiplierAddition > offered->multiplierAddition) return false;
-    if (current->priority < offered->priority) {
-        bestAward = award;
-        bestAwardPosition = position;
-    }
-    return true;
+    return award_candidates::Offer(bestAward, bestAwardPosition, award, position);
 }
 
 bool ChickenAwards::SetBestAward(engine::GameObject* award) {
@@ -128,40 +110,7 @@ void ChickenAwards::SpawnAward(engine::GameObject* award, const engine::Vector3&
     if (award) ObjectPoolManager::InstantiatePooled(award, position, engine::Quaternion::Identity());
 }
 
-void ChickenAwards::LateUpdate() {
-    const Callouts& multiKill = multiKillCallouts();
-    ChickenAwards* owner = multiKillOwner.Get();
-    if (multiKillCount >= 2 && !multiKill.empty() && (!owner || owner == this)) {
-        if (owner == this) bestAward = bestAwardPending;
-        const engine::Vector3 position =
-            multiKillPositionTally * (1.0f / static_cast<float>(multiKillCount)) + awardSpawnOffset;
-        if (SetBestAward(Entry(multiKill, multiKillCount - 2), position) || !owner) {
-            bestAwardPending = bestAward;
-            bestAwardPositionPending = bestAwardPosition;
-            multiKillOwner = this;
-            bestAward.Reset();
-        }
-    }
-    owner = multiKillOwner.Get();
-    if (owner && owner != this) {
-        bestAward.Reset();
-        bestAwardPending.Reset();
-    }
-    if (!owner && bestAward) {
-        bestAwardPending = bestAward;
-        bestAwardPositionPending = bestAwardPosition;
-        bestAward.Reset();
-    }
-    if (engine::Time::FrameCount() - lastKillFrame >= 1) {
-        if (engine::GameObject* pending = bestAwardPending.Get()) {
-            bestAwardPending.Reset();
-            SpawnAward(pending, bestAwardPositionPending);
-        }
-        owner = multiKillOwner.Get();
-        if (!owner || owner == this) ResetMultiKillVariables();
-    }
-    bestAward.Reset();
-}
+void ChickenAwards::LateUpdate() { award_candidates::ResolveFrame(*this, multiKillCallouts()); }
 
 void ChickenAwards::ResetMultiKillVariables() {
     multiKillOwner.Reset();

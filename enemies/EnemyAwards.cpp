@@ -5,6 +5,7 @@
 #include "combat/Health.h"
 #include "combat/WeaponId.h"
 #include "core/runtime/ObjectPoolManager.h"
+#include "enemies/AwardCandidates.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBulletLauncher.h"
 #include "engine/core/Statics.h"
@@ -47,11 +48,6 @@ const engine::ClassRegistration<EnemyAwards> registration{"EnemyAwards", [](auto
 }};
 const engine::Statics::Registration reset{"EnemyAwards", [] { EnemyAwards::Reset(); }};
 
-const Callout* CalloutOf(const engine::GameObject* award) { return award ? award->GetComponent<Callout>() : nullptr; }
-
-int Clamped(int index, size_t length) {
-    return std::clamp(index, 0, static_cast<int>(length) - 1);
-}
 }  // namespace
 
 void EnemyAwards::Reset() {
@@ -254,20 +250,7 @@ bool EnemyAwards::HeadshotReset() { return headshotResetFrame == engine::Time::F
 // ---- candidates and the after-frame step
 
 bool EnemyAwards::SetBestAward(engine::GameObject* award, const engine::Vector3& position) {
-    const Callout* offered = CalloutOf(award);
-    if (!offered) return false;
-    const Callout* current = CalloutOf(bestAward.Get());
-    if (!current) {
-        bestAward = award;
-        bestAwardPosition = position;
-        return true;
-    }
-    if (current->multiplierAddition > offered->multiplierAddition) return false;
-    if (current->priority < offered->priority) {
-        bestAward = award;
-        bestAwardPosition = position;
-    }
-    return true;
+    return award_candidates::Offer(bestAward, bestAwardPosition, award, position);
 }
 
 bool EnemyAwards::SetBestAward(engine::GameObject* award) { return SetBestAward(award, EnemyPosition() + awardSpawnOffset); }
@@ -277,38 +260,7 @@ void EnemyAwards::SpawnAward(engine::GameObject* award, const engine::Vector3& p
 }
 
 void EnemyAwards::LateUpdate() {
-    const Callouts& multiKill = multiKillCallouts();
-    EnemyAwards* owner = multiKillOwner.Get();
-    if (multiKillCount >= 2 && !multiKill.empty() && (!owner || owner == this)) {
-        if (owner == this) bestAward = bestAwardPending;
-        engine::GameObject* award = multiKill[static_cast<size_t>(Clamped(multiKillCount - 2, multiKill.size()))].Get();
-        const engine::Vector3 position = multiKillPositionTally * (1.0f / static_cast<float>(multiKillCount)) + awardSpawnOffset;
-        if (SetBestAward(award, position) || !owner) {
-            bestAwardPending = bestAward;
-            bestAwardPositionPending = bestAwardPosition;
-            multiKillOwner = this;
-            bestAward.Reset();
-        }
-    }
-    owner = multiKillOwner.Get();
-    if (owner && owner != this) {
-        bestAward.Reset();
-        bestAwardPending.Reset();
-    }
-    if (!owner && bestAward) {
-        bestAwardPending = bestAward;
-        bestAwardPositionPending = bestAwardPosition;
-        bestAward.Reset();
-    }
-    if (engine::Time::FrameCount() - lastKillFrame >= 1) {
-        if (engine::GameObject* pending = bestAwardPending.Get()) {
-            bestAwardPending.Reset();
-            SpawnAward(pending, bestAwardPositionPending);
-        }
-        owner = multiKillOwner.Get();
-        if (!owner || owner == this) ResetMultiKillVariables();
-    }
-    bestAward.Reset();
+    award_candidates::ResolveFrame(*this, multiKillCallouts());
 
     if (!HeadshotReset() && !headshotThisFrame && shotRegistered) headshotStreakCount = 0;
     headshotResetFrame = engine::Time::FrameCount();
@@ -340,8 +292,7 @@ engine::Vector3 EnemyAwards::EnemyPosition() const {
 }
 
 void EnemyAwards::Offer(const Callouts& table, int index, const engine::Vector3& position) {
-    if (table.empty()) return;
-    SetBestAward(table[static_cast<size_t>(Clamped(index, table.size()))].Get(), position);
+    if (engine::GameObject* award = award_candidates::Entry(table, index)) SetBestAward(award, position);
 }
 
 }  // namespace zorvik
