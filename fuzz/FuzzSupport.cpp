@@ -27,6 +27,14 @@ const std::string& DataFolder() {
     return folder;
 }
 
+void RestartEngine() {
+    engine::Statics::ResetAll();
+    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    engine::Log::SetCapacity(1000);
+    engine::Paths::SetPersistentDataPath(DataFolder());
+    engine::Files::SetFlushToDisk(false);
+}
+
 EngineForInput::EngineForInput() {
     // libFuzzer ends without running exit handlers: folders of runs that are gone are removed here.
     [[maybe_unused]] static const bool cleanup = [] {
@@ -40,13 +48,9 @@ EngineForInput::EngineForInput() {
         }
         return true;
     }();
-    engine::Statics::ResetAll();
-    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
-    engine::Log::SetCapacity(1000);
     std::error_code ec;
     std::filesystem::remove_all(DataFolder(), ec);
-    engine::Paths::SetPersistentDataPath(DataFolder());
-    engine::Files::SetFlushToDisk(false);
+    RestartEngine();
 }
 
 EngineForInput::~EngineForInput() { engine::Statics::ResetAll(); }

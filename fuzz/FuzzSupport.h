@@ -19,6 +19,9 @@ public:
 };
 const std::string& DataFolder();
 
+// A program start on the same data folder: every static table reset, the files kept.
+void RestartEngine();
+
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // A broken property: printed, then the process aborts so libFuzzer keeps the input.

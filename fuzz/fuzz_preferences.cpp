@@ -4,9 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "engine/core/Statics.h"
 #include "engine/io/Files.h"
-#include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,9 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string written;
     engine::Files::ReadAllText(engine::Preferences::FilePath(), written);
 
-    engine::Statics::ResetAll();
-    engine::Paths::SetPersistentDataPath(fuzz::DataFolder());
-    engine::Files::SetFlushToDisk(false);
+    fuzz::RestartEngine();
     if (engine::Preferences::GetString("SAVE_PATHS") != paths || engine::Preferences::GetInt("MUTE_MUSIC") != music ||
         !(engine::Preferences::GetFloat("VOLUME", 1.0f) == volume || volume != volume) ||
         engine::Preferences::GetString("ACTIVE_USER_ID") != "DefaultUserID")

@@ -8,11 +8,8 @@
 #include "core/save/DiskData.h"
 #include "core/save/LoadSaveManager.h"
 #include "core/save/SaveStatsManager.h"
-#include "engine/core/Statics.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "engine/io/Log.h"
-#include "engine/io/Paths.h"
 #include "engine/time/DeviceClock.h"
 
 namespace {
@@ -21,10 +18,7 @@ using zorvik::LoadSaveManager;
 
 // A program start on the same data folder: the stores forgotten, the counters the game registers.
 void Start() {
-    engine::Statics::ResetAll();
-    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
-    engine::Paths::SetPersistentDataPath(fuzz::DataFolder());
-    engine::Files::SetFlushToDisk(false);
+    fuzz::RestartEngine();
     engine::DeviceClock::SetUtcNowTicks(638000000000000000);
     zorvik::SaveStatsManager::RegisterSaveStat("CurrencyCoins", zorvik::MergeMethod::AddChange);
     zorvik::SaveStatsManager::RegisterSaveStat("CurrencyGems", zorvik::MergeMethod::AddChange);
