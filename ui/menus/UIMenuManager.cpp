@@ -313,14 +313,29 @@ void UIMenuManager::ClearMenuStack() { ClearMenuStack(false); }
 
 void UIMenuManager::ClearMenuStack(bool keepCurrentMenu) {
     if (menuStack.empty()) return;
+    std::vector<engine::Ref<UIMenu>> dropped(menuStack.begin(), menuStack.end() - (keepCurrentMenu ? 1 : 0));
     if (keepCurrentMenu) {
         const engine::Ref<UIMenu> top = menuStack.back();
         menuStack.clear();
         menuStack.push_back(top);
-        return;
+    } else {
+        if (UIMenu* top = TopElement()) top->Deactivate();
+        menuStack.clear();
     }
-    if (UIMenu* top = TopElement()) top->Deactivate();
-    menuStack.clear();
+    EndDropped(dropped);
+}
+
+void UIMenuManager::EndDropped(const std::vector<engine::Ref<UIMenu>>& dropped) {
+    // Menus made on demand (the popups) are not in the directory: once off the stack nothing can show
+    // them again, and each would stay hidden under the layer for the rest of the session.
+    if (preInstanceMenus) return;
+    for (const engine::Ref<UIMenu>& menu : dropped) {
+        UIMenu* shown = menu.Get();
+        if (!shown || shown == menuBackground.Get() || GetMenu(shown->GetGameObject()->GetName()) == shown) continue;
+        if (std::any_of(menuStack.begin(), menuStack.end(), [shown](const engine::Ref<UIMenu>& e) { return e.Get() == shown; }))
+            continue;
+        engine::Object::Destroy(shown->GetGameObject());
+    }
 }
 
 void UIMenuManager::RemoveFromMenuStack(UIMenu* menu) {

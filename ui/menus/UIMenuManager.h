@@ -109,6 +109,8 @@ private:
     void ShowBackgroundOf(UIMenu* newMenu, TransitionType type, TransitionOptions option, float& time);
     UIMenu* TopElement() const;
     void AddToDirectory(UIMenu* menu, std::string_view step);
+    // Ends the menus made on demand that left the stack.
+    void EndDropped(const std::vector<engine::Ref<UIMenu>>& dropped);
 
     std::vector<engine::Ref<UIMenu>> menuStack;
     engine::Ref<UIMenu> menuBackground;

@@ -113,4 +113,26 @@ TEST_F(UIPopupManangerTest, DismissingACoveredPopupRemovesItAtOnce) {
     EXPECT_FALSE(UIPopupMananger::IsCurrentPopup("SettingsPopup"));
 }
 
+// Popups are made on demand: one cleared off the stack is ended, as nothing can show it again.
+TEST_F(UIPopupManangerTest, PopupsClearedOffTheStackAreEnded) {
+    const engine::Ref<UIMenu> store = Show("StoreMenu", Stack::Push);
+    RunSeconds(1.0);
+    const engine::Ref<UIMenu> settings = Show("SettingsPopup", Stack::Push);
+    RunSeconds(1.0);
+    const engine::Ref<UIMenu> generic = Show("GenericPopup", Stack::Push);
+    RunSeconds(1.0);
+
+    layer->ClearMenuStack(true);
+    RunFrame();
+    EXPECT_FALSE(store);
+    EXPECT_FALSE(settings);
+    ASSERT_TRUE(generic) << "the kept top stays";
+    EXPECT_TRUE(UIPopupMananger::IsCurrentPopup("GenericPopup"));
+
+    layer->ClearMenuStack(false);
+    RunFrame();
+    EXPECT_FALSE(generic);
+    EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
+}
+
 }  // namespace
