@@ -62,7 +62,10 @@ void ArmouryMenu::Awake() {
     if (UIMenu* own = menu.Get()) {
         own->onActivated.Add(this, &ArmouryMenu::OnTransitionOn);
         own->onTransitionOff.Add(this, &ArmouryMenu::OnTransitionOff);
+        own->onDeactivated.Add(this, &ArmouryMenu::OnDeactivated);
     }
+    menuManager = UIMenuManager::GetInstance();
+    if (UIMenuManager* manager = menuManager.Get()) manager->onUIMenuChanged.Add(this, &ArmouryMenu::OnMenuChanged);
 }
 
 void ArmouryMenu::Start() { BuildCarousel(); }
@@ -75,21 +78,23 @@ void ArmouryMenu::OnDestroy() {
     if (UIMenu* own = menu.Get()) {
         own->onActivated.Remove(this, &ArmouryMenu::OnTransitionOn);
         own->onTransitionOff.Remove(this, &ArmouryMenu::OnTransitionOff);
+        own->onDeactivated.Remove(this, &ArmouryMenu::OnDeactivated);
     }
+    if (UIMenuManager* manager = menuManager.Get()) manager->onUIMenuChanged.Remove(this, &ArmouryMenu::OnMenuChanged);
     LoadoutManager::onWeaponChanged.Remove(this, &ArmouryMenu::OnWeaponChanged);
 }
 
 void ArmouryMenu::BuildCarousel() {
     if (initialised) return;
     initialised = true;
+    // One listener across rebuilds; it stays while the menu is closed, so an equip elsewhere still reaches the hero.
+    LoadoutManager::onWeaponChanged.Remove(this, &ArmouryMenu::OnWeaponChanged);
     LoadoutManager::onWeaponChanged.Add(this, &ArmouryMenu::OnWeaponChanged);
     scrollingMenuItems.clear();
     itemElements.clear();
     const InventoryItemCarouselElement* element = weaponCarouselElementTemplate.Get();
-    // The tiles live as long as the menu, across scene changes.
-    if (element) ObjectPoolManager::KeepThroughLevelEnd(element->GetGameObject());
     for (WeaponItem* weapon : LoadoutManager::weaponItems) {
-        InventoryItemCarouselElement* made = ObjectPoolManager::InstantiatePooledChild(element, GetTransform(), true);
+        InventoryItemCarouselElement* made = ObjectPoolManager::InstantiateChild(element, GetTransform(), true);
         if (!made) continue;
         made->Initialise(weapon);
         scrollingMenuItems.emplace_back(made->menuElement);
@@ -97,6 +102,28 @@ void ArmouryMenu::BuildCarousel() {
         made->GetGameObject()->SetActive(false);
     }
     ShowItems();
+}
+
+void ArmouryMenu::ReleaseCarousel() {
+    if (!initialised) return;
+    initialised = false;
+    focusedItemId.clear();
+    for (const auto& element : itemElements)
+        if (element && element->menuElement && element->menuElement->InFocus() && element->GetWeaponItem()) {
+            focusedItemId = element->GetWeaponItem()->ItemId;
+            break;
+        }
+    if (ScrollingMenu* carousel = scrollingMenu.Get()) carousel->HideElements();
+    for (const auto& element : itemElements)
+        if (element) engine::Object::Destroy(element->GetGameObject());
+    itemElements.clear();
+    scrollingMenuItems.clear();
+}
+
+InventoryItemCarouselElement* ArmouryMenu::ElementOf(const std::string& itemId) const {
+    for (const auto& element : itemElements)
+        if (element && element->GetWeaponItem() && element->GetWeaponItem()->ItemId == itemId) return element.Get();
+    return nullptr;
 }
 
 bool ArmouryMenu::SortsBefore(const WeaponItem& x, const WeaponItem& y) {
@@ -153,12 +180,11 @@ void ArmouryMenu::OnTransitionOn(UIMenuManager::TransitionType) {
     // A focus from an earlier visit stays; the first visit focuses the equipped weapon.
     const bool anyFocused = std::any_of(scrollingMenuItems.begin(), scrollingMenuItems.end(),
                                         [](const auto& item) { return item && item->InFocus(); });
-    if (const WeaponItem* equipped = LoadoutManager::EquippedWeapon(); !anyFocused && equipped)
-        for (const auto& element : itemElements)
-            if (element && element->GetWeaponItem() && element->GetWeaponItem()->ItemId == equipped->ItemId) {
-                if (ScrollingMenuElement* item = element->menuElement.Get()) item->Focus();
-                break;
-            }
+    const WeaponItem* equipped = LoadoutManager::EquippedWeapon();
+    InventoryItemCarouselElement* focus = nullptr;
+    if (!anyFocused && !focusedItemId.empty()) focus = ElementOf(focusedItemId);
+    if (!anyFocused && !focus && equipped) focus = ElementOf(equipped->ItemId);
+    if (ScrollingMenuElement* item = focus ? focus->menuElement.Get() : nullptr) item->Focus();
     AsyncArmouryOperations();
 }
 
@@ -289,6 +315,14 @@ void ArmouryMenu::ShowCostumeMenu() {
 void ArmouryMenu::OnTransitionOff(UIMenuManager::TransitionType) {
     StopAllTasks();
     ForgetBubble();
+}
+
+void ArmouryMenu::OnDeactivated(UIMenuManager::TransitionType) {
+    if (!UIPopupMananger::IsShowingPopup()) ReleaseCarousel();
+}
+
+void ArmouryMenu::OnMenuChanged(UIMenu*, UIMenu*) {
+    if (!GetGameObject()->ActiveSelf() && !UIPopupMananger::IsShowingPopup()) ReleaseCarousel();
 }
 
 void ArmouryMenu::ForgetBubble() {

@@ -35,6 +35,11 @@ public:
 
     void OnTransitionOn(UIMenuManager::TransitionType type);
     void OnTransitionOff(UIMenuManager::TransitionType type);
+    // Once hidden the menu lets its tiles go (each holds a copy of its weapon); the next visit builds
+    // them again. A popup opened from a tile may still be running on them: then they go at a later
+    // change of menu with no popup up.
+    void OnDeactivated(UIMenuManager::TransitionType type);
+    void OnMenuChanged(UIMenu* shown, UIMenu* previous);
     void TryStartMission();
     void StartMission(bool hasConnection);
     void ShowCostumeMenu();
@@ -69,15 +74,21 @@ public:
     std::vector<engine::Ref<InventoryItemCarouselElement>> itemElements;
     engine::Ref<SpeechBubble> bubble;
     engine::Ref<UIMenu> menu;
+    engine::Ref<UIMenuManager> menuManager;
     bool initialised = false;
     bool shownOpenMessage = false;
     bool shownUnlockMessage = false;
     int caseMessageDisplayed = 0;
+    // The weapon in focus when the tiles were let go, for the next visit.
+    std::string focusedItemId;
 
     static void Reset() { dailyStoreUpdated = false; }
 
 private:
     void BuildCarousel();
+    void ReleaseCarousel();
+    // The first tile showing the weapon (by item id), or none.
+    InventoryItemCarouselElement* ElementOf(const std::string& itemId) const;
     SpeechBubble* ShowBubble(const std::string& text, float minReadTime);
     void ForgetBubble();
     // One pending gift: its bubble, then the award and the save; the thanks bubble after it when asked.

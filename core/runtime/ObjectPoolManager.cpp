@@ -287,18 +287,6 @@ void ObjectPoolManager::AddPool(ObjectPool* pool, engine::GameObject* templateOb
     manager->templateToPool[templateObject->GetInstanceId()] = pool;
 }
 
-void ObjectPoolManager::KeepThroughLevelEnd(engine::GameObject* templateObject) {
-    ObjectPoolManager* manager = ObjectPoolManager::instance();
-    if (!manager || !templateObject) return;
-    ObjectPool* pool = manager->FindPool(templateObject);
-    if (!pool) {
-        pool = manager->CreatePool(templateObject);
-        if (!pool) return;
-        manager->templateToPool[templateObject->GetInstanceId()] = pool;
-    }
-    pool->reclaimOnPoolDisable = false;
-}
-
 void ObjectPoolManager::EndOfLevelAutoPool() {
     ObjectPoolManager* manager = ObjectPoolManager::instance();
     if (!manager) return;

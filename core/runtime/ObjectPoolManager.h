@@ -63,9 +63,6 @@ public:
     // Takes back every instance still handed out; called before a scene change.
     static void EndOfLevelAutoPool();
     static void AddPool(ObjectPool* pool, engine::GameObject* templateObject);
-    // Instances of the template stay with whoever holds them through the end-of-level reclaim: for
-    // pooled parts of screens that outlive a scene.
-    static void KeepThroughLevelEnd(engine::GameObject* templateObject);
 
     void Awake() override;
     void OnApplicationQuit() override;

@@ -143,6 +143,46 @@ TEST_F(ArmouryMenuTest, WeaponsSortUnlockedThenByTierMissionAndPriorityAndAnEarl
     EXPECT_EQ(armoury->itemElements.size(), 5u) << "built once";
 }
 
+// A closed armoury holds no tiles (each mounts a copy of its weapon): they are built again, in the same
+// order and with the same focus, at the next visit. While a popup is up they may still be in use.
+TEST_F(ArmouryMenuTest, AClosedArmouryLetsItsTilesGoAndBuildsTheSameOnesAgain) {
+    for (const char* id : {"a", "b", "c"}) MakeWeapon(id, zorvik::ItemRarity::Standard, nullptr, 0)->ItemLevelCounter().SetIntValue(1);
+    zorvik::LoadoutManager::SetEquippedWeapon(zorvik::LoadoutManager::weaponItems.front(), false, false);
+    ArmouryMenu* armoury = Enter();
+    ASSERT_NE(armoury, nullptr);
+    zorvik::UIPopupMananger::GetInstance()->ClearMenuStack();
+    RunFrame();
+    ASSERT_EQ(armoury->itemElements.size(), 3u);
+    armoury->itemElements[2]->menuElement->Focus();
+    const std::vector<std::string> order = Order(*armoury);
+    const engine::Ref<zorvik::InventoryItemCarouselElement> tile = armoury->itemElements.front();
+
+    ASSERT_NE(zorvik::GenericPopup::GetInstance(zorvik::GenericPopup::StackOptions::Push), nullptr);
+    Menus().ShowMenu(std::string(), zorvik::UIMenuManager::StackOptions::Push);
+    RunFrames(3);
+    EXPECT_TRUE(tile) << "a popup is up: the tiles stay";
+    Menus().PopMenu();
+    RunFrames(3);
+    EXPECT_EQ(armoury->itemElements.front().Get(), tile.Get());
+
+    zorvik::UIPopupMananger::GetInstance()->ClearMenuStack();
+    RunSeconds(1.0);
+    Menus().ShowMenu(std::string(), zorvik::UIMenuManager::StackOptions::Push);
+    RunFrames(3);
+    EXPECT_FALSE(tile) << "the hidden menu's tiles are gone";
+    EXPECT_TRUE(armoury->itemElements.empty());
+    EXPECT_TRUE(armoury->scrollingMenuItems.empty());
+
+    Menus().PopMenu();
+    RunFrames(3);
+    EXPECT_EQ(Order(*armoury), order);
+    EXPECT_EQ(Focused(*armoury), order[2]) << "the focus of the last visit stays";
+    for (const auto& element : armoury->itemElements) {
+        EXPECT_TRUE(element->GetGameObject()->ActiveInHierarchy()) << element->GetWeaponItem()->ItemId;
+        EXPECT_TRUE(element->GetTransform()->IsChildOf(armoury->scrollingMenu->GetTransform()));
+    }
+}
+
 TEST_F(ArmouryMenuTest, TheFirstTapOnATileOutOfViewOnlyScrollsItIn) {
     for (const char* id : {"a", "b", "c", "d", "e"}) MakeWeapon(id, zorvik::ItemRarity::Standard, nullptr, 0)->ItemLevelCounter().SetIntValue(1);
     zorvik::LoadoutManager::SetEquippedWeapon(zorvik::LoadoutManager::weaponItems.front(), false, false);
