@@ -404,6 +404,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     auto entry = std::make_unique<BodyEntry>();
     entry->rigidbody = body;
     entry->transform = body->GetTransform();
+    entry->gameObject = body->GetGameObject();
     CopyBodyFlags(*entry);
     entry->joinOrder = S().nextJoinOrder++;
     body->entry = entry.get();

@@ -113,12 +113,20 @@ void PhysicsWorld::Sync() {
             const uint32_t slot = t->WatchSlot();
             if (slot >= s.watched.size() || s.watched[slot].transform != t) continue;
             const State::Watched& record = s.watched[slot];
+            // A body needs a visit only for a pose it has not taken yet: its own, or a compound child's
+            // (the step's write-back leaves neither behind).
+            const uint64_t v = t->GetVersion();
             for (uint32_t i = record.firstWatch; i != State::kEnd; i = s.watches[i].next) {
                 State::Watch& w = s.watches[i];
+                if (w.seen == v) continue;
                 follow(w);
-                if (w.entry->body) touch(w.entry->body);
+                const ColliderEntry* c = w.entry;
+                if (c->body && c->child >= 0 && c->version != v) touch(c->body);
             }
-            for (uint32_t i = record.firstBody; i != State::kEnd; i = s.bodyWatches[i].second) touch(s.bodyWatches[i].first);
+            for (uint32_t i = record.firstBody; i != State::kEnd; i = s.bodyWatches[i].second) {
+                BodyEntry* b = s.bodyWatches[i].first;
+                if (b->version != v) touch(b);
+            }
         }
     }
     ProcessAttachments();

@@ -160,7 +160,8 @@ bool Dispatcher::needsResponse(const btCollisionObject* a, const btCollisionObje
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-    if (a->getUserIndex() == kStatic && b->getUserIndex() == kStatic) return false;
+    const bool staticA = a->getUserIndex() == kStatic, staticB = b->getUserIndex() == kStatic;
+    if (staticA || staticB) return !(staticA && staticB);  // a static collider has no body to share
     const BodyEntry* body = BodyOf(a);
     return !(body && body == BodyOf(b));
 }

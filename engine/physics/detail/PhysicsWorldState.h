@@ -58,6 +58,7 @@ struct ColliderEntry {
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
     Transform* transform = nullptr;
+    const GameObject* gameObject = nullptr;  // the body's object, which receives its colliders' contact calls
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::unique_ptr<btDefaultMotionState> motion;
