@@ -106,6 +106,10 @@ void RemoveStandalone(ColliderEntry& e) {
         World()->removeCollisionObject(e.object.get());
         ObjectsChanged();
         e.object.reset();
+        if (e.bodyFollower) {
+            e.bodyFollower = false;
+            if (--S().bodyFollowers == 0) UsePairFilter(false);
+        }
     }
 }
 
@@ -120,7 +124,15 @@ void AddStandalone(ColliderEntry& e) {
     if (e.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
     if (follower) object->setActivationState(DISABLE_DEACTIVATION);
-    World()->addCollisionObject(object.get());
+    World();
+    // Followers of a body need the pair filter, which keeps them from pairing with their own body;
+    // it goes in before the object, whose pairs are found as it joins.
+    if (e.body) {
+        e.bodyFollower = true;
+        if (S().bodyFollowers++ == 0) UsePairFilter(true);
+    }
+    if (follower) World()->addCollisionObject(object.get(), kMovingGroup, kAllGroups);
+    else World()->addCollisionObject(object.get(), kStaticGroup, kAllGroups & ~kStaticGroup);
     ObjectsChanged();
     ++S().insertsSinceBalance;
     e.object = std::move(object);
@@ -267,7 +279,7 @@ void Rebuild(BodyEntry& b) {
     b.body->setUserPointer(&b);
     b.body->setSleepingThresholds(0.05f, 0.05f);
     ApplySettings(b);
-    World()->addRigidBody(b.body.get());
+    World()->addRigidBody(b.body.get(), kMovingGroup, kAllGroups);  // a kinematic body pairs with statics too
     ObjectsChanged();
     ++s.insertsSinceBalance;
     ApplySettings(b);

@@ -335,8 +335,8 @@ void PhysicsWorld::Cast(Query kind, const Vector3& origin, float radius, const V
 
 bool PhysicsWorld::NearestRay(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
                               RaycastHit& hit) {
-    Sync();
     State& s = S();
+    if (!InSync(s)) Sync();
     if (!s.world) return false;
     const float squared = direction.SqrMagnitude();
     const Vector3 dir = std::fabs(squared - 1.0f) < 1e-6f ? direction : direction.Normalized();

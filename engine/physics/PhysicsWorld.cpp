@@ -166,6 +166,11 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     return !(body && body == BodyOf(b));
 }
 
+void UsePairFilter(bool use) {
+    State& s = S();
+    if (s.world) s.world->getPairCache()->setOverlapFilterCallback(use ? s.filter.get() : nullptr);
+}
+
 btDiscreteDynamicsWorld* World() {
     State& s = S();
     if (!s.world) {
@@ -176,7 +181,7 @@ btDiscreteDynamicsWorld* World() {
         s.world = std::make_unique<btDiscreteDynamicsWorld>(s.dispatcher.get(), s.broadphase.get(), s.solver.get(),
                                                             s.config.get());
         s.filter = std::make_unique<PairFilter>();
-        s.world->getPairCache()->setOverlapFilterCallback(s.filter.get());
+        if (s.bodyFollowers > 0) UsePairFilter(true);
         s.world->setGravity(ToBt(s.gravity));
     }
     return s.world.get();

@@ -5,6 +5,9 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -53,6 +56,7 @@ struct ColliderEntry {
     bool shapeDirty = true;
     bool controller = false;
     bool trigger = false;  // as built; a change rebuilds the shape before the next query or step
+    bool bodyFollower = false;  // its standalone object moves with a body (counted in State::bodyFollowers)
 };
 
 struct BodyEntry {
@@ -93,7 +97,16 @@ inline constexpr int kStatic = 1;    // user index of a standalone collider with
 inline constexpr int kFollower = 2;  // standalone collider moved with a body, or a controller
 inline constexpr int kBody = 3;      // a rigid body's compound
 
-inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline btVector3 ToBt(const Vector3& v) {
+#if defined(__SSE__)
+    // Written whole: a copy read back at once right after would stall on a vector written in parts.
+    btVector3 r;
+    _mm_store_ps(r.m_floats, _mm_setr_ps(v.x, v.y, v.z, 0.0f));
+    return r;
+#else
+    return {v.x, v.y, v.z};
+#endif
+}
 inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const Quaternion& q) {
     const Quaternion n = q.Normalized();
@@ -122,6 +135,13 @@ class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
+
+// Filter groups of the world's objects, for the broad phase while it runs without PairFilter.
+inline constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+inline constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;
+inline constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
+// Puts PairFilter in or out of the broad phase.
+void UsePairFilter(bool use);
 
 struct State {
     std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -185,6 +205,9 @@ struct State {
     // Rises when something the pair checks read of a world object changes other than by a new object
     // (body flags, a controller's switch).
     uint64_t touchRevision = 1;
+    // Standalone objects that move with a body. While there are none, the broad phase needs no filter
+    // of its own: the filter groups keep statics apart, and every other pair may touch.
+    size_t bodyFollowers = 0;
 
     State() { std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu); }
 };
@@ -192,6 +215,11 @@ struct State {
 inline State& S() {
     static State state;
     return state;
+}
+// Nothing changed since the last sync (the common case before a query), so a sync would do nothing.
+inline bool InSync(const State& s) {
+    return s.world && !s.attachmentsDirty && !s.bodiesDirty && !s.watchesDirty && !s.jointsPending &&
+           Transform::LatestVersion() == s.syncedVersion;
 }
 // The world, created on first use.
 btDiscreteDynamicsWorld* World();
