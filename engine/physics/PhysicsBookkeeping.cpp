@@ -260,6 +260,7 @@ void Rebuild(BodyEntry& b) {
     // A body whose one collider sits on its own object uses that shape as it is: its frame is the
     // body's (the centre of mass is the shape's centre). The compound still gives the inertia.
     b.direct = b.children.size() == 1 && b.children[0]->transform == b.transform;
+    b.ownChild = b.direct ? b.children[0] : nullptr;
     btCollisionShape* shape = b.children.empty() ? static_cast<btCollisionShape*>(b.empty.get())
                               : b.direct         ? b.children[0]->shape.get()
                                                  : static_cast<btCollisionShape*>(b.compound.get());

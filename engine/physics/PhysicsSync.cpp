@@ -93,6 +93,7 @@ void PhysicsWorld::Sync() {
             State::Watched& slot = slotOf(c->transform);
             const auto index = static_cast<uint32_t>(s.watches.size());
             s.watches.push_back({c->transform, ~0ull, c.get(), State::kEnd});
+            if (c->body && c->body->ownChild == c.get()) c->body->ownWatch = index;
             if (slot.lastWatch == State::kEnd)
                 slot.firstWatch = index;
             else

@@ -72,6 +72,10 @@ struct BodyEntry {
     uint64_t version = ~0ull;
     bool dirty = true;
     bool direct = false;  // the body's shape is its one child's, not the compound
+    // The one child of a direct body, and the place of its watch as the last watch rebuild found it:
+    // the step's write-back marks that watch current instead of reading the child's entry.
+    ColliderEntry* ownChild = nullptr;
+    uint32_t ownWatch = ~0u;
     // The component's flags, copied by its setters (through BodySettingsChanged), for the pair checks.
     bool kinematic = false;
     bool detectsCollisions = true;
