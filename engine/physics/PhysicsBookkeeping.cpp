@@ -156,6 +156,7 @@ void Detach(ColliderEntry& e) {
     if (e.body && e.child >= 0) {
         TakeBodyOut(*e.body);
         std::erase(e.body->children, &e);
+        if (e.body->ownChild == &e) e.body->ownChild = nullptr;
         ObjectsChanged();
         MarkDirty(*e.body);
     }

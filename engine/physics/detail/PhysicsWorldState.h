@@ -60,18 +60,15 @@ struct ColliderEntry {
 };
 
 struct BodyEntry {
-    Rigidbody* rigidbody = nullptr;
-    Transform* transform = nullptr;
-    const GameObject* gameObject = nullptr;  // the body's object, which receives its colliders' contact calls
+    // What every step reads comes first, so that it shares the entry's first lines. The library's
+    // objects go in this order so that the body is destroyed before its motion state and shapes.
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> body;
-    std::vector<ColliderEntry*> children;
-    btVector3 com{0, 0, 0};  // centre of mass in the object's frame
+    Transform* transform = nullptr;
     uint64_t version = ~0ull;
-    bool dirty = true;
-    bool direct = false;  // the body's shape is its one child's, not the compound
+    btVector3 com{0, 0, 0};  // centre of mass in the object's frame
     // The one child of a direct body, and the place of its watch as the last watch rebuild found it:
     // the step's write-back marks that watch current instead of reading the child's entry.
     ColliderEntry* ownChild = nullptr;
@@ -81,11 +78,16 @@ struct BodyEntry {
     bool detectsCollisions = true;
     bool hasMovePosition = false;
     bool hasMoveRotation = false;
+    btVector3 preStepVelocity{0, 0, 0};
+    bool dirty = true;
+    bool direct = false;   // the body's shape is its one child's, not the compound
+    bool touched = false;  // listed for the running sync
+    const GameObject* gameObject = nullptr;  // the body's object, which receives its colliders' contact calls
+    Rigidbody* rigidbody = nullptr;
+    std::vector<ColliderEntry*> children;
     Vector3 movePosition;
     Quaternion moveRotation;
-    btVector3 preStepVelocity{0, 0, 0};
     uint64_t joinOrder = 0;
-    bool touched = false;  // listed for the running sync
 };
 
 struct JointEntry {
@@ -248,6 +250,7 @@ inline ColliderEntry* ColliderAt(const btCollisionObject* object, int child) {
             return static_cast<ColliderEntry*>(object->getUserPointer());
         case kBody: {
             auto* body = static_cast<BodyEntry*>(object->getUserPointer());
+            if (body->ownChild) return body->ownChild;  // the only child, without a look at the list
             if (body->children.empty()) return nullptr;
             if (child < 0 || child >= static_cast<int>(body->children.size())) child = 0;
             return body->children[static_cast<size_t>(child)];
