@@ -177,6 +177,12 @@ void StepVersusBullet(benchmark::State& state) {
         rawBodies.push_back(raw.AddBody(i % 2 ? rawBox : rawSphere, btVector3(p.x, p.y, p.z)));
     }
     engine::Physics::SyncTransforms();
+    // The engine balances its broad phase after a bulk insert and over the next few steps (see
+    // BalanceAfterBulkInserts); the reference does the same, so that both find their pairs in the
+    // same order and simulate the same motion.
+    const bool balance = count + 1 >= 64;
+    if (balance) raw.broadphase.optimize();
+    int rawBalanceSteps = balance ? 3 : 0;
     int step = 0;
     SideBySide times;
     for (auto _ : state) {
@@ -193,14 +199,26 @@ void StepVersusBullet(benchmark::State& state) {
                     body->activate(true);
                 }
             raw.world.stepSimulation(0.02f, 0, 0.02f);
+            if (rawBalanceSteps > 0) {
+                --rawBalanceSteps;
+                raw.broadphase.optimize();
+            }
         });
         times.engine.push_back(e);
         times.reference.push_back(b);
         state.SetIterationTime(e);
     }
-    int awake = 0;
-    for (engine::Rigidbody* b : bodies) awake += b->IsSleeping() ? 0 : 1;
+    int awake = 0, rawAwake = 0;
+    float apart = 0.0f;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        awake += bodies[i]->IsSleeping() ? 0 : 1;
+        rawAwake += rawBodies[i]->isActive() ? 1 : 0;
+        const btVector3& p = rawBodies[i]->getWorldTransform().getOrigin();
+        apart = std::max(apart, engine::Vector3::Distance(bodies[i]->GetPosition(), {p.x(), p.y(), p.z()}));
+    }
     state.counters["awake"] = awake;
+    state.counters["raw_awake"] = rawAwake;
+    state.counters["apart"] = apart;
     times.Report(state);
     Fresh();
 }

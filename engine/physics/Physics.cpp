@@ -36,11 +36,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       uint32_t layerMask) {
-    std::vector<RaycastHit>& hits = ScratchHits();
-    PhysicsWorld::Cast(PhysicsWorld::Query::Ray, origin, 0.0f, direction, maxDistance, layerMask, true, hits);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return PhysicsWorld::NearestRay(origin, direction, maxDistance, layerMask, hit);
 }
 
 int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,

@@ -106,6 +106,10 @@ void RemoveStandalone(ColliderEntry& e) {
         World()->removeCollisionObject(e.object.get());
         ObjectsChanged();
         e.object.reset();
+        if (e.bodyFollower) {
+            e.bodyFollower = false;
+            if (--S().bodyFollowers == 0) UsePairFilter(false);
+        }
     }
 }
 
@@ -120,7 +124,15 @@ void AddStandalone(ColliderEntry& e) {
     if (e.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
     if (follower) object->setActivationState(DISABLE_DEACTIVATION);
-    World()->addCollisionObject(object.get());
+    World();
+    // Followers of a body need the pair filter, which keeps them from pairing with their own body;
+    // it goes in before the object, whose pairs are found as it joins.
+    if (e.body) {
+        e.bodyFollower = true;
+        if (S().bodyFollowers++ == 0) UsePairFilter(true);
+    }
+    if (follower) World()->addCollisionObject(object.get(), kMovingGroup, kAllGroups);
+    else World()->addCollisionObject(object.get(), kStaticGroup, kAllGroups & ~kStaticGroup);
     ObjectsChanged();
     ++S().insertsSinceBalance;
     e.object = std::move(object);
@@ -144,6 +156,7 @@ void Detach(ColliderEntry& e) {
     if (e.body && e.child >= 0) {
         TakeBodyOut(*e.body);
         std::erase(e.body->children, &e);
+        if (e.body->ownChild == &e) e.body->ownChild = nullptr;
         ObjectsChanged();
         MarkDirty(*e.body);
     }
@@ -248,6 +261,7 @@ void Rebuild(BodyEntry& b) {
     // A body whose one collider sits on its own object uses that shape as it is: its frame is the
     // body's (the centre of mass is the shape's centre). The compound still gives the inertia.
     b.direct = b.children.size() == 1 && b.children[0]->transform == b.transform;
+    b.ownChild = b.direct ? b.children[0] : nullptr;
     btCollisionShape* shape = b.children.empty() ? static_cast<btCollisionShape*>(b.empty.get())
                               : b.direct         ? b.children[0]->shape.get()
                                                  : static_cast<btCollisionShape*>(b.compound.get());
@@ -267,7 +281,7 @@ void Rebuild(BodyEntry& b) {
     b.body->setUserPointer(&b);
     b.body->setSleepingThresholds(0.05f, 0.05f);
     ApplySettings(b);
-    World()->addRigidBody(b.body.get());
+    World()->addRigidBody(b.body.get(), kMovingGroup, kAllGroups);  // a kinematic body pairs with statics too
     ObjectsChanged();
     ++s.insertsSinceBalance;
     ApplySettings(b);
@@ -404,6 +418,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     auto entry = std::make_unique<BodyEntry>();
     entry->rigidbody = body;
     entry->transform = body->GetTransform();
+    entry->gameObject = body->GetGameObject();
     CopyBodyFlags(*entry);
     entry->joinOrder = S().nextJoinOrder++;
     body->entry = entry.get();

@@ -32,6 +32,7 @@ struct Scratch {
     std::vector<ColliderEntry*> found;
     std::vector<ColliderEntry*> touched;
     std::vector<Hit> hits;
+    std::vector<RaycastHit> results;
     Scratch() { probe.setCollisionShape(&probeShape); }
 };
 
@@ -215,7 +216,12 @@ struct RayWalk : btBroadphaseRayCallback {
     // `dir` is the unit direction from `from` to `to`, `length` their distance.
     RayWalk(const btVector3& from, const btVector3& to, const btVector3& dir, float length, RayCollector& c,
             const SphereTest& i)
-        : fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to), collect(c), inside(i) {
+        : collect(c), inside(i) {
+        // setIdentity writes the basis outright; the library's shared identity sits behind a guard.
+        fromPose.setIdentity();
+        fromPose.setOrigin(from);
+        toPose.setIdentity();
+        toPose.setOrigin(to);
         for (int k = 0; k < 3; ++k) {
             m_rayDirectionInverse[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
             m_signs[k] = m_rayDirectionInverse[k] < 0 ? 1 : 0;
@@ -325,6 +331,50 @@ void PhysicsWorld::Cast(Query kind, const Vector3& origin, float radius, const V
         });
     if (nearestOnly && hits.size() > 1) hits.resize(1);
     for (const Hit& h : hits) out.push_back(ToHit(h, length));
+}
+
+bool PhysicsWorld::NearestRay(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
+                              RaycastHit& hit) {
+    State& s = S();
+    if (!InSync(s)) Sync();
+    if (!s.world) return false;
+    const float squared = direction.SqrMagnitude();
+    const Vector3 dir = std::fabs(squared - 1.0f) < 1e-6f ? direction : direction.Normalized();
+    if (dir == Vector3::Zero() || !(maxDistance >= 0.0f)) return false;
+    const float length = std::min(maxDistance, kFar);
+    Scratch& q = Q();
+    if (!(length > 0.0f)) {
+        // A ray of no length is an overlap test at its start: the general cast has it.
+        Cast(Query::Ray, origin, 0.0f, direction, maxDistance, layerMask, true, q.results);
+        if (q.results.empty()) return false;
+        hit = q.results.front();
+        return true;
+    }
+    QueryFilter filter;
+    filter.mask = layerMask;
+    filter.hitTriggers = s.hitTriggers;
+    std::vector<ColliderEntry*>& inside = q.inside;
+    std::vector<Hit>& hits = q.hits;
+    inside.clear();
+    hits.clear();
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + dir * length);
+    CastOnce(Query::Ray, filter, from, to, ToBt(dir), length, kPointRadius, true, inside, hits);
+    // What a sort and a look at the front would give: the first-made collider holding the start, else
+    // the nearest hit, ties to the first-made.
+    if (!inside.empty()) {
+        const ColliderEntry* first = *std::min_element(
+            inside.begin(), inside.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });
+        hit = {origin, -dir, 0.0f, first->collider, first->collider->AttachedRigidbody(), first->collider->GetTransform()};
+        return true;
+    }
+    if (hits.empty()) return false;
+    const Hit* nearest = &hits.front();
+    for (const Hit& h : hits)
+        if (h.fraction < nearest->fraction || (h.fraction == nearest->fraction && h.entry->order < nearest->entry->order))
+            nearest = &h;
+    hit = ToHit(*nearest, length);
+    return true;
 }
 
 void PhysicsWorld::Overlap(const Vector3& center, float radius, uint32_t layerMask, std::vector<Collider*>& found) {

@@ -43,6 +43,7 @@ struct Event {
     Phase phase;
     Ref<Collider> a, b;
     bool trigger;
+    bool heard;          // some component of either side overrides the calls, as of the gathering
     size_t first, last;  // its points in the step's point list
 };
 
@@ -76,6 +77,15 @@ Vector3 VelocityOf(Collider* c, bool preStep) {
 
 // Whether some component of the object would do anything with the calls.
 bool Listens(const GameObject* go, uint32_t calls) { return go && go->AnyOverrides(calls); }
+
+// What DeliverPair asks of a side before it calls anything, read from the world's entries (current
+// while the step's calls have not begun).
+bool Heard(const ColliderEntry* e, bool trigger) {
+    const GameObject* receiver = e->body ? e->body->gameObject : e->gameObject;
+    if (trigger) return Listens(e->gameObject, detail::kTriggerCalls) || Listens(receiver, detail::kTriggerCalls);
+    return Listens(receiver, detail::kCollisionCalls);
+}
+bool Heard(const ColliderEntry* a, const ColliderEntry* b, bool trigger) { return Heard(a, trigger) || Heard(b, trigger); }
 
 // How late an enter call comes after the controller move that entered the trigger (see
 // RecordTriggerEntries); 0 when no move did.
@@ -185,26 +195,35 @@ void GatherAndDeliver() {
         }
         const TouchPoint* touch = t < points.size() ? &points[t] : nullptr;
         if (p == s.pairs.end() || (touch && touch->key < p->first)) {
-            events.push_back({Phase::Enter, touch->a->collider, touch->b->collider, trigger, t, last});
+            events.push_back({Phase::Enter, touch->a->collider, touch->b->collider, trigger,
+                              Heard(touch->a, touch->b, trigger), t, last});
             next.push_back({touch->key, {touch->a->collider, touch->b->collider, trigger}});
             t = last;
         } else if (!touch || p->first < touch->key) {
-            if (p->second.a && p->second.b) events.push_back({Phase::Exit, p->second.a, p->second.b, p->second.trigger, 0, 0});
+            if (p->second.a && p->second.b)
+                events.push_back({Phase::Exit, p->second.a, p->second.b, p->second.trigger, true, 0, 0});
             ++p;
         } else {
-            events.push_back({Phase::Stay, touch->a->collider, touch->b->collider, trigger, t, last});
+            events.push_back({Phase::Stay, touch->a->collider, touch->b->collider, trigger,
+                              Heard(touch->a, touch->b, trigger), t, last});
             next.push_back(*p);
             t = last;
             ++p;
         }
     }
     s.pairs.swap(next);
+    // Until the first call runs, nothing can have changed who listens: a pair nobody hears is passed
+    // over without looking its colliders up. After it, every pair is asked afresh.
+    bool called = false;
     for (const Event& e : events) {
+        if (!called && !e.heard) continue;
         Collider* a = e.a.Get();
         Collider* b = e.b.Get();
-        if (a && b)
+        if (a && b) {
             DeliverPair(e.phase, a, b, e.trigger, std::span<const TouchPoint>(points.data() + e.first, e.last - e.first),
                         scratch.contacts);
+            called = true;
+        }
     }
     // An entry the step did not turn into an enter call was a graze.
     s.triggerEntries.clear();
@@ -221,11 +240,32 @@ void ForgetPairsOf(const Collider* c) {
 
 // ---- step
 
+namespace {
+// Asks for the entry two bodies on and for what the loops read of the next one: the library's body
+// and, for the write-back, the transform.
+void Ahead(const State& s, size_t i, bool writeBack) {
+    if (i + 2 < s.bodies.size()) __builtin_prefetch(s.bodies[i + 2].get());
+    if (i + 1 >= s.bodies.size()) return;
+    const BodyEntry* next = s.bodies[i + 1].get();
+    if (const btRigidBody* body = next->body.get()) {
+        __builtin_prefetch(&body->getWorldTransform());
+        __builtin_prefetch(&body->getLinearVelocity());
+    }
+    if (!writeBack) return;
+    __builtin_prefetch(next->transform);
+}
+}  // namespace
+
 void PhysicsWorld::Step(float seconds) {
     State& s = S();
     Sync();
     if (!s.world || seconds <= 0.0f) return;
-    for (auto& b : s.bodies) {
+    // The entries, bodies and transforms lie apart on the heap, one body after another: each loop
+    // asks for the next ones ahead of use.
+    const size_t count = s.bodies.size();
+    for (size_t i = 0; i < count; ++i) {
+        BodyEntry* b = s.bodies[i].get();
+        Ahead(s, i, false);
         if (!b->body) continue;
         if (b->hasMovePosition || b->hasMoveRotation) {
             const btTransform current = b->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b->com);
@@ -240,7 +280,9 @@ void PhysicsWorld::Step(float seconds) {
         --s.balanceSteps;
         s.broadphase->optimize();
     }
-    for (auto& b : s.bodies) {
+    for (size_t i = 0; i < count; ++i) {
+        BodyEntry* b = s.bodies[i].get();
+        Ahead(s, i, true);
         if (!b->body) continue;
         const bool moved = b->hasMovePosition || b->hasMoveRotation;
         b->hasMovePosition = b->hasMoveRotation = false;
@@ -250,8 +292,15 @@ void PhysicsWorld::Step(float seconds) {
         const btTransform pose = centred ? world : world * btTransform(btQuaternion::getIdentity(), -b->com);
         Transform* t = b->transform;
         t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
-        b->version = t->GetVersion();
-        for (ColliderEntry* c : b->children) c->version = c->transform->GetVersion();
+        const uint64_t v = t->GetVersion();
+        b->version = v;
+        // A direct body's one collider shares its transform: its watch is marked current, which spares
+        // the sync the look at its entry. The child's own version may lag; nothing reads it until the
+        // transform moves again.
+        if (b->ownChild && b->ownWatch < s.watches.size() && s.watches[b->ownWatch].entry == b->ownChild)
+            s.watches[b->ownWatch].seen = v;
+        else
+            for (ColliderEntry* c : b->children) c->version = c->transform->GetVersion();
     }
     Sync();
     GatherAndDeliver();

@@ -39,10 +39,7 @@ void ProcessAttachments() {
 
 void PhysicsWorld::Sync() {
     State& s = S();
-    // The common case before a query: nothing changed since the last sync.
-    if (s.world && !s.attachmentsDirty && !s.bodiesDirty && !s.watchesDirty && !s.jointsPending &&
-        Transform::LatestVersion() == s.syncedVersion)
-        return;
+    if (InSync(s)) return;
     if (s.colliders.empty() && s.bodies.empty()) return;
     World();
     ProcessAttachments();
@@ -96,6 +93,7 @@ void PhysicsWorld::Sync() {
             State::Watched& slot = slotOf(c->transform);
             const auto index = static_cast<uint32_t>(s.watches.size());
             s.watches.push_back({c->transform, ~0ull, c.get(), State::kEnd});
+            if (c->body && c->body->ownChild == c.get()) c->body->ownWatch = index;
             if (slot.lastWatch == State::kEnd)
                 slot.firstWatch = index;
             else
@@ -113,12 +111,20 @@ void PhysicsWorld::Sync() {
             const uint32_t slot = t->WatchSlot();
             if (slot >= s.watched.size() || s.watched[slot].transform != t) continue;
             const State::Watched& record = s.watched[slot];
+            // A body needs a visit only for a pose it has not taken yet: its own, or a compound child's
+            // (the step's write-back leaves neither behind).
+            const uint64_t v = t->GetVersion();
             for (uint32_t i = record.firstWatch; i != State::kEnd; i = s.watches[i].next) {
                 State::Watch& w = s.watches[i];
+                if (w.seen == v) continue;
                 follow(w);
-                if (w.entry->body) touch(w.entry->body);
+                const ColliderEntry* c = w.entry;
+                if (c->body && c->child >= 0 && c->version != v) touch(c->body);
             }
-            for (uint32_t i = record.firstBody; i != State::kEnd; i = s.bodyWatches[i].second) touch(s.bodyWatches[i].first);
+            for (uint32_t i = record.firstBody; i != State::kEnd; i = s.bodyWatches[i].second) {
+                BodyEntry* b = s.bodyWatches[i].first;
+                if (b->version != v) touch(b);
+            }
         }
     }
     ProcessAttachments();

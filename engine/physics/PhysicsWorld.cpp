@@ -160,9 +160,15 @@ bool Dispatcher::needsResponse(const btCollisionObject* a, const btCollisionObje
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-    if (a->getUserIndex() == kStatic && b->getUserIndex() == kStatic) return false;
+    const bool staticA = a->getUserIndex() == kStatic, staticB = b->getUserIndex() == kStatic;
+    if (staticA || staticB) return !(staticA && staticB);  // a static collider has no body to share
     const BodyEntry* body = BodyOf(a);
     return !(body && body == BodyOf(b));
+}
+
+void UsePairFilter(bool use) {
+    State& s = S();
+    if (s.world) s.world->getPairCache()->setOverlapFilterCallback(use ? s.filter.get() : nullptr);
 }
 
 btDiscreteDynamicsWorld* World() {
@@ -175,7 +181,7 @@ btDiscreteDynamicsWorld* World() {
         s.world = std::make_unique<btDiscreteDynamicsWorld>(s.dispatcher.get(), s.broadphase.get(), s.solver.get(),
                                                             s.config.get());
         s.filter = std::make_unique<PairFilter>();
-        s.world->getPairCache()->setOverlapFilterCallback(s.filter.get());
+        if (s.bodyFollowers > 0) UsePairFilter(true);
         s.world->setGravity(ToBt(s.gravity));
     }
     return s.world.get();

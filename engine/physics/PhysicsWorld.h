@@ -87,6 +87,9 @@ public:
     // Every collider hit once (nearest hit each), sorted; start-inside hits first at distance 0.
     static void Cast(Query kind, const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                      uint32_t layerMask, bool nearestOnly, std::vector<RaycastHit>& hits);
+    // The nearest hit of a ray, as Cast with nearestOnly gives it, without the list.
+    static bool NearestRay(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
+                           RaycastHit& hit);
     static void Overlap(const Vector3& center, float radius, uint32_t layerMask, std::vector<Collider*>& found);
 
     static void Reset();

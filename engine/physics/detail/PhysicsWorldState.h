@@ -5,6 +5,9 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -53,30 +56,38 @@ struct ColliderEntry {
     bool shapeDirty = true;
     bool controller = false;
     bool trigger = false;  // as built; a change rebuilds the shape before the next query or step
+    bool bodyFollower = false;  // its standalone object moves with a body (counted in State::bodyFollowers)
 };
 
 struct BodyEntry {
-    Rigidbody* rigidbody = nullptr;
-    Transform* transform = nullptr;
+    // What every step reads comes first, so that it shares the entry's first lines. The library's
+    // objects go in this order so that the body is destroyed before its motion state and shapes.
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> body;
-    std::vector<ColliderEntry*> children;
-    btVector3 com{0, 0, 0};  // centre of mass in the object's frame
+    Transform* transform = nullptr;
     uint64_t version = ~0ull;
-    bool dirty = true;
-    bool direct = false;  // the body's shape is its one child's, not the compound
+    btVector3 com{0, 0, 0};  // centre of mass in the object's frame
+    // The one child of a direct body, and the place of its watch as the last watch rebuild found it:
+    // the step's write-back marks that watch current instead of reading the child's entry.
+    ColliderEntry* ownChild = nullptr;
+    uint32_t ownWatch = ~0u;
     // The component's flags, copied by its setters (through BodySettingsChanged), for the pair checks.
     bool kinematic = false;
     bool detectsCollisions = true;
     bool hasMovePosition = false;
     bool hasMoveRotation = false;
+    btVector3 preStepVelocity{0, 0, 0};
+    bool dirty = true;
+    bool direct = false;   // the body's shape is its one child's, not the compound
+    bool touched = false;  // listed for the running sync
+    const GameObject* gameObject = nullptr;  // the body's object, which receives its colliders' contact calls
+    Rigidbody* rigidbody = nullptr;
+    std::vector<ColliderEntry*> children;
     Vector3 movePosition;
     Quaternion moveRotation;
-    btVector3 preStepVelocity{0, 0, 0};
     uint64_t joinOrder = 0;
-    bool touched = false;  // listed for the running sync
 };
 
 struct JointEntry {
@@ -92,7 +103,16 @@ inline constexpr int kStatic = 1;    // user index of a standalone collider with
 inline constexpr int kFollower = 2;  // standalone collider moved with a body, or a controller
 inline constexpr int kBody = 3;      // a rigid body's compound
 
-inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline btVector3 ToBt(const Vector3& v) {
+#if defined(__SSE__)
+    // Written whole: a copy read back at once right after would stall on a vector written in parts.
+    btVector3 r;
+    _mm_store_ps(r.m_floats, _mm_setr_ps(v.x, v.y, v.z, 0.0f));
+    return r;
+#else
+    return {v.x, v.y, v.z};
+#endif
+}
 inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const Quaternion& q) {
     const Quaternion n = q.Normalized();
@@ -121,6 +141,13 @@ class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
+
+// Filter groups of the world's objects, for the broad phase while it runs without PairFilter.
+inline constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+inline constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;
+inline constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
+// Puts PairFilter in or out of the broad phase.
+void UsePairFilter(bool use);
 
 struct State {
     std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -184,6 +211,9 @@ struct State {
     // Rises when something the pair checks read of a world object changes other than by a new object
     // (body flags, a controller's switch).
     uint64_t touchRevision = 1;
+    // Standalone objects that move with a body. While there are none, the broad phase needs no filter
+    // of its own: the filter groups keep statics apart, and every other pair may touch.
+    size_t bodyFollowers = 0;
 
     State() { std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu); }
 };
@@ -191,6 +221,11 @@ struct State {
 inline State& S() {
     static State state;
     return state;
+}
+// Nothing changed since the last sync (the common case before a query), so a sync would do nothing.
+inline bool InSync(const State& s) {
+    return s.world && !s.attachmentsDirty && !s.bodiesDirty && !s.watchesDirty && !s.jointsPending &&
+           Transform::LatestVersion() == s.syncedVersion;
 }
 // The world, created on first use.
 btDiscreteDynamicsWorld* World();
@@ -215,6 +250,7 @@ inline ColliderEntry* ColliderAt(const btCollisionObject* object, int child) {
             return static_cast<ColliderEntry*>(object->getUserPointer());
         case kBody: {
             auto* body = static_cast<BodyEntry*>(object->getUserPointer());
+            if (body->ownChild) return body->ownChild;  // the only child, without a look at the list
             if (body->children.empty()) return nullptr;
             if (child < 0 || child >= static_cast<int>(body->children.size())) child = 0;
             return body->children[static_cast<size_t>(child)];

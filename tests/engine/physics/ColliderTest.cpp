@@ -72,6 +72,38 @@ TEST_F(ColliderTest, TriggerEventsFollowTheLayerMatrix) {
     EXPECT_EQ(zoneEvents->events, (Events{"TriggerEnter:mover", "TriggerExit:mover"}));
 }
 
+// Hands another object a recorder the first time something enters its own trigger.
+class RecorderGiver : public engine::Behaviour {
+public:
+    engine::GameObject* target = nullptr;
+    PhysicsEventRecorder* given = nullptr;
+    void OnTriggerEnter(engine::Collider* /*other*/) override {
+        if (!given) given = target->AddComponent<PhysicsEventRecorder>();
+    }
+};
+
+TEST_F(ColliderTest, AListenerAddedByACallbackHearsTheLaterPairsOfTheSameStep) {
+    // Two triggers, each holding a kinematic body from the start: both pairs enter in the first step,
+    // the first-made pair first. Nobody listens to the second pair until the first one's call.
+    auto place = [](const char* name, const Vector3& at, bool trigger) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->GetTransform()->SetPosition(at);
+        go->AddComponent<engine::BoxCollider>()->SetIsTrigger(trigger);
+        if (!trigger) go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        return go;
+    };
+    engine::GameObject* first = place("first", {20, 0, 0}, true);
+    place("visitor1", {20, 0, 0}, false);
+    engine::GameObject* second = place("second", {30, 0, 0}, true);
+    place("visitor2", {30, 0, 0}, false);
+    auto* giver = first->AddComponent<RecorderGiver>();
+    giver->target = second;
+
+    RunFrames(1, engine::Time::FixedDeltaTime());
+    ASSERT_NE(giver->given, nullptr);
+    EXPECT_EQ(giver->given->events, (Events{"TriggerEnter:visitor2"}));
+}
+
 TEST_F(ColliderTest, StaticCollidersDoNotTriggerEachOther) {
     engine::GameObject* wall = engine::GameObject::Create("wall");
     wall->AddComponent<engine::BoxCollider>();
