@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,31 @@ void ParseAloneVersusSimdjson(benchmark::State& state) {
     });
 }
 BENCHMARK(ParseAloneVersusSimdjson)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same pairs built by walking simdjson's own document: the least that a read into pairs of
+// std::string costs, allocations included, for the language file line above to be set against.
+void LanguageFileBySimdjsonDom(benchmark::State& state) {
+    std::string text;
+    if (!engine::Files::ReadAllText(engine::Paths::Join(engine::Paths::ContentPath(), "data/Languages/en.json"), text)) {
+        state.SkipWithError("no language file");
+        return;
+    }
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded(text);
+    VersusSimdjson<std::vector<zorvik::StringPair>>(state, text, [&](std::vector<zorvik::StringPair>& pairs) {
+        std::memcpy(padded.data(), text.data(), text.size());  // as every engine read copies its text
+        simdjson::dom::array list;
+        if (parser.parse(padded.data(), text.size(), false)["list"].get(list) != simdjson::SUCCESS) return false;
+        pairs.reserve(list.size());
+        for (simdjson::dom::object pair : list) {
+            std::string_view key, value;
+            if (pair["key"].get(key) != simdjson::SUCCESS || pair["value"].get(value) != simdjson::SUCCESS) return false;
+            pairs.emplace_back(std::string(key), std::string(value));
+        }
+        return true;
+    });
+}
+BENCHMARK(LanguageFileBySimdjsonDom)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

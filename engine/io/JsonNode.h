@@ -78,13 +78,7 @@ public:
     // The float nearest the number's own text (not the float nearest its double); infinity beyond
     // the float range.
     float AsFloat() const;
-    std::string_view AsString() const {
-        if (!IsString()) return {};
-        const uint8_t* at = tape_->strings + (Word() & kPayload);
-        uint32_t length;
-        std::memcpy(&length, at, sizeof length);
-        return {reinterpret_cast<const char*>(at + sizeof length), length};
-    }
+    std::string_view AsString() const { return IsString() ? StringAt(index_) : std::string_view(); }
 
     // Elements of an array, members of an object.
     size_t Size() const;
@@ -134,6 +128,29 @@ public:
         size_t hint = 0;
         return Find(key, hint);
     }
+    // For an object of exactly `count` members that all hold strings: their keys and texts in
+    // document order, read off the tape with no walk. False for any other object or value.
+    bool StringMembers(size_t count, std::string_view* keys, std::string_view* texts) const {
+        if (!IsObject() || static_cast<uint32_t>(Word()) != index_ + 2 * count + 2) return false;
+        for (size_t i = 0; i < 2 * count; ++i)
+            if (static_cast<char>(Word(index_ + 1 + i) >> 56) != '"') return false;
+        for (size_t i = 0; i < count; ++i) {
+            keys[i] = StringAt(index_ + 1 + 2 * i);
+            texts[i] = StringAt(index_ + 2 + 2 * i);
+        }
+        return true;
+    }
+    // True when every element of this array is a string; `visit` is then called with each text in
+    // order, one tape step apiece. False (and `visit` never called) for any other array or value.
+    template <class Visit>
+    bool EachString(Visit&& visit) const {
+        if (!IsArray()) return false;
+        const size_t end = static_cast<uint32_t>(Word()) - 1;  // the closing bracket
+        for (size_t at = index_ + 1; at < end; ++at)
+            if (static_cast<char>(Word(at) >> 56) != '"') return false;
+        for (size_t at = index_ + 1; at < end; ++at) visit(StringAt(at));
+        return true;
+    }
     // The value given last for `key`, for an object that repeats keys.
     JsonNode FindLast(std::string_view key) const;
     // True when this object gives a key more than once; `key` is then one such key.
@@ -154,6 +171,13 @@ private:
     bool IsEnd(size_t at) const {
         const char t = static_cast<char>(Word(at) >> 56);
         return t == ']' || t == '}' || t == 'r';
+    }
+    // The text of the string word at `at`.
+    std::string_view StringAt(size_t at) const {
+        const uint8_t* text = tape_->strings + (Word(at) & kPayload);
+        uint32_t length;
+        std::memcpy(&length, text, sizeof length);
+        return {reinterpret_cast<const char*>(text + sizeof length), length};
     }
     bool KeyIs(size_t at, std::string_view key) const {
         const uint8_t* text = tape_->strings + (Word(at) & kPayload);

@@ -79,6 +79,7 @@ public:
             // Texts are made straight from the parsed strings, not assigned over empty ones.
             list.clear();
             list.reserve(node_.Size());
+            if (node_.EachString([&list](std::string_view text) { list.emplace_back(text); })) return;
             for (JsonNode element = node_.First(); element.Exists(); element = element.Following()) {
                 if (element.IsString()) {
                     list.emplace_back(element.AsString());
@@ -93,19 +94,29 @@ public:
             }
             return;
         }
-        list.assign(node_.Size(), T{});
-        size_t i = 0;
-        for (JsonNode element = node_.First(); element.Exists() && !*failed_; element = element.Following(), ++i) {
-            if (element.IsNull()) continue;
-            JsonReader reader(element, *failed_, where_, this, {}, i);
-            if constexpr (std::is_same_v<T, bool>) {
+        if constexpr (std::is_same_v<T, bool>) {
+            list.assign(node_.Size(), false);
+            size_t i = 0;
+            for (JsonNode element = node_.First(); element.Exists() && !*failed_; element = element.Following(), ++i) {
+                if (element.IsNull()) continue;
+                JsonReader reader(element, *failed_, where_, this, {}, i);
                 bool flag = false;
                 reader.Read(flag);
                 list[i] = flag;
-            } else {
-                reader.Read(list[i]);
+                if (*failed_) Within(i);
             }
-            if (*failed_) Within(i);
+        } else {
+            // Each element is made in place and read into, rather than assigned over a default.
+            list.clear();
+            list.reserve(node_.Size());
+            for (JsonNode element = node_.First(); element.Exists() && !*failed_; element = element.Following()) {
+                const size_t i = list.size();
+                T& item = list.emplace_back();
+                if (element.IsNull()) continue;
+                JsonReader reader(element, *failed_, where_, this, {}, i);
+                reader.Read(item);
+                if (*failed_) Within(i);
+            }
         }
     }
 

@@ -350,42 +350,59 @@ bool LocalisationManager::ReadLanguageFile(std::string_view asset, std::vector<S
     return ReadLanguageText(asset, text, strings);
 }
 
-bool LocalisationManager::ReadLanguageText(std::string_view asset, std::string_view text, std::vector<StringPair>& strings) {
-    const std::string where = "Language file " + std::string(asset);
+namespace {
+std::string LanguageFileName(std::string_view asset) { return "Language file " + std::string(asset); }
+
+// A pair in any shape other than the writer's: one pass over its members, a repeated key keeping
+// its last value. False (logged) when it lacks a text key or value.
+bool ReadOddPair(std::string_view asset, engine::JsonNode pair, size_t i, std::vector<StringPair>& pairs) {
+    engine::JsonNode key, value;
+    for (engine::JsonNode member = pair.IsObject() ? pair.First() : engine::JsonNode(); member.Exists();
+         member = member.Following()) {
+        const std::string_view name = member.Key();
+        engine::JsonNode* slot = name == "key" ? &key : name == "value" ? &value : nullptr;
+        if (!slot) continue;
+        if (slot->Exists())
+            engine::Log::Warning(LanguageFileName(asset) + ": pair " + std::to_string(i) + " gives \"" +
+                                 std::string(name) + "\" more than once; the last one counts.");
+        *slot = member;
+    }
+    if (!key.IsString() || key.AsString().empty() || !value.IsString()) {
+        engine::Log::Error(LanguageFileName(asset) + ": pair " + std::to_string(i) +
+                           " lacks a text \"key\" or \"value\"; the texts stay as they were.");
+        return false;
+    }
+    pairs.emplace_back(std::string(key.AsString()), std::string(value.AsString()));
+    return true;
+}
+}  // namespace
+
+// Flattened: making the texts is most of the read, and in a file this size the compiler would
+// otherwise leave the string building out of line.
+[[gnu::flatten]] bool LocalisationManager::ReadLanguageText(std::string_view asset, std::string_view text, std::vector<StringPair>& strings) {
     // Read in place: the pairs are made straight from the parsed text.
     engine::JsonDocument document;
     if (!document.Parse(text)) {
-        engine::Log::Error(where + " is not valid JSON; the texts stay as they were.");
+        engine::Log::Error(LanguageFileName(asset) + " is not valid JSON; the texts stay as they were.");
         return false;
     }
     const engine::JsonNode root = document.Root();
     const engine::JsonNode list = root.IsObject() ? root.Find("list") : engine::JsonNode();
     if (!list.IsArray()) {
-        engine::Log::Error(where + " has no \"list\" of pairs; the texts stay as they were.");
+        engine::Log::Error(LanguageFileName(asset) + " has no \"list\" of pairs; the texts stay as they were.");
         return false;
     }
     std::vector<StringPair> pairs;
     pairs.reserve(list.Size());
     size_t i = 0;
     for (engine::JsonNode pair = list.First(); pair.Exists(); pair = pair.Following(), ++i) {
-        // One pass over the pair's members; a repeated key keeps its last value.
-        engine::JsonNode key, value;
-        for (engine::JsonNode member = pair.IsObject() ? pair.First() : engine::JsonNode(); member.Exists();
-             member = member.Following()) {
-            const std::string_view name = member.Key();
-            engine::JsonNode* slot = name == "key" ? &key : name == "value" ? &value : nullptr;
-            if (!slot) continue;
-            if (slot->Exists())
-                engine::Log::Warning(where + ": pair " + std::to_string(i) + " gives \"" + std::string(name) +
-                                     "\" more than once; the last one counts.");
-            *slot = member;
-        }
-        if (!key.IsString() || key.AsString().empty() || !value.IsString()) {
-            engine::Log::Error(where + ": pair " + std::to_string(i) +
-                               " lacks a text \"key\" or \"value\"; the texts stay as they were.");
+        // Pairs as the writer leaves them, {"key":…,"value":…}, are read straight off the document.
+        std::string_view names[2], texts[2];
+        if (pair.StringMembers(2, names, texts) && names[0] == "key" && names[1] == "value" && !texts[0].empty()) {
+            pairs.emplace_back(std::string(texts[0]), std::string(texts[1]));
+        } else if (!ReadOddPair(asset, pair, i, pairs)) {
             return false;
         }
-        pairs.emplace_back(std::string(key.AsString()), std::string(value.AsString()));
     }
     strings = std::move(pairs);
     return true;

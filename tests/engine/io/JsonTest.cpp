@@ -341,6 +341,46 @@ TEST_F(JsonTest, AFailedReadNamesTheFieldThatDoesNotFit) {
     EXPECT_EQ(error, "");
 }
 
+// Lists are read whole over what they held: texts and records each made from their element, a null
+// element as the default, any other kind refused with its index.
+TEST_F(JsonTest, ListsReplaceWhatTheyHeldAndReadNullElementsAsDefaults) {
+    const struct {
+        const char* text;
+        std::vector<std::string> texts;  // what a list of texts reads as
+        const char* textsError;          // or why it does not
+    } cases[] = {
+        {R"({"list":["a","b"]})", {"a", "b"}, nullptr},
+        {R"({"list":["a",null,"b"]})", {"a", "", "b"}, nullptr},
+        {R"({"list":[null]})", {""}, nullptr},
+        {R"({"list":[]})", {}, nullptr},
+        {R"({"list":["a",3,"b"]})", {}, "list[1]: a value of the wrong kind"},
+        {R"({"list":["a",["b"]]})", {}, "list[1]: a value of the wrong kind"},
+        {R"({"list":[true]})", {}, "list[0]: a value of the wrong kind"},
+    };
+    for (const auto& c : cases) {
+        engine::ListContainer<std::string> texts;
+        texts.list = {"x", "y", "z"};
+        std::string error;
+        EXPECT_EQ(engine::Json::Read(c.text, texts, error), c.textsError == nullptr) << c.text;
+        if (c.textsError) {
+            EXPECT_EQ(error, c.textsError) << c.text;
+            EXPECT_EQ(texts.list, (std::vector<std::string>{"x", "y", "z"})) << c.text;
+        } else {
+            EXPECT_EQ(texts.list, c.texts) << c.text;
+        }
+    }
+    Profile profile;
+    profile.savedStats = {{"old", 1.0f}, {"older", 2.0f}, {"oldest", 3.0f}};
+    ASSERT_TRUE(engine::Json::Read(R"({"savedStats":[{"StatID":"a","Value":1.5},null,{"Value":2}]})", profile));
+    ASSERT_EQ(profile.savedStats.size(), 3u);
+    EXPECT_EQ(profile.savedStats[0].StatID, "a");
+    EXPECT_EQ(profile.savedStats[0].Value, 1.5f);
+    EXPECT_EQ(profile.savedStats[1].StatID, "");
+    EXPECT_EQ(profile.savedStats[1].Value, 0.0f);
+    EXPECT_EQ(profile.savedStats[2].StatID, "") << "a field missing from an element keeps the default";
+    EXPECT_EQ(profile.savedStats[2].Value, 2.0f);
+}
+
 TEST_F(JsonTest, TheWriterNeverEmitsInvalidUtf8) {
     const std::string bad[] = {"ab\xC3", "\xF5\x80\x80", "\xED\xA0\x80x", "\xC0\xAF", "ok \xF0\x9F\x98"};
     for (const std::string& text : bad) {

@@ -285,6 +285,32 @@ TEST_F(LocalisationTest, BadLanguageFilesAreLoggedAndChangeNothing) {
     EXPECT_TRUE(changes.empty());
 }
 
+// Pairs written by hand may order, repeat or add members; they read as the writer's pairs do.
+TEST_F(LocalisationTest, PairsInAnyMemberOrderReadAsWrittenOnes) {
+    WriteLanguage("mixed", R"({"list":[)"
+                           R"({"key":"ID_PLAIN","value":"plain"},)"
+                           R"({"value":"reversed","key":"ID_REVERSED"},)"
+                           R"({"key":"ID_EXTRA","note":"for translators","value":"extra"},)"
+                           R"({"key":"ID_EXTRA_NUMBER","value":"counted","count":3},)"
+                           R"({"key":"ID_TWICE","value":"first","value":"second"},)"
+                           R"({"key":"ID_EMPTY","value":""}]})");
+    std::vector<StringPair> pairs;
+    ASSERT_TRUE(LocalisationManager::ReadLanguageFile("Languages/mixed", pairs));
+    EXPECT_EQ(pairs, (std::vector<StringPair>{{"ID_PLAIN", "plain"},
+                                              {"ID_REVERSED", "reversed"},
+                                              {"ID_EXTRA", "extra"},
+                                              {"ID_EXTRA_NUMBER", "counted"},
+                                              {"ID_TWICE", "second"},
+                                              {"ID_EMPTY", ""}}));
+    EXPECT_TRUE(Logged("pair 4 gives \"value\" more than once", engine::LogLevel::Warning));
+
+    WriteLanguage("empty_key", R"({"list":[{"key":"ID_A","value":"a"},{"key":"","value":"b"}]})");
+    std::vector<StringPair> kept{{"ID_KEPT", "kept"}};
+    EXPECT_FALSE(LocalisationManager::ReadLanguageFile("Languages/empty_key", kept));
+    EXPECT_TRUE(Logged("pair 1 lacks", engine::LogLevel::Error));
+    EXPECT_EQ(kept, (std::vector<StringPair>{{"ID_KEPT", "kept"}}));
+}
+
 TEST_F(LocalisationTest, FollowsTheDeviceOnlyWhenTheFileNameIsTheDeviceLocale) {
     WriteLanguage("en_US", File({{"ID_X", "us"}}));
     WriteLanguage("en_GB", File({{"ID_X", "gb"}}));
