@@ -240,32 +240,11 @@ void ForgetPairsOf(const Collider* c) {
 
 // ---- step
 
-namespace {
-// Asks for the entry two bodies on and for what the loops read of the next one: the library's body
-// and, for the write-back, the transform.
-void Ahead(const State& s, size_t i, bool writeBack) {
-    if (i + 2 < s.bodies.size()) __builtin_prefetch(s.bodies[i + 2].get());
-    if (i + 1 >= s.bodies.size()) return;
-    const BodyEntry* next = s.bodies[i + 1].get();
-    if (const btRigidBody* body = next->body.get()) {
-        __builtin_prefetch(&body->getWorldTransform());
-        __builtin_prefetch(&body->getLinearVelocity());
-    }
-    if (!writeBack) return;
-    __builtin_prefetch(next->transform);
-}
-}  // namespace
-
 void PhysicsWorld::Step(float seconds) {
     State& s = S();
     Sync();
     if (!s.world || seconds <= 0.0f) return;
-    // The entries, bodies and transforms lie apart on the heap, one body after another: each loop
-    // asks for the next ones ahead of use.
-    const size_t count = s.bodies.size();
-    for (size_t i = 0; i < count; ++i) {
-        BodyEntry* b = s.bodies[i].get();
-        Ahead(s, i, false);
+    for (auto& b : s.bodies) {
         if (!b->body) continue;
         if (b->hasMovePosition || b->hasMoveRotation) {
             const btTransform current = b->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b->com);
@@ -280,9 +259,7 @@ void PhysicsWorld::Step(float seconds) {
         --s.balanceSteps;
         s.broadphase->optimize();
     }
-    for (size_t i = 0; i < count; ++i) {
-        BodyEntry* b = s.bodies[i].get();
-        Ahead(s, i, true);
+    for (auto& b : s.bodies) {
         if (!b->body) continue;
         const bool moved = b->hasMovePosition || b->hasMoveRotation;
         b->hasMovePosition = b->hasMoveRotation = false;
