@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "audiofx/SharedParticleManager.h"
 #include "combat/ArcingBullet.h"
 #include "combat/Bullet.h"
 #include "combat/Health.h"
@@ -89,6 +90,8 @@ zorvik::Hero* SetUpLevel() {
     zorvik::LayerManager::heroLayerMask = Mask(1u << hero);
     engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
     engine::GameObject::Create("InputManager")->AddComponent<zorvik::InputManager>();
+    // The hero's muzzle flashes and the tracers' impacts come from the shared systems, as in a level.
+    engine::GameObject::Create("SharedParticles")->AddComponent<zorvik::SharedParticleManager>();
     // The ground strip the hero runs along, cover blocks beside it, a few glass panes.
     for (int i = 0; i < 150; ++i) Box({-50.0f + i * 2.0f, -0.5f, 0.0f}, {2.0f, 1.0f, 6.0f}, ground);
     for (int i = 0; i < 40; ++i) Box({-40.0f + i * 5.0f, 0.75f, 3.0f}, {1.0f, 1.5f, 1.0f}, ground);
