@@ -53,9 +53,9 @@ RaycastHit ToHit(const Hit& h, float length) {
     return hit;
 }
 
-void SortEntries(std::vector<ColliderEntry*>& v) {
-    std::sort(v.begin(), v.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });
-}
+bool MadeBefore(const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; }
+
+void SortEntries(std::vector<ColliderEntry*>& v) { std::sort(v.begin(), v.end(), MadeBefore); }
 
 // The signed distance between a sphere and a collider's shape as the library's contact test measures
 // it (shape margins included); false for shapes left to that test.
@@ -275,29 +275,52 @@ bool CastOnce(PhysicsWorld::Query kind, const QueryFilter& filter, const btVecto
     return collect.m_closestHitFraction > 0;
 }
 
+// Nearer first, ties to the first-made collider.
+bool Nearer(const Hit& a, const Hit& b) {
+    return a.fraction != b.fraction ? a.fraction < b.fraction : a.entry->order < b.entry->order;
+}
+
+// Where a ray or sweep runs: its unit direction, its length within the world's reach, its ends and
+// its filter.
+struct Line {
+    Vector3 dir;
+    float length = 0.0f;
+    btVector3 from, to;
+    QueryFilter filter;
+};
+
+// Brings the world in step and sets the line up. False when there is nothing to cast: no world, no
+// direction or a negative distance.
+bool StartLine(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
+               Line& line) {
+    State& s = S();
+    if (!InSync(s)) PhysicsWorld::Sync();
+    if (!s.world) return false;
+    const float squared = direction.SqrMagnitude();
+    line.dir = std::fabs(squared - 1.0f) < 1e-6f ? direction : direction.Normalized();
+    if (line.dir == Vector3::Zero() || !(maxDistance >= 0.0f)) return false;
+    line.length = std::min(maxDistance, kFar);
+    line.from = ToBt(origin);
+    line.to = ToBt(origin + line.dir * line.length);
+    line.filter.mask = layerMask;
+    line.filter.hitTriggers = s.hitTriggers;
+    return true;
+}
+
 }  // namespace
 
 void PhysicsWorld::Cast(Query kind, const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                         uint32_t layerMask, bool nearestOnly, std::vector<RaycastHit>& out) {
     out.clear();
-    Sync();
+    Line line;
+    if (!StartLine(origin, direction, maxDistance, layerMask, line) || !(radius >= 0.0f)) return;
+    const auto& [dir, length, from, to, filter] = line;
     State& s = S();
-    if (!s.world) return;
-    const float squared = direction.SqrMagnitude();
-    const Vector3 dir = std::fabs(squared - 1.0f) < 1e-6f ? direction : direction.Normalized();
-    if (dir == Vector3::Zero() || !(maxDistance >= 0.0f) || !(radius >= 0.0f)) return;
-    const float length = std::min(maxDistance, kFar);
-    QueryFilter filter;
-    filter.mask = layerMask;
-    filter.hitTriggers = s.hitTriggers;
-
     Scratch& q = Q();
     std::vector<ColliderEntry*>& inside = q.inside;
     std::vector<Hit>& hits = q.hits;
     inside.clear();
     hits.clear();
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = ToBt(origin + dir * length);
     const float probeRadius = kind == Query::Ray ? kPointRadius : std::max(radius, kPointRadius);
     if (length > 0.0f && CastOnce(kind, filter, from, to, ToBt(dir), length, probeRadius, nearestOnly, inside, hits)) {
         SortEntries(inside);
@@ -325,55 +348,36 @@ void PhysicsWorld::Cast(Query kind, const Vector3& origin, float radius, const V
         if (nearestOnly) return;
     }
     if (length <= 0.0f) return;
-    if (hits.size() > 1)
-        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-            return a.fraction != b.fraction ? a.fraction < b.fraction : a.entry->order < b.entry->order;
-        });
+    if (hits.size() > 1) std::sort(hits.begin(), hits.end(), Nearer);
     if (nearestOnly && hits.size() > 1) hits.resize(1);
     for (const Hit& h : hits) out.push_back(ToHit(h, length));
 }
 
 bool PhysicsWorld::NearestRay(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
                               RaycastHit& hit) {
-    State& s = S();
-    if (!InSync(s)) Sync();
-    if (!s.world) return false;
-    const float squared = direction.SqrMagnitude();
-    const Vector3 dir = std::fabs(squared - 1.0f) < 1e-6f ? direction : direction.Normalized();
-    if (dir == Vector3::Zero() || !(maxDistance >= 0.0f)) return false;
-    const float length = std::min(maxDistance, kFar);
+    Line line;
+    if (!StartLine(origin, direction, maxDistance, layerMask, line)) return false;
     Scratch& q = Q();
-    if (!(length > 0.0f)) {
+    if (!(line.length > 0.0f)) {
         // A ray of no length is an overlap test at its start: the general cast has it.
         Cast(Query::Ray, origin, 0.0f, direction, maxDistance, layerMask, true, q.results);
         if (q.results.empty()) return false;
         hit = q.results.front();
         return true;
     }
-    QueryFilter filter;
-    filter.mask = layerMask;
-    filter.hitTriggers = s.hitTriggers;
-    std::vector<ColliderEntry*>& inside = q.inside;
-    std::vector<Hit>& hits = q.hits;
-    inside.clear();
-    hits.clear();
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = ToBt(origin + dir * length);
-    CastOnce(Query::Ray, filter, from, to, ToBt(dir), length, kPointRadius, true, inside, hits);
-    // What a sort and a look at the front would give: the first-made collider holding the start, else
-    // the nearest hit, ties to the first-made.
-    if (!inside.empty()) {
-        const ColliderEntry* first = *std::min_element(
-            inside.begin(), inside.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });
-        hit = {origin, -dir, 0.0f, first->collider, first->collider->AttachedRigidbody(), first->collider->GetTransform()};
+    q.inside.clear();
+    q.hits.clear();
+    CastOnce(Query::Ray, line.filter, line.from, line.to, ToBt(line.dir), line.length, kPointRadius, true, q.inside,
+             q.hits);
+    // What the cast's sort and a look at its front would give, without the sort.
+    if (!q.inside.empty()) {
+        const ColliderEntry* first = *std::min_element(q.inside.begin(), q.inside.end(), MadeBefore);
+        Collider* collider = first->collider;
+        hit = {origin, -line.dir, 0.0f, collider, collider->AttachedRigidbody(), collider->GetTransform()};
         return true;
     }
-    if (hits.empty()) return false;
-    const Hit* nearest = &hits.front();
-    for (const Hit& h : hits)
-        if (h.fraction < nearest->fraction || (h.fraction == nearest->fraction && h.entry->order < nearest->entry->order))
-            nearest = &h;
-    hit = ToHit(*nearest, length);
+    if (q.hits.empty()) return false;
+    hit = ToHit(*std::min_element(q.hits.begin(), q.hits.end(), Nearer), line.length);
     return true;
 }
 
