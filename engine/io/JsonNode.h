@@ -179,12 +179,7 @@ private:
         std::memcpy(&length, text, sizeof length);
         return {reinterpret_cast<const char*>(text + sizeof length), length};
     }
-    bool KeyIs(size_t at, std::string_view key) const {
-        const uint8_t* text = tape_->strings + (Word(at) & kPayload);
-        uint32_t length;
-        std::memcpy(&length, text, sizeof length);
-        return length == key.size() && std::memcmp(text + sizeof length, key.data(), length) == 0;
-    }
+    bool KeyIs(size_t at, std::string_view key) const { return StringAt(at) == key; }
     // The index just past this value.
     size_t After() const {
         switch (Type()) {
