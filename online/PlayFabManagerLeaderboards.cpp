@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/Log.h"
@@ -101,22 +102,10 @@ void PlayFabManager::GetLeaderboardAroundPlayer(const std::string& leaderboard, 
         });
 }
 
+// The board the popup lists is the one around the player: the same request, lines and answers.
 void PlayFabManager::GetFriendsLeaderboardAroundPlayer(const std::string& leaderboard, const int maxResultsCount,
                                                        LeaderboardRowsCallback callback) {
-    if (!CanSend()) {
-        if (callback) callback(false, nullptr);
-        return;
-    }
-    Backend().GetFriendsLeaderboardAroundPlayer(
-        leaderboard, maxResultsCount,
-        [leaderboard, callback](const engine::LeaderboardResult& result) {
-            Info("Got leaderboard: " + leaderboard + " around player: " + PlayFabId());
-            if (callback) callback(true, &result.entries);
-        },
-        [leaderboard, callback](const engine::BackendError& error) {
-            engine::Log::Error("Failed to get leaderboard around player" + leaderboard + ": " + error.Text());
-            if (callback) callback(false, nullptr);
-        });
+    GetLeaderboardAroundPlayer(leaderboard, maxResultsCount, std::move(callback));
 }
 
 void PlayFabManager::GetLeaderboardEntry(const std::string& leaderboard, LeaderboardEntryCallback callback,

@@ -174,10 +174,6 @@ public:
     virtual void GetLeaderboardAroundPlayer(const std::string& name, int maxCount, std::optional<uint32_t> version,
                                             BackendCallback<LeaderboardResult> onSuccess,
                                             BackendErrorCallback onError) = 0;
-    // The rows of the player and the player's friends, positions counted among them, around the player.
-    virtual void GetFriendsLeaderboardAroundPlayer(const std::string& name, int maxCount,
-                                                   BackendCallback<LeaderboardResult> onSuccess,
-                                                   BackendErrorCallback onError) = 0;
 
     virtual void LinkDeviceId(const std::string& deviceId, bool forceLink, BackendCallback<BackendNone> onSuccess,
                               BackendErrorCallback onError) = 0;

@@ -760,23 +760,6 @@ void LocalBackendService::GetLeaderboardAroundPlayer(const std::string& name, in
         std::move(onSuccess), std::move(onError));
 }
 
-void LocalBackendService::GetFriendsLeaderboardAroundPlayer(const std::string& name, int maxCount,
-                                                            BackendCallback<LeaderboardResult> onSuccess,
-                                                            BackendErrorCallback onError) {
-    Impl& i = *impl;
-    impl->Request<LeaderboardResult>(
-        "GetFriendsLeaderboardAroundPlayer", true,
-        [&](Context& c) {
-            const uint32_t version = i.CurrentVersion(name);
-            const size_t count = static_cast<size_t>(std::clamp(maxCount, 1, kMaxBoardRows));
-            // The player and the player's friends; the local social network keeps no friend lists.
-            std::vector<Impl::BoardRow> rows = i.Board(c, name, version);
-            std::erase_if(rows, [&](const Impl::BoardRow& r) { return r.playerId != c.playerId; });
-            return Impl::Page(rows, 0, count, version);
-        },
-        std::move(onSuccess), std::move(onError));
-}
-
 void LocalBackendService::LinkDeviceId(const std::string& deviceId, bool forceLink, BackendCallback<BackendNone> onSuccess,
                                        BackendErrorCallback onError) {
     Impl& i = *impl;

@@ -26,7 +26,6 @@ struct LocalBackendSettings {
 // A daily statistic has one version per UTC day of DeviceClock: version = whole days since
 // 2018-07-06 00:00 UTC. Other statistics have the single version 0. An update must name the current
 // version; the board keeps each player's highest value per version, ties ranked by who got there first.
-// The local social network keeps no friend lists, so a player's friends' board holds the player alone.
 // A subtraction with a request id is answered from its first answer for 30 days.
 class LocalBackendService : public BackendService {
 public:
@@ -87,9 +86,6 @@ public:
     void GetLeaderboardAroundPlayer(const std::string& name, int maxCount, std::optional<uint32_t> version,
                                     BackendCallback<LeaderboardResult> onSuccess,
                                     BackendErrorCallback onError) override;
-    void GetFriendsLeaderboardAroundPlayer(const std::string& name, int maxCount,
-                                           BackendCallback<LeaderboardResult> onSuccess,
-                                           BackendErrorCallback onError) override;
 
     void LinkDeviceId(const std::string& deviceId, bool forceLink, BackendCallback<BackendNone> onSuccess,
                       BackendErrorCallback onError) override;

@@ -34,17 +34,16 @@ constexpr const char* kDaily = "SurvivalZorvikDaily";
 constexpr const char* kGood = "https://graph.social.invalid/good.png";
 constexpr const char* kBroken = "https://graph.social.invalid/broken.png";
 
-// The local back end, on which every player is a friend of every other: the friends' board is the
-// whole board around the player.
-class FriendsBackend : public engine::LocalBackendService {
+// The local back end, counting the requests for the board around the player.
+class CountingBackend : public engine::LocalBackendService {
 public:
     using LocalBackendService::LocalBackendService;
 
-    void GetFriendsLeaderboardAroundPlayer(const std::string& name, int maxCount,
-                                           engine::BackendCallback<engine::LeaderboardResult> onSuccess,
-                                           engine::BackendErrorCallback onError) override {
+    void GetLeaderboardAroundPlayer(const std::string& name, int maxCount, std::optional<uint32_t> version,
+                                    engine::BackendCallback<engine::LeaderboardResult> onSuccess,
+                                    engine::BackendErrorCallback onError) override {
         ++asked;
-        GetLeaderboardAroundPlayer(name, maxCount, std::nullopt, std::move(onSuccess), std::move(onError));
+        LocalBackendService::GetLeaderboardAroundPlayer(name, maxCount, version, std::move(onSuccess), std::move(onError));
     }
 
     int asked = 0;
@@ -62,8 +61,8 @@ std::string Png(int size) {
 class LeaderboardPopupTest : public online_test::PlayFabFixture {
 protected:
     std::shared_ptr<engine::LocalBackendService> MakeBackend(const engine::LocalBackendSettings& settings) override {
-        friends = std::make_shared<FriendsBackend>(settings);
-        return friends;
+        counting = std::make_shared<CountingBackend>(settings);
+        return counting;
     }
 
     void SetUp() override {
@@ -95,15 +94,7 @@ protected:
         RunFrames(2);
         if (!ok.value_or(false)) return false;
         backend->UpdateDisplayName(Name(id), [](const std::string&) {}, [](const engine::BackendError&) {});
-        std::optional<uint32_t> version;
-        PlayFabManager::GetLeaderboardVersion(kDaily, [&](bool success, uint32_t v) { if (success) version = v; });
-        RunFrames(2);
-        if (!version) return false;
-        bool submitted = false;
-        PlayFabManager::SubmitLeaderboardScore(kDaily, score, *version,
-                                               [&](bool success, const std::string&, int32_t, uint32_t) { submitted = success; });
-        RunFrames(2);
-        return submitted;
+        return SubmitToCurrentVersion(kDaily, score);
     }
 
     static std::string Name(const std::string& id) { return "Tarlo" + id.substr(id.size() - 1); }
@@ -127,7 +118,7 @@ protected:
         return row.avatarRenderer->GetSharedMaterial()->GetMainTexture();
     }
 
-    std::shared_ptr<FriendsBackend> friends;
+    std::shared_ptr<CountingBackend> counting;
     std::map<std::string, engine::HttpFakeReply> replies;
     std::vector<std::string> fetched;
 };
@@ -141,7 +132,7 @@ TEST_F(LeaderboardPopupTest, TwoAccountsShowOneRowEachWithPlaceAndPlainScoreAndN
     LeaderboardPopup* popup = LeaderboardPopup::ShowLeaderboard(kDaily);
     ASSERT_NE(popup, nullptr);
     RunFrames(5);
-    EXPECT_EQ(friends->asked, 1) << "one request per display";
+    EXPECT_EQ(counting->asked, 1) << "one request per display";
     ASSERT_EQ(Names(*popup), (std::vector<std::string>{"Tarlo2", "Tarlo1"}))
         << "the player scored 0 is left out";
     const LeaderboardPlayerEntry& first = *popup->playerEntries[0];

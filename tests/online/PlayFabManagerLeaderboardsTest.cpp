@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/PlayFabFixture.h"
+#include "engine/io/Log.h"
 #include "engine/services/Deliveries.h"
 #include "engine/time/DeviceClock.h"
 
@@ -16,7 +18,7 @@ using Rows = std::vector<engine::LeaderboardEntry>;
 constexpr const char* kDaily = "SurvivalZorvikDaily";
 
 // The local back end; it can also answer a version request with an empty list, which the local
-// one never does, and it notes the row counts asked of the friends' board.
+// one never does, and it notes what each around-player request asked for.
 class BoardBackend : public engine::LocalBackendService {
 public:
     using LocalBackendService::LocalBackendService;
@@ -31,16 +33,23 @@ public:
         LocalBackendService::GetStatisticVersions(name, std::move(onSuccess), std::move(onError));
     }
 
-    void GetFriendsLeaderboardAroundPlayer(const std::string& name, int maxCount,
-                                           engine::BackendCallback<engine::LeaderboardResult> onSuccess,
-                                           engine::BackendErrorCallback onError) override {
-        friendsAsked.push_back(maxCount);
-        LocalBackendService::GetFriendsLeaderboardAroundPlayer(name, maxCount, std::move(onSuccess), std::move(onError));
+    void GetLeaderboardAroundPlayer(const std::string& name, int maxCount, std::optional<uint32_t> version,
+                                    engine::BackendCallback<engine::LeaderboardResult> onSuccess,
+                                    engine::BackendErrorCallback onError) override {
+        aroundAsked.emplace_back(maxCount, version);
+        LocalBackendService::GetLeaderboardAroundPlayer(name, maxCount, version, std::move(onSuccess), std::move(onError));
     }
 
     bool emptyVersions = false;
-    std::vector<int> friendsAsked;
+    std::vector<std::pair<int, std::optional<uint32_t>>> aroundAsked;
 };
+
+std::string LastError() {
+    const std::vector<engine::LogEntry>& entries = engine::Log::Entries();
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e)
+        if (e->level == engine::LogLevel::Error) return e->text;
+    return {};
+}
 
 // One answer of any of the calls, with the values it carried.
 struct Answer {
@@ -183,12 +192,12 @@ TEST_F(PlayFabManagerLeaderboardsTest, TwoProcessesOnTwoAccountsSeeBothScores) {
     EXPECT_EQ(stale.version, version.version - 1);
     EXPECT_TRUE(Logged("Failed to update player stat SurvivalZorvikDaily: StatisticVersionMismatch", engine::LogLevel::Error));
 
-    // The local social network keeps no friend lists: the friends' board is the player's own row.
-    const Answer friends = Around(true);
-    ASSERT_TRUE(friends.rows);
-    ASSERT_EQ(friends.rows->size(), 1u);
-    EXPECT_EQ((*friends.rows)[0].statValue, 500);
-    EXPECT_EQ(boards->friendsAsked, std::vector<int>{100});
+    // The friends' board is the board around the player, asked for the current version.
+    PlayFabManager::playfabLogging = true;
+    boards->aroundAsked.clear();
+    EXPECT_TRUE(bothRows(Around(true)));
+    EXPECT_EQ(boards->aroundAsked, (decltype(boards->aroundAsked){{100, std::nullopt}}));
+    EXPECT_TRUE(Logged("Got leaderboard: SurvivalZorvikDaily around player: " + PlayFabManager::PlayFabId()));
 }
 
 TEST_F(PlayFabManagerLeaderboardsTest, VersionsEntriesAndErrorsAnswerWithTheirValues) {
@@ -232,12 +241,15 @@ TEST_F(PlayFabManagerLeaderboardsTest, VersionsEntriesAndErrorsAnswerWithTheirVa
         {"Failed to update player stat SurvivalZorvikDaily: ", [&] { const Answer a = Submit(5, third.version); return a.calls == 1 && !a.success && a.score == 5 && a.version == third.version; }},
         {"Failed to get leaderboard SurvivalZorvikDaily: ", [&] { const Answer a = Page(299); return a.calls == 1 && !a.success && !a.rows && a.startPosition == 299; }},
         {"Failed to get leaderboard around playerSurvivalZorvikDaily: ", [&] { const Answer a = Around(); return a.calls == 1 && !a.success && !a.rows; }},
+        {"Failed to get leaderboard around playerSurvivalZorvikDaily: ", [&] { const Answer a = Around(true); return a.calls == 1 && !a.success && !a.rows; }},
         {"Failed to get leaderboard around player SurvivalZorvikDaily: ", [&] { const Answer a = Entry(); return a.calls == 1 && !a.entry && a.version == 0; }},
     };
     for (const auto& c : cases) {
+        const uint64_t errors = engine::Log::Total(engine::LogLevel::Error);
         boards->FailNext(1, engine::BackendErrorCode::ServiceUnavailable);
         EXPECT_TRUE(c.call()) << c.line;
-        EXPECT_TRUE(Logged(c.line, engine::LogLevel::Error)) << c.line;
+        EXPECT_EQ(engine::Log::Total(engine::LogLevel::Error), errors + 1) << c.line;
+        EXPECT_TRUE(LastError().starts_with(c.line)) << c.line;
     }
     EXPECT_FALSE(Logged("Got leaderboard")) << "information lines only while the switch is on";
 }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,6 +73,19 @@ protected:
         zorvik::PlayFabManager::LoginWithDeviceID([&](bool ok) { answer = ok; }, true, {});
         RunFrames(3);
         return answer.value_or(false);
+    }
+
+    // Submits the score to the statistic's current version and waits; true when it was taken.
+    static bool SubmitToCurrentVersion(const std::string& statistic, int32_t score) {
+        std::optional<uint32_t> version;
+        zorvik::PlayFabManager::GetLeaderboardVersion(statistic, [&](bool ok, uint32_t v) { if (ok) version = v; });
+        RunFrames(3);
+        if (!version) return false;
+        bool submitted = false;
+        zorvik::PlayFabManager::SubmitLeaderboardScore(
+            statistic, score, *version, [&](bool ok, const std::string&, int32_t, uint32_t) { submitted = ok; });
+        RunFrames(3);
+        return submitted;
     }
 
     // Runs `body` in a forked child and gives its exit code (-1 when it did not exit).

@@ -131,7 +131,6 @@ TEST_F(LocalBackendServiceTest, EveryRequestAnswersExactlyOnceAndNeverInsideTheC
         service->UpdateStatistics({{"Plain", 3, 0}}, ok, fail);
         service->GetLeaderboard("Plain", 0, 10, ok, fail);
         service->GetLeaderboardAroundPlayer("Plain", 10, std::nullopt, ok, fail);
-        service->GetFriendsLeaderboardAroundPlayer("Plain", 10, ok, fail);
         service->SubtractCurrency("CG", 1, "request-1", ok, fail);
         service->LinkDeviceId("device-2", false, ok, fail);
         service->UnlinkDeviceId("device-2", ok, fail);
@@ -139,7 +138,7 @@ TEST_F(LocalBackendServiceTest, EveryRequestAnswersExactlyOnceAndNeverInsideTheC
         service->UnlinkCustomId("custom", ok, fail);
         service->LinkSocialToken(engine::LocalSocialLoginService().TokenFor("77"), false, ok, fail);
         service->UnlinkSocial(ok, fail);
-        return 19;
+        return 18;
     };
 
     // Without a login every call fails, later.
@@ -332,12 +331,6 @@ TEST_F(LocalBackendServiceTest, LeaderboardsPageFromTheTopAndAroundThePlayer) {
     }
     LoginDevice(*viewer, "device-8", false);
     const engine::LeaderboardEntry leader = Around(*viewer, "Best", 1).entries.at(0);
-    // Without friend lists a player's friends' board is the player's own row.
-    auto friends = Ask<engine::LeaderboardResult>(
-        [&](auto& r) { viewer->GetFriendsLeaderboardAroundPlayer("Best", 100, r.Ok(), r.Fail()); });
-    ASSERT_EQ(friends.value->entries.size(), 1u);
-    EXPECT_EQ(friends.value->entries[0].playerId, ids[8]);
-    EXPECT_EQ(friends.value->entries[0].position, 0);
     EXPECT_EQ(leader.displayName, "Eight");
     EXPECT_EQ(leader.profile.displayName, "Eight");
     EXPECT_EQ(leader.profile.playerId, ids[8]);
