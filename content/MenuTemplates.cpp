@@ -434,12 +434,22 @@ void BuildCurrencyBar(engine::GameObject& menu) {
 // state, the text on a bubble with a speech tag, a portrait frame, the countdown timer and a
 // dismiss button bound to the bubble.
 void BuildSpeechBubble(engine::GameObject& root) {
-    engine::AnimationClip* on = engine::AnimationClip::Create("SpeechBubbleOn", 0.25f);
-    engine::AnimationClip* off = engine::AnimationClip::Create("SpeechBubbleOff", 0.25f);
+    constexpr float kPopSeconds = 0.25f;
+    engine::AnimationClip* on = engine::AnimationClip::Create("SpeechBubbleOn", kPopSeconds);
+    engine::AnimationClip* off = engine::AnimationClip::Create("SpeechBubbleOff", kPopSeconds);
+    // Show zeroes the scale node; the on state grows it to full size and the off state shrinks it.
+    const engine::AnimationCurve grow = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, kPopSeconds, 1.0f);
+    const engine::AnimationCurve shrink = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, kPopSeconds, 0.0f);
+    for (const char* axis : {"localScale.x", "localScale.y", "localScale.z"}) {
+        on->SetCurve({"ScaleNode", "Transform", axis}, grow);
+        off->SetCurve({"ScaleNode", "Transform", axis}, shrink);
+    }
     engine::AnimatorController* controller = engine::AnimatorController::Create("SpeechBubbleController");
     controller->AddState(on->GetName(), on);
     controller->AddState(off->GetName(), off);
     auto* animator = root.AddComponent<engine::Animator>();
+    // A bubble may pause the game while it is up; its off clip's length is waited in real time.
+    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     animator->SetController(controller);
     auto* speech = root.AddComponent<zorvik::SpeechBubble>();
     speech->animator = animator;

@@ -106,10 +106,17 @@ engine::Task MissileTutorial::Lesson() {
     Show("ID_TUTORIAL_MISSILE_01");
     co_await engine::WaitUntil([this] { return bubble.Free(); });
 
-    waitForMissileOutcome = true;
     missile.Reset();
-    if (Enemy* enemy = dangerEnemy.Get()) enemy->PrepareShot(0);
-    co_await engine::WaitUntil([this] { return static_cast<bool>(missile); });
+    // The launcher may hold a commanded shot back (the new-player rules, a muzzle out of view): the
+    // command is repeated until the first missile leaves.
+    while (!missile) {
+        co_await engine::WaitWhile([this] {
+            const Hero* player = hero.Get();
+            return player && !player->IsAlive();
+        });
+        PrepareMissile();
+        co_await engine::WaitUntil([this] { return missile || !waitForMissileOutcome; });
+    }
     // The first missile is held in view under the pausing bubble.
     if (Projectile* first = missile.Get())
         MoveToLayer(*first, LayerManager::bulletTravelLayer);
@@ -132,13 +139,18 @@ engine::Task MissileTutorial::Lesson() {
             const Hero* player = hero.Get();
             return waitForMissileOutcome || (player && !player->IsAlive());
         });
-        if (missileShotCount == 0) {
-            if (Enemy* enemy = dangerEnemy.Get()) enemy->PrepareShot(0);
-            waitForMissileOutcome = true;
-        }
+        if (missileShotCount == 0) PrepareMissile();
     }
     co_await engine::WaitUntil([this] { return bubble.Free(); });
     if (LevelSequence* own = tutorialSequence.Get()) own->EndSequence();
+}
+
+// A shot that never leaves resolves like one that misses, so the lesson never waits on it for good.
+void MissileTutorial::PrepareMissile() {
+    waitForMissileOutcome = true;
+    CancelInvoke("ResolvedMissile");
+    Invoke("ResolvedMissile", kResolveSeconds);
+    if (Enemy* enemy = dangerEnemy.Get()) enemy->PrepareShot(0);
 }
 
 void MissileTutorial::OnLaunchedDangerShot(EnemyBulletLauncher* /*launcher*/, Projectile* projectile) {

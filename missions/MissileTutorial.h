@@ -56,6 +56,7 @@ public:
 private:
     engine::Task Lesson();
     SpeechBubble* Show(const char* key, bool pause = false);
+    void PrepareMissile();
     void CleanUpTutorial();
     void SubscribeHero(bool add);
 

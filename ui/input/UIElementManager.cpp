@@ -10,6 +10,7 @@
 #include "core/startup/InitialisationController.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/EnumDB.h"
@@ -26,6 +27,8 @@ namespace zorvik {
 
 namespace {
 engine::Ref<UIElementManager> uiManagerInstance;
+
+constexpr float kCollapsedScale = 1e-4f;
 
 const engine::Statics::Registration reset{"UIElementManager", [] { uiManagerInstance.Reset(); }};
 
@@ -55,6 +58,30 @@ bool IsHeld(const UIElement* element) {
 }
 
 engine::Ray RayThrough(const engine::Camera& camera, const InputData& input) { return camera.ScreenPointToRay(input.position); }
+
+// A widget switched off, disabled, or shrunk to nothing on its face is not there for the player: a
+// touch passes it by to whatever lies behind it.
+bool TakesTouches(const UIElement& element) {
+    if (!element.IsActiveAndEnabled() || element.State() == UIElement::UIElementState::Disabled) return false;
+    const engine::Vector3 scale = element.GetTransform()->GetLossyScale();
+    return engine::Mathf::Abs(scale.x) > kCollapsedScale && engine::Mathf::Abs(scale.y) > kCollapsedScale;
+}
+
+bool Hidden(const engine::RaycastHit& hit) {
+    const UIElement* element = ElementOf(hit);
+    return element && !TakesTouches(*element);
+}
+
+// The nearest hit of the ray that is not a hidden widget; a collider without an element still stops it.
+bool NearestShownHit(const engine::Ray& ray, uint32_t layers, engine::RaycastHit& nearest) {
+    std::array<engine::RaycastHit, PhysicsNoAllocHelper::maxDepth>& buffer = SharedHits();
+    const int count = engine::Physics::RaycastAll(ray.origin, ray.direction, buffer, engine::Physics::Infinity, layers);
+    const engine::RaycastHit* found = nullptr;
+    for (int i = 0; i < count; ++i)
+        if (!Hidden(buffer[i]) && (!found || buffer[i].distance < found->distance)) found = &buffer[i];
+    if (found) nearest = *found;
+    return found != nullptr;
+}
 }  // namespace
 
 UIElementManager::UIElementManager() { ReserveLists(); }
@@ -180,7 +207,7 @@ void UIElementManager::ActivateElementCheck(InputData* input) {
                     return hitsComparer.Compare(a, b) < 0;
                 });
         } else {
-            count = engine::Physics::Raycast(ray.origin, ray.direction, hits[0], engine::Physics::Infinity, entry.layers) ? 1 : 0;
+            count = NearestShownHit(ray, entry.layers, hits[0]) ? 1 : 0;
         }
         for (int i = 0; i < count; ++i) {
             const engine::RaycastHit& hit = hits[i];
@@ -192,7 +219,7 @@ void UIElementManager::ActivateElementCheck(InputData* input) {
             }
             if (Contains(activeElements, element)) continue;
             if (debugActiveElement) engine::Log::Info("DebugActiveElement: Activating element " + element->GetGameObject()->GetName());
-            if (element->State() == UIElement::UIElementState::Disabled) continue;
+            if (!TakesTouches(*element)) continue;
             if (input->phase == engine::TouchPhase::Began) {
                 AddOnce(hoverElements, element);
                 AddOnce(activeElements, element);
@@ -214,14 +241,14 @@ void UIElementManager::ActivateElementCheck(const std::vector<UIElement*>& eleme
         if (!camera) continue;
         const engine::Ray ray = RayThrough(*camera, *input);
         engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, engine::Physics::Infinity, entry.layers)) continue;
+        if (!NearestShownHit(ray, entry.layers, hit)) continue;
         uiInputData.Initialise(*input, camera, hit.point);
         UIElement* element = ElementOf(hit);
         if (!element) {
             WarnNonUIHit(hit);
             continue;
         }
-        if (Contains(activeElements, element) || element->State() == UIElement::UIElementState::Disabled) continue;
+        if (Contains(activeElements, element)) continue;
         if (std::find(elements.begin(), elements.end(), element) == elements.end()) continue;
         if (!Contains(hoverElements, element)) {
             element->InputHoverBegin(&uiInputData);
@@ -328,6 +355,7 @@ void UIElementManager::HoverElementsUpdate(InputData* hover) {
                     WarnNonUIHit(buffer[i]);
                     continue;
                 }
+                if (!TakesTouches(*element)) continue;
                 if (Contains(hoverElements, element)) {
                     Remove(tempHoverElements, element);
                 } else if (activeElements.empty()) {

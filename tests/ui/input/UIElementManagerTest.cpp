@@ -143,6 +143,41 @@ TEST_F(UIElementManagerTest, ANonBlockingElementPassesTheTouchOnAndABlockingOneC
     EXPECT_EQ(reader->processed, std::vector<bool>{false}) << "a touch on no element is left to the game";
 }
 
+// A widget the player cannot see or press takes no touch from what lies behind it, whichever way it
+// went: disabled while its disable clip still plays (it is still on its layer), its element switched
+// off, or shrunk to nothing; through a camera that sorts all hits and one that takes the nearest.
+TEST_F(UIElementManagerTest, AHiddenWidgetPassesATouchToTheWidgetBehindIt) {
+    enum class Hide { DisabledClipPlaying, ElementSwitchedOff, ShrunkToNothing };
+    const std::tuple<Hide, bool> cases[] = {
+        {Hide::DisabledClipPlaying, true}, {Hide::ElementSwitchedOff, true}, {Hide::ShrunkToNothing, true},
+        {Hide::DisabledClipPlaying, false}, {Hide::ElementSwitchedOff, false}, {Hide::ShrunkToNothing, false},
+    };
+    for (const auto& [hide, raycastAll] : cases) {
+        SCOPED_TRACE(testing::Message() << "hide " << static_cast<int>(hide) << ", sorted " << raycastAll);
+        TearDown();
+        SetUp();
+        pressed.clear();
+        Router(raycastAll);
+        UIElement* front = Element("Front", {0.0f, 0.0f, 0.0f});
+        Element("Back", {0.0f, 0.0f, 2.0f});
+        engine::AnimationClip* fade = engine::AnimationClip::Create("FrontFade", 0.5f);
+        front->animatorComponent = ui_scene::AddAnimator(front->GetGameObject(), {fade});
+        front->transitions.emplace_back(UIElement::UIElementState::Normal, UIElement::UIElementState::Disabled,
+                                        std::vector<engine::Ref<engine::AnimationClip>>{fade});
+        RunFrame();
+        switch (hide) {
+            case Hide::DisabledClipPlaying: front->Disable(); break;
+            case Hide::ElementSwitchedOff: front->SetEnabled(false); break;
+            case Hide::ShrunkToNothing: front->GetTransform()->SetLocalScale(engine::Vector3::Zero()); break;
+        }
+        RunFrames(2);
+        ASSERT_EQ(front->GetGameObject()->GetLayer(), ui_scene::kUILayer) << "still where the camera looks";
+        TouchDown(0, At({0.0f, 0.0f, 0.0f}));
+        RunFrame();
+        EXPECT_EQ(pressed, std::vector<std::string>{"Back"});
+    }
+}
+
 // An element told to ignore a touch lets go of it: the same touch starts on what lies behind, and
 // the element's collider stays off until a frame without any touch.
 TEST_F(UIElementManagerTest, AnIgnoredTouchGoesToTheElementBehindAndTheColliderWaitsForNoTouch) {

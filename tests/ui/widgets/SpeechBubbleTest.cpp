@@ -134,6 +134,23 @@ TEST_F(SpeechBubbleTest, ForceDismissTwiceActsOnce) {
     EXPECT_FALSE(object && object->ActiveInHierarchy()) << "parked in its pool after the off clip";
 }
 
+// A level that ends while a dismissed bubble still plays its off state: the reclaim parks it, and the
+// end of its off clip neither parks it again nor takes it from whoever the pool gave it to next.
+TEST_F(SpeechBubbleTest, ABubbleReclaimedDuringItsOffStateGoesBackToItsPoolOnce) {
+    SpeechBubble* first = Take(true);
+    Show(first, 0.0f, true);
+    first->ForceDismiss(false);
+    RunFrame();
+    zorvik::ObjectPoolManager::EndOfLevelAutoPool();
+    SpeechBubble* next = Take(true);
+    ASSERT_EQ(next, first) << "the pool hands the same bubble out again";
+    Show(next, 1.0f, true);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Logged("Object already pooled!"));
+    EXPECT_TRUE(next->GetGameObject()->ActiveInHierarchy()) << "the new showing keeps its bubble";
+    EXPECT_FALSE(next->Dismissed());
+}
+
 TEST_F(SpeechBubbleTest, TouchesUnderADismissableBubbleAreSwallowedButNotUnderAnAutoDismissingOne) {
     const struct {
         bool dismissable;
