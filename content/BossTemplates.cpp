@@ -17,6 +17,7 @@
 #include "combat/Warhead.h"
 #include "content/ActorTuning.h"
 #include "core/save/Constants.h"
+#include "core/util/ProxyCurve.h"
 #include "enemies/BossBear.h"
 #include "enemies/Coin.h"
 #include "enemies/EnemyBulletLauncher.h"
@@ -188,7 +189,12 @@ void BuildBossBear(engine::GameObject& root) {
     auto* bear = root.AddComponent<zorvik::BossBear>();
     engine::GameObject* body = Child("Body", root.GetTransform(), {0.0f, 4.0f, 0.0f});
     bear->bodyLook = body->GetTransform();
-    root.AddComponent<zorvik::DamageEffect>();
+    // The boss step flashes the torso each time a part is destroyed.
+    auto* flash = root.AddComponent<zorvik::ProxyCurve>();
+    flash->curve = AnimationCurve::Linear(0.0f, 1.0f, 0.3f, 0.0f);
+    auto* damageEffect = root.AddComponent<zorvik::DamageEffect>();
+    damageEffect->damageAnimation = flash;
+    damageEffect->renderer = body->AddComponent<engine::MeshRenderer>();
 
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -2.4f : 2.4f;

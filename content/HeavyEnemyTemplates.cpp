@@ -18,6 +18,7 @@
 #include "combat/Shootable.h"
 #include "content/ActorTuning.h"
 #include "content/EnemyBuilders.h"
+#include "core/runtime/RecycleObject.h"
 #include "core/save/Constants.h"
 #include "enemies/AttackHelicopter.h"
 #include "enemies/Coin.h"
@@ -328,8 +329,15 @@ void BuildHijackedRider(engine::GameObject& root) {
     rider->deathClip = engine::Resources::Load<engine::AudioClip>("SoundClips/RiderCry");
 }
 
-// The engine fire a crashing helicopter trails: flames that follow the engine.
-void BuildEngineFire(engine::GameObject& root) { root.AddComponent<zorvik::AttachedEffect>(); }
+// The engine fire a crashing helicopter trails: flames that follow the engine, back to the pool
+// when the engine goes (or the level ends).
+void BuildEngineFire(engine::GameObject& root) {
+    auto* recycle = root.AddComponent<zorvik::RecycleObject>();
+    recycle->recycleWhen = zorvik::RecycleWhen::Custom;
+    recycle->onEmitterLifetime = false;
+    recycle->onSoundEnd = false;
+    root.AddComponent<zorvik::AttachedEffect>()->recycler = recycle;
+}
 
 // Registered at the first reset, after the henchmen, effects and projectiles they use.
 const engine::Statics::Registration content{"Content.HeavyEnemyTemplates", [] {

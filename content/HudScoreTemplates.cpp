@@ -30,10 +30,13 @@ zorvik::SoundEffectDefinition* UISound(const char* name) {
     return engine::Resources::Load<zorvik::SoundEffectDefinition>(std::string("SoundDefinitions/") + name);
 }
 
-// Its own definition: the combo counter sets its pitch per step.
+// Its own definition, the blip's clip on the blip's group: the combo counter sets its pitch per step.
 zorvik::SoundEffectDefinition* MultiplierSound() {
     auto* sound = engine::World::CreateAsset<zorvik::SoundEffectDefinition>("ComboMultiplierAdded");
-    if (zorvik::SoundEffectDefinition* blip = UISound("UIBlip")) sound->clips = blip->clips;
+    if (const zorvik::SoundEffectDefinition* blip = UISound("UIBlip")) {
+        sound->clips = blip->clips;
+        sound->audioMixerGroup = blip->audioMixerGroup;
+    }
     return sound;
 }
 }  // namespace

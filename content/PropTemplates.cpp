@@ -214,8 +214,11 @@ void BuildDebris(engine::GameObject& root) {
 // A hole that stays stuck to the glass until the window takes it back.
 void BuildBulletHole(engine::GameObject& root) {
     Model(root, "BulletHoleMesh", "BulletHole");
+    // Nothing to time: the window recycles it.
     auto* recycle = root.AddComponent<zorvik::RecycleObject>();
     recycle->recycleWhen = zorvik::RecycleWhen::Custom;
+    recycle->onEmitterLifetime = false;
+    recycle->onSoundEnd = false;
     auto* attached = root.AddComponent<zorvik::AttachedEffect>();
     attached->recycler = recycle;
     attached->allowMultipleInstances = true;

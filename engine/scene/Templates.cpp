@@ -31,6 +31,13 @@ TemplateScope::~TemplateScope() { World::EndTemplate(); }
 void Templates::Register(std::string name, Builder builder) { S().builders[std::move(name)] = std::move(builder); }
 bool Templates::IsRegistered(std::string_view name) { return S().builders.find(name) != S().builders.end(); }
 
+std::vector<std::string> Templates::Names() {
+    std::vector<std::string> names;
+    names.reserve(S().builders.size());
+    for (const auto& entry : S().builders) names.push_back(entry.first);
+    return names;
+}
+
 GameObject* Templates::Get(std::string_view name) {
     State& s = S();
     if (auto it = s.built.find(name); it != s.built.end())

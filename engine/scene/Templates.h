@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
 
     static void Register(std::string name, Builder builder);
     static bool IsRegistered(std::string_view name);
+    // Every registered name, in ordinal order.
+    static std::vector<std::string> Names();
     // The template's root; null (logged) when no template has that name.
     static GameObject* Get(std::string_view name);
     // A template built in place by the caller (tests, tools); named by its root.

@@ -9,10 +9,13 @@
 #include "core/time/TimeController.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
+#include "support/MenuWaits.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -67,6 +70,23 @@ TEST_F(SoundContentTest, EveryDefinitionPlaysOnAGroupWithoutHolesAndTheModesAreC
     }
     EXPECT_TRUE(modes[0] && modes[1] && modes[2]);
     EXPECT_TRUE(looping && global && layered && refusing);
+}
+
+// Definitions are also made outside the folder, by the templates and scenes that play them; each
+// must name its group too, or every play logs "Mixer group not set" and falls back to the default.
+TEST_F(SoundContentTest, EveryDefinitionTheGameHoldsHasAMixerGroup) {
+    engine::Resources::LoadAll("SoundDefinitions");
+    for (const std::string& name : engine::Templates::Names()) ASSERT_NE(engine::Templates::Get(name), nullptr) << name;
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+    std::vector<std::string> groupless;
+    int held = 0;
+    for (const engine::detail::Slot& slot : engine::detail::LiveTable())
+        if (const auto* definition = dynamic_cast<const SoundEffectDefinition*>(slot.object)) {
+            ++held;
+            if (!definition->audioMixerGroup) groupless.push_back(definition->GetName());
+        }
+    EXPECT_GT(held, static_cast<int>(engine::Resources::LoadAll("SoundDefinitions").size()));
+    EXPECT_EQ(groupless, std::vector<std::string>{});
 }
 
 TEST_F(SoundContentTest, TheRunningGameHasItsAudioRootAndTheSlowMotionSoundPlaysThroughThePool) {
