@@ -1,6 +1,6 @@
 // The radio henchman: a henchman with a radio pack on his back that falls off, jumping away from
 // him, once a hit leaves him at half health or less, and hangs back in place for his next spawn.
-// Tuned numbers are the henchman's data.
+// He fires as the plain henchman does; tuned numbers are the plain henchman's data.
 #include "audiofx/SoundEffectDefinition.h"
 #include "content/EnemyBuilders.h"
 #include "enemies/Enemy.h"
@@ -17,7 +17,7 @@
 namespace {
 
 void BuildRadioHenchman(engine::GameObject& root) {
-    content::BuildHenchman(root);
+    content::BuildPlainHenchman(root);
     auto* enemy = root.GetComponent<zorvik::Enemy>();
     engine::Transform* spine = enemy ? enemy->heroTrackingNode.Get() : nullptr;
     if (!spine) return;

@@ -2,9 +2,10 @@
 // its node carrying the body hit zone and the model, a spine bone that turns toward the hero with the
 // node a hat sits on, and an animator whose placeholder states the spawns fill with the clips below.
 // Its attack prepares one shot half-way through; it pays coins when it dies and without a death clip
-// falls as a ragdoll. The gunner henchman adds a gun that answers that shot, with the enemy bullet
-// and danger bullet it fires; the hatted henchman is a gunner who always wears the hat. Tuned numbers
-// are the data files under data/Actors/, the henchman's first and then each variant's own.
+// falls as a ragdoll. The plain henchman answers that shot from a launcher at his chest with the enemy
+// bullet, rarely a danger bullet; the gunner henchman adds a gun whose every burst opens with a danger
+// shot; the hatted henchman is a gunner who always wears the hat. Tuned numbers are the data files
+// under data/Actors/, the henchman's first (shared by every henchman) and then each variant's own.
 // The missile henchman carries a launcher at his shoulder: streaking tracers, and homing missiles as
 // his danger shots. Every henchman has a head zone above the body, blinking eyes on his model, kill
 // awards and the kill objectives; the gunner's gun turns to the hero while he lives. The hat has a
@@ -231,17 +232,13 @@ void BuildEnemyBullet(engine::GameObject& root, bool dangerous) {
     content::ApplyTuning(root, dangerous ? "EnemyDangerBullet" : "EnemyBullet");
 }
 
-// "GunnerHenchman": the henchman with a gun that fires one warned danger shot per attack.
-void BuildGunnerHenchman(engine::GameObject& root) {
-    BuildHenchman(root);
+// A launcher at the henchman's chest that fires the enemy bullet, and the warned danger bullet when
+// the danger rules call for one.
+zorvik::EnemyBulletLauncher* AddBulletLauncher(engine::GameObject& root) {
     auto* enemy = root.GetComponent<zorvik::Enemy>();
-    engine::Transform* spine = root.GetTransform()->Find("PuppetNode/Puppet/Spine");
+    engine::Transform* spine = enemy->heroTrackingNode.Get();
     engine::GameObject* muzzle = Child("Muzzle", spine ? spine : root.GetTransform(), root.GetLayer());
     muzzle->GetTransform()->SetLocalPosition({0.0f, 0.2f, 0.6f});
-    engine::GameObject* gun = Child("Gun", spine ? spine : root.GetTransform(), root.GetLayer());
-    gun->GetTransform()->SetLocalPosition({0.3f, 0.1f, 0.0f});
-    gun->AddComponent<engine::MeshRenderer>();
-    gun->AddComponent<zorvik::EnemyGun>();
     auto* launcher = root.AddComponent<zorvik::EnemyBulletLauncher>();
     launcher->enemy = enemy;
     launcher->health = enemy->health;
@@ -249,6 +246,18 @@ void BuildGunnerHenchman(engine::GameObject& root) {
     launcher->defaultProjectile = TemplateComponent<zorvik::Projectile>("Projectiles.EnemyBullet");
     launcher->dangerProjectile = TemplateComponent<zorvik::Projectile>("Projectiles.EnemyDangerBullet");
     launcher->dangerShotWarning = TemplateComponent<zorvik::DangerShotWarning>("DangerShotWarning");
+    return launcher;
+}
+
+// "GunnerHenchman": the henchman with a gun that fires one warned danger shot per attack.
+void BuildGunnerHenchman(engine::GameObject& root) {
+    BuildHenchman(root);
+    zorvik::EnemyBulletLauncher* launcher = AddBulletLauncher(root);
+    engine::Transform* spine = root.GetComponent<zorvik::Enemy>()->heroTrackingNode.Get();
+    engine::GameObject* gun = Child("Gun", spine ? spine : root.GetTransform(), root.GetLayer());
+    gun->GetTransform()->SetLocalPosition({0.3f, 0.1f, 0.0f});
+    gun->AddComponent<engine::MeshRenderer>();
+    gun->AddComponent<zorvik::EnemyGun>();
     launcher->firstShotAlwaysDangerous = true;
     launcher->dangerWarningTime = 0.8f;
 }
@@ -276,6 +285,16 @@ void BuildTunedHenchman(engine::GameObject& root) {
     content::ApplyTuning(root, "Henchman");
 }
 
+// "Henchman": every attack he plays fires at the hero. Plain bullets mostly: his danger shots come
+// only as the shared danger tally gives them, with a long warning, so that the opening waves he
+// makes stay easy.
+void BuildTunedPlainHenchman(engine::GameObject& root) {
+    BuildHenchman(root);
+    AddBulletLauncher(root);
+    content::ApplyTuning(root, "Henchman");
+    content::ApplyTuning(root, "PlainHenchman");
+}
+
 void BuildTunedGunnerHenchman(engine::GameObject& root) {
     BuildGunnerHenchman(root);
     content::ApplyTuning(root, "Henchman");
@@ -301,7 +320,7 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
     done = true;
     engine::Templates::Register("Blinkers.EnemyHat", BuildHatBlinkout);
     engine::Templates::Register("EnemyHat", BuildHat);
-    engine::Templates::Register("Henchman", BuildTunedHenchman);
+    engine::Templates::Register("Henchman", BuildTunedPlainHenchman);
     engine::Templates::Register("Projectiles.EnemyBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, false); });
     engine::Templates::Register("Projectiles.EnemyDangerBullet", [](engine::GameObject& root) { BuildEnemyBullet(root, true); });
     engine::Templates::Register("GunnerHenchman", BuildTunedGunnerHenchman);
@@ -312,3 +331,5 @@ const engine::Statics::Registration content{"Content.EnemyTemplates", [] {
 }  // namespace
 
 void content::BuildHenchman(engine::GameObject& root) { BuildTunedHenchman(root); }
+
+void content::BuildPlainHenchman(engine::GameObject& root) { BuildTunedPlainHenchman(root); }

@@ -50,8 +50,8 @@ struct ProjectSettings {
 const ProjectSettings projectSettings;
 
 // Parked objects (speed-pooled projectiles stay active there) touch nothing; a grenade in flight
-// passes the hero and other grenades; enemy shots in flight pass the enemies and each other; debris
-// passes the hero.
+// passes the hero and other grenades; enemy shots in flight pass the enemies, each other and the
+// hero; debris passes the hero.
 void ApplyCollisionMatrix() {
     using L = zorvik::Constants::Layers;
     const int disabled = engine::Layers::NameToLayer(L::Disabled);
@@ -63,8 +63,10 @@ void ApplyCollisionMatrix() {
     for (const char* name : {L::Enemy, L::EnemyBulletTravel})
         engine::Physics::IgnoreLayerCollision(enemyBulletTravel, engine::Layers::NameToLayer(name));
     engine::Physics::IgnoreLayerCollision(engine::Layers::NameToLayer(L::CollisionFX), engine::Layers::NameToLayer(L::Hero));
-    // A danger shot reaches the hero only through its hit test; its body must not shove him.
-    engine::Physics::IgnoreLayerCollision(engine::Layers::NameToLayer(L::EnemyDangerBullet), engine::Layers::NameToLayer(L::Hero));
+    // A danger shot reaches the hero only through its hit test, and a plain shot cannot hurt him: the
+    // body of neither may shove him.
+    for (const char* name : {L::EnemyDangerBullet, L::EnemyBulletTravel})
+        engine::Physics::IgnoreLayerCollision(engine::Layers::NameToLayer(name), engine::Layers::NameToLayer(L::Hero));
 }
 
 const engine::Statics::Registration collisionMatrix{"Content.CollisionMatrix", [] { ApplyCollisionMatrix(); }, -30};

@@ -67,6 +67,8 @@ void AttackHelicopter::OnEnable() {
     }
 }
 
+void AttackHelicopter::OnDisable() { RestoreTimeScale(); }
+
 void AttackHelicopter::OnDeath() {
     if (crashing) return;
     crashing = true;
@@ -82,7 +84,14 @@ engine::Task AttackHelicopter::Crash() {
     }
     CameraFocusMoment::StartFocusMomentStatic(focusMoment);
     TimeController::BlendToTimeScale(0.3f, 0.3f);
+    slowed = true;
     co_await engine::WaitSeconds{0.4f};
+    RestoreTimeScale();
+}
+
+void AttackHelicopter::RestoreTimeScale() {
+    if (!slowed) return;
+    slowed = false;
     TimeController::BlendToTimeScale(1.0f, 0.3f);
 }
 

@@ -31,6 +31,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnDestroy() override;
@@ -50,8 +51,13 @@ public:
     CameraFocusMomentParameters focusMoment = CameraFocusMomentParameters::Default();
 
 private:
+    // Blends the game back to full speed when the crash slowed it and has not yet.
+    void RestoreTimeScale();
+
     // Contacts of a body on another object reach OnContact through its relay.
     bool relayed = false;
+    // The crash's slow motion is in force: however the crash stops, it is undone.
+    bool slowed = false;
 };
 
 }  // namespace zorvik

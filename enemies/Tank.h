@@ -34,6 +34,7 @@ public:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Scene data.
@@ -55,7 +56,12 @@ public:
     float intertia = 2.0f;
 
 private:
+    // Blends the game back to full speed when the death sequence slowed it and has not yet.
+    void RestoreTimeScale();
+
     engine::Ref<Health> health;
+    // The death sequence's slow motion is in force: however the sequence stops, it is undone.
+    bool slowed = false;
 };
 
 }  // namespace zorvik

@@ -48,12 +48,21 @@ void HeroExplodeTrigger::Trigger(Hero* hero) {
     hero->AddVelocity(velocity);
     if (HeroAudioController* audio = hero->heroAudio.Get()) audio->OnHurt();
     TimeController::BlendToTimeScale(kSlowTimeScale, 0.1f);
+    slowed = true;
     // Game time runs slowed, so this is about slowTimeDuration seconds of real time.
-    StartTask(RestoreTimeScale(slowTimeDuration * kSlowTimeScale));
+    StartTask(RestoreTimeScaleAfter(slowTimeDuration * kSlowTimeScale));
 }
 
-engine::Task HeroExplodeTrigger::RestoreTimeScale(const float delay) {
+void HeroExplodeTrigger::OnDisable() { RestoreTimeScale(); }
+
+engine::Task HeroExplodeTrigger::RestoreTimeScaleAfter(const float delay) {
     co_await engine::WaitSeconds{delay};
+    RestoreTimeScale();
+}
+
+void HeroExplodeTrigger::RestoreTimeScale() {
+    if (!slowed) return;
+    slowed = false;
     TimeController::BlendToTimeScale(1.0f, 0.6f);
 }
 

@@ -18,6 +18,7 @@ public:
     HeroExplodeTrigger(const HeroExplodeTrigger& other);
 
     void Awake() override;
+    void OnDisable() override;
 
     void Trigger(Hero* hero);
 
@@ -28,7 +29,12 @@ public:
 
 private:
     void Subscribe();
-    engine::Task RestoreTimeScale(float delay);
+    engine::Task RestoreTimeScaleAfter(float delay);
+    // Blends the game back to full speed when this trigger slowed it and has not yet.
+    void RestoreTimeScale();
+
+    // The throw's slow motion is in force: however its timer stops, it is undone.
+    bool slowed = false;
 };
 
 }  // namespace zorvik

@@ -55,12 +55,18 @@ engine::Task SequencedSlowMotionEffect::SlowMotionTimer(LevelSequence* sequence,
     }
 }
 
+// The timer stops with the step's object, so the slow motion is undone here too.
+void SequencedSlowMotionEffect::OnDisable() { RestoreTimeScale(); }
+
+void SequencedSlowMotionEffect::RestoreTimeScale() {
+    if (!slowMotionActive) return;
+    StopTask(timer);
+    slowMotionActive = false;
+    TimeController::BlendToTimeScale(1.0f, kRestoreBlendSpeed);
+}
+
 void SequencedSlowMotionEffect::EndSlowMotion(LevelSequence* /*sequence*/) {
-    if (slowMotionActive) {
-        StopTask(timer);
-        slowMotionActive = false;
-        TimeController::BlendToTimeScale(1.0f, kRestoreBlendSpeed);
-    }
+    RestoreTimeScale();
     const LevelSequence* parent = ParentSequence();
     if (Running() && !(parent && parent->Ended()) && !endSequenceImmediately) EndSequence();
 }

@@ -15,6 +15,8 @@ public:
     SequencedSlowMotionEffect();
     SequencedSlowMotionEffect(const SequencedSlowMotionEffect& other);
 
+    void OnDisable() override;
+
     void StartSlowMotion(LevelSequence* sequence);
     void EndSlowMotion(LevelSequence* sequence);
     engine::Task SlowMotionTimer(LevelSequence* sequence, float duration);
@@ -30,6 +32,8 @@ public:
 
 private:
     void Subscribe();
+    // Blends the game back to full speed while this step's slow motion is in force.
+    void RestoreTimeScale();
 
     engine::TaskHandle timer;
 };

@@ -81,10 +81,14 @@ void JumpTutorial::TutorialComplete(LevelSequence* /*sequence*/) {
     TutorialManager::TutorialSectionActive(false);
 }
 
-void JumpTutorial::OnDestroy() {
-    if (LevelSequence* own = tutorialSequence.Get()) own->onSequenceStart.Remove(this, &JumpTutorial::OnSequenceStart);
+// The lesson stops with the tutorial's object, so a freeze it left in force is undone here.
+void JumpTutorial::OnDisable() {
     if (paused) TimeController::BlendToTimeScale(1.0f, kResumeBlendSpeed);
     paused = false;
+}
+
+void JumpTutorial::OnDestroy() {
+    if (LevelSequence* own = tutorialSequence.Get()) own->onSequenceStart.Remove(this, &JumpTutorial::OnSequenceStart);
 }
 
 }  // namespace zorvik

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kFlag = "TUTORIAL_JUMP";
 
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void OnSequenceStart(LevelSequence* sequence);

@@ -276,8 +276,11 @@ def mission(world, index):
     objects.append({"name": "Enemies", "active": False, "children": prototypes})
 
     sequence = [step("Start", "SequencedStartLevel", startDelay=[0.5, 0.5]), world_music(world)]
+    # The first mission opens on a harmless pair who walk off after a few attacks, so that the armed
+    # wave behind them comes to a player who has not shot yet too.
+    opening = {"sequenceProgressionEvent": "OnEnemyDisabled", "attackLimit": 5} if index == 1 else {}
     first = [enemy(f"Henchman{n + 1}", 10 + 2 * n + shift * 0.2, 2 + (n * 3) % 5, "Henchman",
-                   isHarmless=index == 1, firstAttackDelay=round(attack + 0.3 * n, 2))
+                   isHarmless=index == 1, firstAttackDelay=round(attack + 0.3 * n, 2), **opening)
              for n in range(2 + min(index, 5) // 2)]
     if index >= 2:
         first.append(hostage("Hostage1", 11.5 + shift * 0.2, 1))

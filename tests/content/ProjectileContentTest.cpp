@@ -57,15 +57,16 @@ TEST_F(ProjectileContentTest, EveryProjectileTemplateCarriesItsKindAndReferences
     EXPECT_TRUE(bomb->interceptedSound);
 }
 
-// A danger shot reaches the hero only through its hit test: flying through him, its body leaves him
-// where he stands, as a shot on a layer that does collide would not.
-TEST_F(ProjectileContentTest, ADangerShotFliesThroughTheHeroWithoutShovingHim) {
+// A danger shot reaches the hero only through its hit test and a plain shot cannot hurt him: flying
+// through him, the body of either leaves him where he stands, as a shot on a layer that does collide
+// would not.
+TEST_F(ProjectileContentTest, AnEnemyShotFliesThroughTheHeroWithoutShovingHim) {
     using L = zorvik::Constants::Layers;
     struct Case {
         const char* shotLayer;
         bool shoves;
     };
-    const Case cases[] = {{L::EnemyDangerBullet, false}, {L::Default, true}};
+    const Case cases[] = {{L::EnemyDangerBullet, false}, {L::EnemyBulletTravel, false}, {L::Default, true}};
     float x = 0.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shotLayer);

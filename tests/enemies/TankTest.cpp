@@ -129,6 +129,30 @@ TEST_F(TankTest, DeathThrowsHullAndTurretAndSetsOffFourExplosionsInSlowMotion) {
     EXPECT_FLOAT_EQ(tank->tankEngineSound->volume, 0.0f);
 }
 
+// However the death sequence stops inside its slow motion, the game blends back to full speed.
+TEST_F(TankTest, ATankThatStopsInItsSlowMotionRestoresFullSpeed) {
+    struct Case {
+        const char* name;
+        void (*stop)(zorvik::Tank&);
+    };
+    const Case cases[] = {
+        {"its object deactivated", [](zorvik::Tank& tank) { tank.GetGameObject()->SetActive(false); }},
+        {"destroyed", [](zorvik::Tank& tank) { engine::Object::Destroy(tank.GetGameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zorvik::Tank* tank = SpawnTank();
+        RunFrames(2);
+        tank->enemy->health->ForceKill();
+        RunFrames(2);
+        ASSERT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 0.3f);
+        c.stop(*tank);
+        RunSeconds(1.0);
+        EXPECT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 1.0f);
+        EXPECT_FLOAT_EQ(zorvik::TimeController::TimeScale(), 1.0f);
+    }
+}
+
 TEST_F(TankTest, AWeaponAimHoldsTheShotForATenthThenSwingsBackOverAThird) {
     engine::GameObject* turret = engine::GameObject::Create("Turret");
     auto* weapon = turret->AddComponent<zorvik::Weapon>();

@@ -20,6 +20,7 @@
 #include "levels/HeroDamageTrigger.h"
 #include "levels/HeroDeathTrigger.h"
 #include "levels/HeroEnvironmentTriggerSequence.h"
+#include "core/time/TimeController.h"
 #include "levels/HeroExplodeTrigger.h"
 #include "levels/HeroMovementStateTrigger.h"
 #include "levels/HeroSequenceTrigger.h"
@@ -273,6 +274,17 @@ TEST_F(HeroEnvironmentTriggerTest, AnExplodeVolumeThrowsTheHeroAgainstHisMotionU
     ASSERT_NE(hero->heroAudio->audioSource->clip.Get(), nullptr);
     EXPECT_EQ(hero->heroAudio->audioSource->clip->GetName(), "Hurt") << "each blast hurts the hero";
     EXPECT_TRUE(hero->heroAudio->audioSource->IsPlaying());
+}
+
+TEST_F(HeroEnvironmentTriggerTest, AnExplodeVolumeDeactivatedInItsSlowMotionGivesTheTimeBack) {
+    auto* volume = Volume<zorvik::HeroExplodeTrigger>("Explode", 0.0f, [](auto&) {});
+    volume->OnTrigger(hero);
+    ASSERT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 0.2f);
+    volume->GetGameObject()->SetActive(false);
+    EXPECT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 1.0f);
+    volume->GetGameObject()->SetActive(true);
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 1.0f) << "undone once";
 }
 
 TEST_F(HeroEnvironmentTriggerTest, ATriggerStepFiresItsVolumesOnceTheBlockingVolumeHasFiredMore) {

@@ -140,6 +140,19 @@ TEST_F(TimedPresentationStepsTest, SlowMotionRunsOnRealTimeAndAStepWithoutAnEarl
     EXPECT_EQ(parent->EndedSubSequenceCount(), 1);
 }
 
+TEST_F(TimedPresentationStepsTest, ASlowMotionStepDeactivatedInItsSlowMotionGivesTheTimeBack) {
+    auto* held = Node<zorvik::SequencedSlowMotionEffect>("Held");
+    held->endSequenceImmediately = false;
+    held->realTimeSlowMotionDuration = 1.0f;
+    held->timeScale = 0.25f;
+    Wake();
+    Start(*held);
+    ASSERT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 0.25f);
+    held->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(held->slowMotionActive);
+    EXPECT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 1.0f);
+}
+
 TEST_F(TimedPresentationStepsTest, AnOverlayDucksTheMusicToItsLevelAndRestoresItAfterTheOneShot) {
     MakeMusic();
     auto* sting = Node<SequencedMusic>("Sting");

@@ -111,14 +111,20 @@ TEST_F(JumpTutorialTest, WithItsFlagSetARespawnShowsNoBubbleAndTheCompletionClea
     EXPECT_FALSE(TutorialManager::TutorialSectionActive());
 }
 
-TEST_F(JumpTutorialTest, DestroyedWhileFrozenItGivesTheTimeBack) {
-    Build();
-    hero->onRespawn.Raise();
-    RunSeconds(0.5);
-    ASSERT_TRUE(tutorial->paused);
-    engine::GameObject::Destroy(own->GetGameObject());
-    RunSeconds(1.0);
-    EXPECT_EQ(TimeController::TimeScale(), 1.0f);
+TEST_F(JumpTutorialTest, DestroyedOrDeactivatedWhileFrozenItGivesTheTimeBack) {
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "deactivated");
+        Build();
+        hero->onRespawn.Raise();
+        RunSeconds(0.5);
+        ASSERT_TRUE(tutorial->paused);
+        if (destroyed)
+            engine::GameObject::Destroy(own->GetGameObject());
+        else
+            own->GetGameObject()->SetActive(false);
+        RunSeconds(1.0);
+        EXPECT_EQ(TimeController::TimeScale(), 1.0f);
+    }
 }
 
 TEST_F(ScriptedTutorialTest, AJumpClosesTheBubbleOfARunningStepOnly) {

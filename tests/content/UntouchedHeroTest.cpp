@@ -1,0 +1,75 @@
+// A hero nobody touches, as a player who puts the device down meets the game: every enemy that plays
+// an attack fires it, so the opening wave of a mission shoots at him, and in the first mission of
+// each world the harmless pair that opens it fire plain shots only, walk off after a few attacks and
+// leave him to the armed wave behind them.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "hero/Hero.h"
+#include "levels/LevelSequence.h"
+#include "missions/Objective.h"
+#include "support/EngineTest.h"
+#include "support/MenuWaits.h"
+
+namespace {
+
+using UntouchedHeroTest = testing_support::EngineTest;
+
+struct Fire {
+    int plainShots = 0;
+    int dangerShots = 0;
+    // Danger shots whose hit test met the hero, whether or not they hurt him.
+    int reached = 0;
+    int dangerShotsInOpeningWave = 0;
+    bool openingWaveEnded = false;
+};
+
+// Plays the loaded level for `seconds` of game time without a single touch.
+Fire Untouched(const double seconds) {
+    Fire fire;
+    const uint64_t shots = zorvik::Objective::onObjectEvent.Add(nullptr, [&fire](const std::string& id, float) {
+        if (id == "EnemyShotBullet") ++fire.plainShots;
+        if (id == "EnemyShotDangerBullet") {
+            ++fire.dangerShots;
+            if (!fire.openingWaveEnded) ++fire.dangerShotsInOpeningWave;
+        }
+    });
+    zorvik::Hero::GetHero()->onDangerBulletInProximity.Add(nullptr, [&fire](zorvik::Projectile*, bool) { ++fire.reached; });
+    const engine::GameObject* wave = engine::GameObject::Find("CoverWave1");
+    auto* opening = wave ? wave->GetComponent<zorvik::LevelSequence>() : nullptr;
+    if (opening) opening->onSequenceEnd.Add(nullptr, [&fire](zorvik::LevelSequence*) { fire.openingWaveEnded = true; });
+    const double end = engine::Time::GameTime() + seconds;
+    while (engine::Time::GameTime() < end) engine::Engine::RunFrame(1.0f / 30.0f);
+    zorvik::Objective::onObjectEvent.Remove(shots);
+    return fire;
+}
+
+TEST_F(UntouchedHeroTest, EachWorldsFirstMissionFiresAtHimWithinTwoMinutes) {
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+    for (const char* name : {"Ocean01", "Jungle01", "AlpineRail01", "Rocketbase01", "Moon01"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(testing_support::EnterLevel(name)) << "under " << testing_support::TopMenuName();
+        const Fire fire = Untouched(120.0);
+        EXPECT_GT(fire.plainShots, 0) << "the opening pair fire their attacks";
+        EXPECT_EQ(fire.dangerShotsInOpeningWave, 0) << "the opening pair are harmless";
+        EXPECT_TRUE(fire.openingWaveEnded) << "the opening pair leave after their last attack";
+        EXPECT_GT(fire.dangerShots, 0);
+        EXPECT_GT(fire.reached, 0) << "danger shots reach the hero";
+    }
+}
+
+// The opening wave of a later mission is plain henchmen who may fire danger shots themselves.
+TEST_F(UntouchedHeroTest, TheOpeningWaveOfALaterMissionFiresDangerShots) {
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::EnterLevel("Ocean02")) << "under " << testing_support::TopMenuName();
+    const Fire fire = Untouched(60.0);
+    EXPECT_FALSE(fire.openingWaveEnded) << "he shoots nobody, so the wave stands";
+    EXPECT_GT(fire.plainShots, 0);
+    EXPECT_GT(fire.dangerShotsInOpeningWave, 0);
+    EXPECT_GT(fire.reached, 0);
+}
+
+}  // namespace
