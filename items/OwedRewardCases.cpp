@@ -76,7 +76,7 @@ int OwedRewardCases::Owe(const RewardContainer& container, const std::string& ca
     }
     engine::Log::Info("The reward case holds " + contents);
     owed.push_back(record);
-    LoadSaveManager::MarkDirty();
+    Store();
     return record.id;
 }
 
@@ -110,7 +110,7 @@ bool OwedRewardCases::GrantParts(const int id, const size_t index) {
     if (!item) engine::Log::Warning("Owed reward case: no item " + parts.itemId + "; its parts are dropped");
     parts.granted = true;
     if (item) item->AddParts(parts.count);
-    LoadSaveManager::MarkDirty();
+    Store();
     return item != nullptr;
 }
 
@@ -128,7 +128,7 @@ bool OwedRewardCases::GrantCurrency(const int id, const StatID currency) {
     const int amount = coins ? record->coins : record->gems;
     if (amount >= 1)
         VirtualCurrencyManager::SourceCurrency(currency, amount, VirtualCurrencyManager::VirutalCurrencySourceType::Reward);
-    LoadSaveManager::MarkDirty();
+    Store();
     return true;
 }
 
@@ -138,7 +138,7 @@ void OwedRewardCases::Finish(const int id) {
     const ItemRarity guaranteed = static_cast<ItemRarity>(record->guaranteed);
     std::erase_if(owed, [id](const OwedRewardCase& r) { return r.id == id; });
     showing.erase(id);
-    LoadSaveManager::MarkDirty();
+    Store();
     Objective::TriggerObjectiveEvent("OpenRewardCase", 1.0f);
     Objective::TriggerObjectiveEvent("OpenRewardCase" + ItemRarityName(guaranteed), 1.0f);
 }
@@ -161,9 +161,15 @@ CrateRewardPopup* OwedRewardCases::OfferNext() {
     return nullptr;
 }
 
-void OwedRewardCases::OnSave() {
+void OwedRewardCases::OnSave() { Store(); }
+
+// The store holds the records as they are at every moment, not only from the last full save: a
+// write that skips the pre-save step (a scene change's) takes the granted shares from the live
+// counters and must find the records that match them.
+void OwedRewardCases::Store() {
     if (owed.empty()) GlobalDataManager::DataMap().erase(OWED_REWARD_CASES);
     else GlobalDataManager::SetList(OWED_REWARD_CASES, owed);
+    LoadSaveManager::MarkDirty();
 }
 
 // Live popups keep showing; their grants go through the records loaded here.

@@ -62,7 +62,8 @@ struct OwedRewardCase {
 // The openings paid for and not yet fully granted, kept in the save under "OWED_REWARD_CASES". The
 // payment and the roll land in memory together, every reveal grants its share and marks it granted
 // in the same step, and the end of the opening fires its objective events and drops the record: any
-// save, whenever it is written, holds each reward once, either granted or still owed. An opening
+// save, whenever it is written, holds each reward once, either granted or still owed. The payment
+// that makes a record owed must reach the store in the same step as well. An opening
 // that did not finish (its popup gone, the game ended) is offered again once a menu is idle.
 class OwedRewardCases {
 public:
@@ -97,6 +98,7 @@ public:
 
 private:
     static OwedRewardCase* FindMutable(int id);
+    static void Store();
     static bool GrantCurrency(int id, StatID currency);
 
     static std::vector<OwedRewardCase> owed;

@@ -229,6 +229,8 @@ void RewardCaseManager::Open(int slot, engine::GameObject* icon) {
     RewardCase* opened = GetCaseBySlot(slot);
     if (!opened) return;
     caseSlots[static_cast<size_t>(slot)] = nullptr;
+    // The emptied slot reaches the store with the owed roll, so that no write holds one without the other.
+    OnSave();
     CrateRewardPopup::Show(icon, opened->rewards.Get());
     engine::Object::Destroy(opened->GetGameObject());
     SetCaseReminder();

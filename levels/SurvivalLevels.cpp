@@ -243,7 +243,12 @@ void SurvivalLevels::ShowPrize() {
             offer->Initialise(pendingPosition, pendingRound, RewardCaseManager::GetCaseByRarity(pendingRarity));
             // The prize stays pending, and saved, until its popup closes: collecting it makes its case
             // owed in the same step, so a game ended meanwhile shows it again.
-            offer->ShowOffer([] { pendingPrize = false; }, "SurvivalLeaderboard");
+            offer->ShowOffer(
+                [] {
+                    pendingPrize = false;
+                    SavePendingPrize();
+                },
+                "SurvivalLeaderboard");
         } else {
             engine::Log::Warning("Survival: no leaderboard prize offer to show the prize; it waits");
             return;

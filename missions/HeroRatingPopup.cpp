@@ -125,7 +125,9 @@ engine::Task HeroRatingPopup::RankUpSequence() {
     if (delayRankUp) co_await engine::WaitRealSeconds{0.5f};
 
     HeroRatingManager::RankUp();
-    // The rank's prize is owed from the moment the rank is reached, whatever the animation sees.
+    // The rank's prize is owed from the moment the rank is reached, and the new rank is in the
+    // store with it.
+    HeroRatingManager::Save();
     RewardCase* prize = reward.Get();
     const int owedPrize = prize && prize->rewards ? OwedRewardCases::Owe(*prize->rewards, prize->caseId) : 0;
     if (barAnimator) barAnimator->Play("HeroRatingBarFull");
