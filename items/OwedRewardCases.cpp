@@ -147,7 +147,9 @@ void OwedRewardCases::SetShowing(const int id, CrateRewardPopup* popup) { showin
 
 CrateRewardPopup* OwedRewardCases::Showing(const int id) {
     const auto it = showing.find(id);
-    return it != showing.end() ? it->second.Get() : nullptr;
+    CrateRewardPopup* popup = it != showing.end() ? it->second.Get() : nullptr;
+    // A popup put away without being destroyed runs no more of its opening.
+    return popup && popup->IsActiveAndEnabled() && !popup->Dismissed() ? popup : nullptr;
 }
 
 CrateRewardPopup* OwedRewardCases::OfferNext() {
