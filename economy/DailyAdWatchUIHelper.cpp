@@ -2,15 +2,18 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "core/save/Constants.h"
 #include "economy/AdManager.h"
 #include "economy/RewardedVideoRewardManager.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/text/RichText.h"
 #include "items/CrateRewardPopup.h"
+#include "items/OwedRewardCases.h"
 #include "items/RewardContainer.h"
 #include "ui/input/UIElement.h"
 #include "ui/localisation/LocalisationManager.h"
@@ -134,7 +137,11 @@ void DailyAdWatchUIHelper::StartRewardedVideoAd() {
 void DailyAdWatchUIHelper::ShowGiftPopup() {
     newOffer = true;
     showingAd = false;
-    giftToClaim = true;
+    // The gift is rolled and owed before the stamp is saved, so no save holds the one without the other.
+    if (const RewardContainer* contents = dailyRewards.Get())
+        giftToClaim = OwedRewardCases::Owe(*contents, CrateRewardPopup::CaseIdOf(contents, gift.Get()));
+    else
+        engine::Log::Error("Daily gift without its contents", GetGameObject());
     RewardedVideoRewardManager::PrimaryRewardGiven();
     const engine::Ref<DailyAdWatchUIHelper> self{this};
     if (GenericPopup* popup = GenericPopup::GetInstance(GenericPopup::StackOptions::Pop))
@@ -159,18 +166,17 @@ void DailyAdWatchUIHelper::ShowErrorResult() {
 }
 
 void DailyAdWatchUIHelper::GiftReward() {
-    if (!giftToClaim) return;
-    giftToClaim = false;
-    // The menu of this button may be gone by the time the gift is claimed: a task of its own would
-    // not start and the watched video would be lost.
+    const int owedGift = std::exchange(giftToClaim, 0);
+    if (owedGift == 0) return;
+    // The menu of this button may be gone by the time the gift is claimed: the opening runs on the
+    // long-lived manager. A gift left unclaimed stays owed and is offered again.
     engine::Behaviour* runner = RewardedVideoRewardManager::GetInstance();
     if (!runner || !runner->IsActiveAndEnabled()) runner = this;
-    runner->StartTask(GiftRewardRoutine(gift, dailyRewards));
+    runner->StartTask(GiftRewardRoutine(gift, owedGift));
 }
 
-engine::Task DailyAdWatchUIHelper::GiftRewardRoutine(engine::Ref<engine::GameObject> giftCase,
-                                                     engine::Ref<RewardContainer> contents) {
-    const engine::Ref<CrateRewardPopup> popup{CrateRewardPopup::Show(giftCase.Get(), contents.Get())};
+engine::Task DailyAdWatchUIHelper::GiftRewardRoutine(engine::Ref<engine::GameObject> giftCase, const int owedGift) {
+    const engine::Ref<CrateRewardPopup> popup{CrateRewardPopup::ShowOwed(owedGift, giftCase.Get())};
     while (popup && !popup->Dismissed()) co_await engine::NextFrame{};
     // The opening ends with its summary; the question waits for it instead of taking its place.
     while (UIPopupMananger::IsCurrentPopup(Constants::Popups::CrateRewardSummaryPopup)) co_await engine::NextFrame{};

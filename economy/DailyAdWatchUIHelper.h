@@ -63,10 +63,10 @@ public:
 private:
     void EnableStep();
     void Write(const std::string& label);
-    static engine::Task GiftRewardRoutine(engine::Ref<engine::GameObject> giftCase, engine::Ref<RewardContainer> contents);
+    static engine::Task GiftRewardRoutine(engine::Ref<engine::GameObject> giftCase, int owedGift);
 
-    // Set by a watched video, taken by the claim: one video opens one case.
-    bool giftToClaim = false;
+    // The gift a watched video made owed, taken by the claim: one video opens one case.
+    int giftToClaim = 0;
 };
 
 }  // namespace zorvik

@@ -16,7 +16,6 @@
 #include "core/util/ListExtensions.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "core/util/ToStringExtensions.h"
-#include "economy/VirtualCurrencyManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/math/Bounds.h"
@@ -35,10 +34,11 @@
 #include "items/InventoryItem.h"
 #include "items/InventoryItemBar.h"
 #include "items/LoadoutManager.h"
+#include "items/OwedRewardCases.h"
 #include "items/RaritySettings.h"
+#include "items/RewardCase.h"
 #include "items/RewardContainer.h"
 #include "items/WeaponUIMount.h"
-#include "missions/Objective.h"
 #include "screens/PodiumMenuBackground.h"
 #include "ui/menus/UIPopupMananger.h"
 
@@ -244,9 +244,9 @@ CrateRewardPopup* CrateRewardPopup::Show(engine::GameObject* container, const Re
         engine::Log::Error("CrateRewardPopup.Show without a container");
         return nullptr;
     }
-    engine::Log::Info("Reward case " + rewards->GetGameObject()->GetName() + " opened");
-    auto* popup = UIPopupMananger::ShowPopup<CrateRewardPopup>(Constants::Popups::CrateRewardPopup,
-                                                               UIMenuManager::StackOptions::Push);
+    // Owed before anything is shown: whatever saves next holds the roll.
+    const int owedId = OwedRewardCases::Owe(*rewards, CaseIdOf(rewards, container));
+    CrateRewardPopup* popup = ShowOwed(owedId, container);
     if (!popup) return nullptr;
     // The contents are kept on the popup itself: a slot's case is destroyed right after this call.
     auto* own = popup->GetGameObject()->AddComponent<RewardContainer>();
@@ -257,8 +257,31 @@ CrateRewardPopup* CrateRewardPopup::Show(engine::GameObject* container, const Re
     own->atLeastOneOfTeir = rewards->atLeastOneOfTeir;
     own->specificItems = rewards->specificItems;
     popup->rewardsDefinition = own;
+    return popup;
+}
+
+CrateRewardPopup* CrateRewardPopup::ShowOwed(const int owedId, engine::GameObject* container) {
+    const OwedRewardCase* record = OwedRewardCases::Find(owedId);
+    if (!record) {
+        engine::Log::Warning("CrateRewardPopup: nothing is owed under " + std::to_string(owedId));
+        return nullptr;
+    }
+    if (CrateRewardPopup* shown = OwedRewardCases::Showing(owedId)) return shown;
+    engine::Log::Info("Reward case " + record->name + " opened");
+    auto* popup = UIPopupMananger::ShowPopup<CrateRewardPopup>(Constants::Popups::CrateRewardPopup,
+                                                               UIMenuManager::StackOptions::Push);
+    if (!popup) return nullptr;
+    popup->owedId = owedId;
+    OwedRewardCases::SetShowing(owedId, popup);
     popup->ShowCratePopup(container);
     return popup;
+}
+
+std::string CrateRewardPopup::CaseIdOf(const RewardContainer* rewards, const engine::GameObject* model) {
+    if (const RewardCase* own = rewards ? rewards->GetComponent<RewardCase>() : nullptr) return own->caseId;
+    for (const engine::Transform* at = model ? model->GetTransform() : nullptr; at; at = at->GetParent())
+        if (const RewardCase* kind = at->GetGameObject()->GetComponent<RewardCase>()) return kind->caseId;
+    return {};
 }
 
 void CrateRewardPopup::ShowCratePopup(engine::GameObject* container) {
@@ -467,12 +490,25 @@ engine::Task CrateRewardPopup::OpenRoutine() {
 
     StartTask(BlendContainerToCornerPosition());
     ClearMounts();
-    bool hasCurrencyRewards = false;
-    result = rewardsDefinition ? Roll(*rewardsDefinition, &hasCurrencyRewards) : RewardsCrateRewards{};
-    std::string contents = std::to_string(result.coins) + " coins, " + std::to_string(result.gems) + " gems";
-    for (const RewardItem& reward : result.rewardItems)
-        contents += ", " + std::to_string(reward.count) + " parts of " + (reward.item ? reward.item->ItemId : std::string("nothing"));
-    engine::Log::Info("The reward case holds " + contents);
+    // The roll was made when the opening was paid for; what is still owed is revealed.
+    struct Reveal {
+        size_t index;
+        InventoryItem* item;
+        int count;
+    };
+    std::vector<Reveal> reveals;
+    bool coinsOwed = false;
+    bool gemsOwed = false;
+    if (const OwedRewardCase* record = OwedRewardCases::Find(owedId)) {
+        result = OwedRewardCases::Rewards(*record);
+        for (size_t i = 0; i < record->parts.size(); ++i) {
+            InventoryItem* item = OwedRewardCases::ItemOf(record->parts[i]);
+            if (!record->parts[i].granted && item) reveals.push_back({i, item, record->parts[i].count});
+        }
+        coinsOwed = !record->coinsGranted && record->coins >= 1;
+        gemsOwed = !record->gemsGranted && record->gems >= 1;
+    }
+    const bool hasCurrencyRewards = coinsOwed || gemsOwed;
 
     ShowRewardObjects(true, false, false);
     animationSkipPosition = 0.62f;
@@ -480,11 +516,9 @@ engine::Task CrateRewardPopup::OpenRoutine() {
         animationEvent->particles = blueprintParticles;
         animationEvent->soundEffect = blueprint_revealed_VFX;
     }
-    const std::vector<RewardItem> rewardItems = result.rewardItems;
-    for (size_t i = 0; i < rewardItems.size(); ++i) {
-        const RewardItem& reward = rewardItems[i];
+    for (size_t i = 0; i < reveals.size(); ++i) {
+        const Reveal& reward = reveals[i];
         InventoryItem* item = reward.item;
-        if (!item) continue;
         RevealTier(*item, reward.count);
         const int current = item->ItemPartsForCurrentLevel();
         const int total = item->GetUpgradePartsRequired();
@@ -497,11 +531,11 @@ engine::Task CrateRewardPopup::OpenRoutine() {
             if (rewardAnimator) rewardAnimator->Play("RewardOn");
             Play(UI_enter_screen_right_to_centre.Get());
             if (rewardAnimator) rewardAnimator->Update(0.0f);
-            CrossFadeContainer(i + 1 == rewardItems.size() && !hasCurrencyRewards ? "Final_Item" : "Item");
+            CrossFadeContainer(i + 1 == reveals.size() && !hasCurrencyRewards ? "Final_Item" : "Item");
             co_await RewardRevealWait();
         }
         if (partsBar) partsBar->AnimateBar(total, current, current + reward.count, canAfford, kPartsText);
-        item->AddParts(reward.count);
+        OwedRewardCases::GrantParts(owedId, reward.index);
         co_await RewardExit();
     }
 
@@ -510,7 +544,7 @@ engine::Task CrateRewardPopup::OpenRoutine() {
     SetActive(blueprintsReward, false);
     HidePartsBar();
 
-    if (result.coins >= 1) {
+    if (coinsOwed) {
         SetActive(coinsWindow, true);
         SetActive(coinsTotal, true);
         SetActive(coinsReward, true);
@@ -523,15 +557,14 @@ engine::Task CrateRewardPopup::OpenRoutine() {
         }
         if (containerInstanceAnimator) {
             PlayReward("RewardOn");
-            CrossFadeContainer(result.gems > 0 ? "Item" : "Final_Item");
+            CrossFadeContainer(gemsOwed ? "Item" : "Final_Item");
             co_await RewardRevealWait();
         }
-        VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, result.coins,
-                                               VirtualCurrencyManager::VirutalCurrencySourceType::Reward);
+        OwedRewardCases::GrantCoins(owedId);
         co_await RewardExit();
     }
 
-    if (result.gems >= 1) {
+    if (gemsOwed) {
         ShowRewardObjects(false, false, true);
         if (currencyUIMount && gemIcon) currencyUIMount->MountInstanceOfTemplate(gemIcon.Get(), false);
         if (gemsRewardText) gemsRewardText->SetText(ToStringExtensions::ToStringLookup(result.gems));
@@ -545,8 +578,7 @@ engine::Task CrateRewardPopup::OpenRoutine() {
             CrossFadeContainer("Final_Item");
             co_await RewardRevealWait();
         }
-        VirtualCurrencyManager::SourceCurrency(StatID::CurrencyGems, result.gems,
-                                               VirtualCurrencyManager::VirutalCurrencySourceType::Reward);
+        OwedRewardCases::GrantGems(owedId);
         waitForInput = true;
         co_await RewardExit();
     }
@@ -557,9 +589,8 @@ engine::Task CrateRewardPopup::OpenRoutine() {
     }
     PodiumMenuBackground::MuteSound(false);
 
-    const ItemRarity guaranteed = rewardsDefinition ? rewardsDefinition->atLeastOneOfTeir : ItemRarity::Standard;
-    Objective::TriggerObjectiveEvent("OpenRewardCase", 1.0f);
-    Objective::TriggerObjectiveEvent("OpenRewardCase" + ItemRarityName(guaranteed), 1.0f);
+    // The objective events, and nothing is owed any more.
+    OwedRewardCases::Finish(owedId);
 
     // Dismissing may take this popup at once; only locals are read after it.
     const RewardsCrateRewards shown = result;

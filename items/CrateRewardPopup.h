@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -30,7 +31,8 @@ class WeaponUIMount;
 // bursts open with lightning, and the rolled rewards are revealed one at a time, blueprints first,
 // then coins, then gems; each reveal grants what it shows, and a tap hurries the reveals along.
 // At the end the game saves, the popup closes and the summary lists everything. All of it counts
-// real time, so it plays the same while the game is paused.
+// real time, so it plays the same while the game is paused. The contents are rolled when the popup is
+// asked for and kept as owed (OwedRewardCases) until every reveal has granted its share.
 class CrateRewardPopup : public engine::Behaviour {
 public:
     static constexpr float blendSeconds = 0.5f;
@@ -42,9 +44,14 @@ public:
     // Rolls the container's contents; grants nothing.
     static RewardsCrateRewards Roll(const RewardContainer& container, bool* hasCurrencyRewards = nullptr);
 
-    // Opens the container in a new popup. The caller may destroy its object and its contents record
-    // right after the call: the popup works on copies of both.
+    // Rolls the container, records the roll as owed and opens it in a new popup. The caller may
+    // destroy its object and its contents record right after the call: the popup works on copies.
     static CrateRewardPopup* Show(engine::GameObject* container, const RewardContainer* rewards);
+    // Opens an owed roll, or hands back the popup already showing it; none when nothing is owed
+    // under the id or there is no popup layer.
+    static CrateRewardPopup* ShowOwed(int owedId, engine::GameObject* container);
+    // The case kind a container belongs to, or that its model belongs to; empty for neither.
+    static std::string CaseIdOf(const RewardContainer* rewards, const engine::GameObject* model);
     void ShowCratePopup(engine::GameObject* container);
     void OnPressed();
     void Dismiss();
@@ -93,8 +100,10 @@ public:
     // Runtime.
     engine::Ref<engine::GameObject> containerInstance;
     engine::Ref<engine::Animator> containerInstanceAnimator;
-    // What the opening gave; filled by the roll.
+    // What the opening gave; filled from the owed roll.
     RewardsCrateRewards result;
+    // The owed roll this popup reveals.
+    int owedId = 0;
 
 private:
     engine::Task BlendContainerPosition();

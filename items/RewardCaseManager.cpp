@@ -22,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/DateTime.h"
 #include "items/CrateRewardPopup.h"
+#include "items/OwedRewardCases.h"
 #include "items/RewardContainer.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/GenericPopup.h"
@@ -102,10 +103,17 @@ void RewardCaseManager::Awake() {
     LoadSaveManager::onCustomMerge.Add(this, [](PrivateSaveData& primary, PrivateSaveData& merge) {
         OnCustomMerge(primary, merge);
     });
+    // The openings paid for and not finished are kept with the slots they may have come from.
+    LoadSaveManager::onPreSave.Add(this, [] { OwedRewardCases::OnSave(); });
+    LoadSaveManager::onPostLoad.Add(this, [] { OwedRewardCases::OnPostLoad(); });
+    LoadSaveManager::onNewGame.Add(this, [] { OwedRewardCases::OnNewGame(); });
     OnPostLoad();
+    OwedRewardCases::OnPostLoad();
     // Subscribed for the life of the application; the coded defaults hold until the first update.
     RemoteSettingsHelper::Updated.Add(this, &RewardCaseManager::OnRemoteSettingsUpdate);
 }
+
+void RewardCaseManager::Update() { OwedRewardCases::OfferNext(); }
 
 // A key missing from an update keeps the current value, which is the read's default.
 void RewardCaseManager::OnRemoteSettingsUpdate() {
@@ -221,6 +229,8 @@ void RewardCaseManager::Open(int slot, engine::GameObject* icon) {
     RewardCase* opened = GetCaseBySlot(slot);
     if (!opened) return;
     caseSlots[static_cast<size_t>(slot)] = nullptr;
+    // The emptied slot reaches the store with the owed roll, so that no write holds one without the other.
+    OnSave();
     CrateRewardPopup::Show(icon, opened->rewards.Get());
     engine::Object::Destroy(opened->GetGameObject());
     SetCaseReminder();

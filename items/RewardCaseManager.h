@@ -63,6 +63,8 @@ public:
     static void Reset();
 
     void Awake() override;
+    // Offers an unfinished opening again once a menu is idle.
+    void Update() override;
 
     // Scene data.
     engine::Ref<RewardCase> trainingCase;

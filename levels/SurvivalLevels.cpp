@@ -241,14 +241,20 @@ void SurvivalLevels::ShowPrize() {
     if (pendingPrize) {
         if (LeaderboardPrizeOffer* offer = levels->survivalLeaderboardPrize.Get()) {
             offer->Initialise(pendingPosition, pendingRound, RewardCaseManager::GetCaseByRarity(pendingRarity));
-            offer->ShowOffer(nullptr, "SurvivalLeaderboard");
+            // The prize stays pending, and saved, until its popup closes: collecting it makes its case
+            // owed in the same step, so a game ended meanwhile shows it again.
+            offer->ShowOffer(
+                [] {
+                    pendingPrize = false;
+                    SavePendingPrize();
+                },
+                "SurvivalLeaderboard");
         } else {
             engine::Log::Warning("Survival: no leaderboard prize offer to show the prize; it waits");
             return;
         }
     }
     if (pendingConsolation) LeaderboardConsolationPopup::ShowPopup(pendingPosition, pendingRound);
-    pendingPrize = false;
     pendingConsolation = false;
 }
 

@@ -3,6 +3,7 @@
 #include "audiofx/EffectDefinition.h"
 #include "engine/animation/Animator.h"
 #include "engine/io/Format.h"
+#include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -12,6 +13,7 @@
 #include "combat/Weapon.h"
 #include "items/WeaponUIMount.h"
 #include "items/CrateRewardPopup.h"
+#include "items/OwedRewardCases.h"
 #include "items/RewardCase.h"
 #include "items/RewardContainer.h"
 #include "ui/localisation/LocalisationManager.h"
@@ -123,6 +125,11 @@ engine::Task HeroRatingPopup::RankUpSequence() {
     if (delayRankUp) co_await engine::WaitRealSeconds{0.5f};
 
     HeroRatingManager::RankUp();
+    // The rank's prize is owed from the moment the rank is reached, and the new rank is in the
+    // store with it.
+    HeroRatingManager::Save();
+    RewardCase* prize = reward.Get();
+    const int owedPrize = prize && prize->rewards ? OwedRewardCases::Owe(*prize->rewards, prize->caseId) : 0;
     if (barAnimator) barAnimator->Play("HeroRatingBarFull");
     Spawn(rankUpEffectBar.Get(), bar.Get());
     co_await engine::WaitRealSeconds{0.5f};
@@ -139,11 +146,11 @@ engine::Task HeroRatingPopup::RankUpSequence() {
     co_await engine::WaitRealSeconds{1.0f};
 
     tallying = false;
-    RewardCase* prize = reward.Get();
     engine::GameObject* caseObject = nullptr;
     if (rankReward && rankReward->uiMount) caseObject = rankReward->uiMount->GetIcon();
     if (!caseObject && rankReward && rankReward->caseSet) caseObject = rankReward->caseSet->GetGameObject();
-    CrateRewardPopup::Show(caseObject, prize ? prize->rewards.Get() : nullptr);
+    if (owedPrize != 0) CrateRewardPopup::ShowOwed(owedPrize, caseObject);
+    else engine::Log::Error("Hero rating: no prize case for the new rank", GetGameObject());
     if (bar) {
         bar->bounds.extents.x = 0.0f;
         bar->SetVerticies();

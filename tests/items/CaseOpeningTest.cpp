@@ -30,6 +30,8 @@
 #include "items/InventoryItem.h"
 #include "items/InventoryItemBar.h"
 #include "items/LoadoutManager.h"
+#include "items/OwedRewardCases.h"
+#include "core/save/GlobalDataManager.h"
 #include "items/RewardContainer.h"
 #include "items/WeaponItem.h"
 #include "missions/Objective.h"
@@ -412,6 +414,63 @@ TEST_F(CaseOpeningTest, BadContainersAndAPopupWithoutItsOptionalPartsStillOpenAn
     }
     EXPECT_EQ(complete->GetUpgradePartsAvailable(), 0);
     EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyGems) - gems, 1);
+}
+
+// --- Openings owed from an earlier run ---
+
+// A record whose first blueprint was granted before the game ended: offered again, the opening reveals
+// and grants only the rest, and the summary still lists the whole roll.
+TEST_F(CaseOpeningTest, AnOpeningOfferedAgainGrantsOnlyWhatIsStillOwed) {
+    InventoryItem* rifle = MakeItem("rifle", ItemRarity::Heroic);
+    InventoryItem* pistol = MakeItem("pistol");
+    RewardContainer* contents = Container({rifle, pistol}, 3, 30.0f, 0.0f);
+    contents->atLeastOneOfTeir = ItemRarity::Heroic;
+    const int coins = VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins);
+    const int id = zorvik::OwedRewardCases::Owe(*contents, "");
+    ASSERT_EQ(zorvik::OwedRewardCases::Find(id)->parts.size(), 2u);
+    ASSERT_TRUE(zorvik::OwedRewardCases::GrantParts(id, 0));
+    EXPECT_FALSE(zorvik::OwedRewardCases::GrantParts(id, 0)) << "a share is granted once";
+    const int rifleParts = rifle->TotalItemParts();
+    const int pistolParts = pistol->TotalItemParts();
+
+    CrateRewardPopup* popup = CrateRewardPopup::ShowOwed(id, AnimatedModel());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(CrateRewardPopup::ShowOwed(id, nullptr), popup) << "one popup per record";
+    RunUntilSummary();
+    ASSERT_NE(Summary(), nullptr);
+    EXPECT_EQ(rifle->TotalItemParts(), rifleParts);
+    EXPECT_EQ(pistol->TotalItemParts() + rifle->TotalItemParts(), 3);
+    EXPECT_GT(pistol->TotalItemParts(), pistolParts);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins) - coins, 30);
+    EXPECT_EQ(Summary()->rewards.rewardItems.size(), 2u);
+    EXPECT_EQ(zorvik::OwedRewardCases::Find(id), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"OpenRewardCase=1", "OpenRewardCaseHeroic=1"}));
+}
+
+TEST_F(CaseOpeningTest, SavedOwedRecordsThatDoNotReadAreDroppedWithAWarning) {
+    using zorvik::GlobalDataManager;
+    using zorvik::OwedRewardCases;
+    // A record that reads is kept; one with a negative amount, a tier that is none, or an id already
+    // taken is dropped, and so is a text that is no list at all.
+    const struct {
+        const char* text;
+        size_t kept;
+    } cases[] = {
+        {R"({"list":[{"id":1,"coins":5,"parts":[{"itemId":"rifle","count":2}]}]})", 1},
+        {"not a list", 0},
+        {R"({"list":[{"id":1,"coins":-5}]})", 0},
+        {R"({"list":[{"id":1,"guaranteed":9}]})", 0},
+        {R"({"list":[{"id":1,"parts":[{"itemId":"rifle","count":-2}]}]})", 0},
+        {R"({"list":[{"id":1,"gems":2},{"id":1,"gems":3}]})", 1},
+    };
+    for (const auto& c : cases) {
+        engine::Log::Clear();
+        GlobalDataManager::SetString(OwedRewardCases::OWED_REWARD_CASES, c.text);
+        OwedRewardCases::OnPostLoad();
+        EXPECT_EQ(OwedRewardCases::All().size(), c.kept) << c.text;
+        const bool dropped = std::string(c.text).find("\"coins\":5") == std::string::npos;
+        EXPECT_EQ(Logged("", engine::LogLevel::Warning), dropped) << c.text;
+    }
 }
 
 // --- The summary's bonus ---

@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "items/CaseMenuItemSimple.h"
 #include "items/LoadoutManager.h"
+#include "items/OwedRewardCases.h"
 #include "items/RewardCase.h"
 #include "items/RewardContainer.h"
 #include "items/WeaponItem.h"
@@ -355,6 +356,26 @@ TEST_F(HeroRatingPopupTest, AFilledBarRanksUpOpensTheCompletedRanksPrizeAndKeeps
     popup->Dismiss();
     RunSeconds(0.5);
     EXPECT_FALSE(held) << "closed once the case opened";
+}
+
+// The prize is owed from the moment the rank is reached: a save during the rank-up animation holds
+// the new rank with the prize still owed, and a popup taken away before the case opens leaves it owed.
+TEST_F(HeroRatingPopupTest, ThePrizeIsOwedFromTheRankUpWhateverHappensToThePopup) {
+    MakeManager(2.0f, {Prize::HeroicCase, Prize::StandardCase});
+    Bar(0, 4990, 100);
+    zorvik::HeroRatingPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const int coins = zorvik::VirtualCurrencyManager::GetEarned(zorvik::StatID::CurrencyCoins);
+    RunSeconds(1.0);
+    ASSERT_EQ(Rating::Rank, 1);
+    ASSERT_EQ(zorvik::OwedRewardCases::All().size(), 1u);
+    EXPECT_EQ(zorvik::GlobalDataManager::Get<int>(Rating::HERO_RATING_RANK), 1) << "in the store without a full save";
+    EXPECT_TRUE(zorvik::GlobalDataManager::ContainsKey(zorvik::OwedRewardCases::OWED_REWARD_CASES));
+
+    zorvik::UIPopupMananger::DismissObject(popup->GetGameObject(), zorvik::UIMenuManager::TransitionType::Forward);
+    RunSeconds(5.0);
+    EXPECT_EQ(zorvik::OwedRewardCases::All().size(), 1u) << "still owed, to be offered again";
+    EXPECT_EQ(zorvik::VirtualCurrencyManager::GetEarned(zorvik::StatID::CurrencyCoins), coins);
 }
 
 TEST_F(HeroRatingPopupTest, ABarThatStaysShortEndsWithoutRankUpAndDismissWorks) {

@@ -1,0 +1,464 @@
+// Every way the booted game opens a case, ended part-way: its popup taken away, the scene changed,
+// the game restarted from what it just saved, or killed at random. The reward is then held or still
+// owed and offered again, and once held it is held once.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/save/Constants.h"
+#include "core/save/LoadSaveManager.h"
+#include "core/time/UnbiasedTime.h"
+#include "economy/DailyAdWatchUIHelper.h"
+#include "economy/FreeCaseOffer.h"
+#include "economy/FreeOfferPopup.h"
+#include "economy/InAppPurchase.h"
+#include "economy/RewardedVideoRewardManager.h"
+#include "economy/VirtualCurrencyManager.h"
+#include "engine/core/Statics.h"
+#include "engine/io/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/RichText.h"
+#include "items/CrateRewardPopup.h"
+#include "items/CrateRewardSummaryPopup.h"
+#include "items/InventoryItem.h"
+#include "items/LoadoutManager.h"
+#include "items/OwedRewardCases.h"
+#include "items/RewardCase.h"
+#include "items/RewardCaseManager.h"
+#include "levels/SurvivalLevels.h"
+#include "online/LeaderboardPrizePopup.h"
+#include "support/EngineTest.h"
+#include "support/KillRuns.h"
+#include "support/MenuWaits.h"
+#include "ui/localisation/LocalisationManager.h"
+#include "ui/menus/GenericPopup.h"
+#include "ui/menus/UIFlowController.h"
+#include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
+#include "ui/menus/UIPopupMananger.h"
+
+namespace {
+
+using namespace zorvik;
+namespace fs = std::filesystem;
+
+// What the player holds and what is still owed to them.
+struct Account {
+    int coins = 0;
+    int gems = 0;
+    int parts = 0;
+    int owedCoins = 0;
+    int owedGems = 0;
+    int owedParts = 0;
+    bool paid = false;
+    bool loaded = false;
+
+    Account Total() const { return {coins + owedCoins, gems + owedGems, parts + owedParts, 0, 0, 0, paid, loaded}; }
+    bool SameHeld(const Account& other) const {
+        return coins == other.coins && gems == other.gems && parts == other.parts;
+    }
+    bool NothingOwed() const { return owedCoins == 0 && owedGems == 0 && owedParts == 0; }
+};
+
+std::string Describe(const Account& a) {
+    return std::to_string(a.coins) + " coins, " + std::to_string(a.gems) + " gems, " + std::to_string(a.parts) +
+           " parts held; " + std::to_string(a.owedCoins) + "/" + std::to_string(a.owedGems) + "/" +
+           std::to_string(a.owedParts) + " owed" + (a.paid ? ", paid" : "");
+}
+
+Account Now(const std::function<bool()>& paid) {
+    Account a;
+    a.coins = VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins);
+    a.gems = VirtualCurrencyManager::GetTotal(StatID::CurrencyGems);
+    for (const InventoryItem* item : LoadoutManager::items) a.parts += item->TotalItemParts();
+    for (const OwedRewardCase& record : OwedRewardCases::All()) {
+        if (!record.coinsGranted) a.owedCoins += record.coins;
+        if (!record.gemsGranted) a.owedGems += record.gems;
+        for (const OwedParts& parts : record.parts)
+            if (!parts.granted) a.owedParts += parts.count;
+    }
+    a.paid = paid();
+    a.loaded = LoadSaveManager::HasLoaded();
+    return a;
+}
+
+template <class T>
+T* TopPopup() {
+    const UIMenuManager* layer = UIPopupMananger::GetInstance();
+    const UIMenu* top = layer ? layer->GetCurrentMenu() : nullptr;
+    return top ? top->GetGameObject()->GetComponent<T>() : nullptr;
+}
+
+std::string Text(const char* key) { return LocalisationManager::GetLocalisedString(key); }
+
+// One frame of a player who claims the gift, taps through the reveals and closes what follows.
+void PlayerFrame(bool tap) {
+    if (GenericPopup* popup = TopPopup<GenericPopup>()) {
+        if (popup->info && popup->info->GetText() == Text("ID_FREE_GIFT_AD_WATCH_EARNED")) popup->CenterPressed();
+        else if (tap) popup->LeftPressed();
+    }
+    if (tap) {
+        if (CrateRewardPopup* opening = TopPopup<CrateRewardPopup>()) opening->OnPressed();
+        if (CrateRewardSummaryPopup* summary = TopPopup<CrateRewardSummaryPopup>(); summary && !summary->Dismissed())
+            summary->Dismiss();
+    }
+    engine::Engine::RunFrame(1.0f / 60.0f);
+}
+
+// Plays on until nothing is owed and the menu is clear again.
+bool PlayUntilSettled(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        PlayerFrame(true);
+        if (OwedRewardCases::All().empty() && !UIPopupMananger::IsShowingPopup()) return true;
+    }
+    return false;
+}
+
+bool RebootFrom(const std::string& folder) {
+    engine::Statics::ResetAll();
+    engine::Paths::SetPersistentDataPath(folder);
+    engine::SceneManager::LoadScene(0);
+    return testing_support::RunUntilMenu(Constants::Menus::MainMenu, 1200);
+}
+
+void CopyFolder(const std::string& from, const std::string& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// Runs `body` in a forked copy of this process and hands back what it wrote: what the copy does to
+// the game and the disk stays there.
+template <class R>
+R InChild(const std::function<R()>& body) {
+    int pipeEnds[2];
+    R result{};
+    if (pipe(pipeEnds) != 0) return result;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const R made = body();
+        std::fflush(stdout);
+        const bool sent = write(pipeEnds[1], &made, sizeof made) == static_cast<ssize_t>(sizeof made);
+        _exit(sent && !::testing::Test::HasFailure() ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    const bool read_ = read(pipeEnds[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(read_ && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the forked run failed";
+    return result;
+}
+
+// One way of receiving a case: how to reach the moment before it is paid for, the player's action
+// that pays, and whether the game (also a restarted one) shows it paid.
+struct Flow {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<bool()> pay;
+    std::function<bool()> paid;
+};
+
+DailyAdWatchUIHelper* GiftButton() {
+    UIMenu* menu = UIMenuManager::GetInstance()->GetMenu(Constants::Menus::MainMenu);
+    engine::Transform* button = menu ? menu->GetTransform()->Find("DailyGiftButton") : nullptr;
+    return button ? button->GetGameObject()->GetComponent<DailyAdWatchUIHelper>() : nullptr;
+}
+
+// The slot the test's case went into; whether the free offer was collected (an offer shown by hand
+// leaves no mark of its own in the save).
+int caseSlot = -1;
+bool freeOfferCollected = false;
+
+std::vector<Flow> Flows() {
+    return {
+        {"a reward case from its slot",
+         [] {
+             RewardCase* held = RewardCaseManager::CaseEarned(RewardCaseManager::GetCaseByRarity(CaseRarity::Heroic));
+             ASSERT_NE(held, nullptr);
+             held->StartUnlocking();
+             held->timeStamps = {UnbiasedTime::UtcNow().AddDays(-1.0)};
+             caseSlot = RewardCaseManager::GetCaseSlot(held);
+         },
+         [] {
+             RewardCaseManager::Open(caseSlot, nullptr);
+             return TopPopup<CrateRewardPopup>() != nullptr;
+         },
+         [] { return RewardCaseManager::GetCaseBySlot(caseSlot) == nullptr; }},
+        {"the daily gift", [] {},
+         [] {
+             DailyAdWatchUIHelper* button = GiftButton();
+             if (!button) return false;
+             button->StartRewardedVideoAd();
+             // The video plays; the gift popup with its claim button follows.
+             for (int i = 0; i < 900; ++i) {
+                 engine::Engine::RunFrame(1.0f / 60.0f);
+                 if (!RewardedVideoRewardManager::PrimaryRewardAvailable()) return true;
+             }
+             return false;
+         },
+         [] { return !RewardedVideoRewardManager::PrimaryRewardAvailable(); }},
+        {"the free case offer",
+         [] {
+             auto offers = engine::GameObject::FindObjectsOfType<FreeCaseOffer>();
+             ASSERT_FALSE(offers.empty());
+             offers.front()->ShowOffer(nullptr, "Test");
+             testing_support::RunUntilMenu(Constants::Menus::MainMenu, 30);
+             ASSERT_NE(TopPopup<FreeOfferPopup>(), nullptr);
+         },
+         [] {
+             TopPopup<FreeOfferPopup>()->OnCollect();
+             freeOfferCollected = true;
+             return true;
+         },
+         [] { return freeOfferCollected; }},
+        {"the leaderboard prize",
+         [] {
+             SurvivalLevels::AwardLeaderboardPrize(0, 40);
+             SurvivalLevels::ShowPrize();
+             testing_support::RunUntilMenu(Constants::Menus::MainMenu, 30);
+             ASSERT_NE(TopPopup<LeaderboardPrizePopup>(), nullptr);
+         },
+         [] {
+             TopPopup<LeaderboardPrizePopup>()->OnCollect();
+             return true;
+         },
+         [] { return !SurvivalLevels::HasPendingPrize(); }},
+    };
+}
+
+// Where a flow may be cut short, once it is paid for.
+struct Step {
+    const char* name;
+    std::function<bool(const OwedRewardCase&)> reached;
+};
+
+const Step kSteps[] = {
+    {"paid", [](const OwedRewardCase&) { return true; }},
+    {"the first blueprint granted",
+     [](const OwedRewardCase& r) { return r.parts.empty() || r.parts.front().granted; }},
+    {"the coins granted", [](const OwedRewardCase& r) { return r.coinsGranted; }},
+};
+
+enum class Stop { PopupDestroyed, SceneChanged, Restarted };
+const char* Name(const Stop stop) {
+    switch (stop) {
+        case Stop::PopupDestroyed: return "the popup destroyed";
+        case Stop::SceneChanged: return "the scene changed";
+        default: return "restarted from the save";
+    }
+}
+
+class BootCaseOpeningsTest : public testing_support::EngineTest {
+protected:
+    // A first run through the tutorial to the main menu, its save on disk.
+    bool Boot() {
+        engine::SceneManager::LoadScene(0);
+        if (!testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200)) return false;
+        if (!testing_support::RunUntilMenu(Constants::Menus::MainMenu, testing_support::kTutorialFrames)) return false;
+        LoadSaveManager::Save();
+        LoadSaveManager::SaveToDisk();
+        return true;
+    }
+
+    // A fresh folder holding a copy of this test's data folder.
+    std::string CopyOfData(const std::string& name) {
+        const std::string folder = DataDir() + "-" + name;
+        CopyFolder(DataDir(), folder);
+        return folder;
+    }
+};
+
+// For each flow, step and way of ending it part-way: the reward is held or owed at that moment,
+// whatever a restart then reads; played on, it is held exactly once and nothing stays owed.
+TEST_F(BootCaseOpeningsTest, EveryFlowCutShortAtEachStepKeepsTheRewardOnce) {
+    ASSERT_TRUE(Boot());
+    const std::vector<Flow> flows = Flows();
+    int scenario = 0;
+    for (const Flow& flow : flows) {
+        for (const Step& step : kSteps) {
+            for (const Stop stop : {Stop::PopupDestroyed, Stop::SceneChanged, Stop::Restarted}) {
+                const std::string trace = std::string(flow.name) + ", " + step.name + ", " + Name(stop);
+                const std::string folder = CopyOfData(std::to_string(++scenario));
+                InChild<int>([&] {
+                    SCOPED_TRACE(trace);
+                    engine::Paths::SetPersistentDataPath(folder);
+                    flow.prepare();
+                    const Account before = Now(flow.paid);
+                    EXPECT_FALSE(before.paid) << Describe(before);
+                    EXPECT_TRUE(flow.pay());
+                    EXPECT_FALSE(OwedRewardCases::All().empty());
+                    if (OwedRewardCases::All().empty()) return 0;
+                    // The whole roll, owed from the moment of the payment.
+                    const Account paidNow = Now(flow.paid);
+                    const Account expected = paidNow.Total();
+                    EXPECT_TRUE(paidNow.SameHeld(before));
+                    EXPECT_TRUE(paidNow.paid);
+                    const int id = OwedRewardCases::All().back().id;
+                    for (int i = 0; i < 1200; ++i) {
+                        const OwedRewardCase* record = OwedRewardCases::Find(id);
+                        if (!record || step.reached(*record)) break;
+                        PlayerFrame(false);
+                    }
+                    switch (stop) {
+                        case Stop::PopupDestroyed:
+                            if (const UIMenu* top = UIPopupMananger::GetInstance()->GetCurrentMenu())
+                                UIPopupMananger::DismissObject(top->GetGameObject(), UIMenuManager::TransitionType::Forward);
+                            engine::Engine::RunFrames(60, 1.0f / 60.0f);
+                            break;
+                        case Stop::SceneChanged:
+                            UIFlowController::ShowMainMenu();
+                            EXPECT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, 600));
+                            // What the change wrote is what a restart reads.
+                            EXPECT_TRUE(RebootFrom(folder));
+                            break;
+                        case Stop::Restarted:
+                            // Another part of the game saves at this moment, and the game ends.
+                            LoadSaveManager::Save();
+                            EXPECT_TRUE(RebootFrom(folder));
+                            break;
+                    }
+                    const Account cut = Now(flow.paid);
+                    EXPECT_TRUE(cut.paid) << Describe(cut);
+                    EXPECT_TRUE(cut.Total().SameHeld(expected)) << Describe(cut) << " against " << Describe(expected);
+                    EXPECT_TRUE(PlayUntilSettled(3000)) << "what is owed is offered again";
+                    const Account settled = Now(flow.paid);
+                    EXPECT_TRUE(settled.SameHeld(expected)) << Describe(settled) << " against " << Describe(expected);
+                    EXPECT_TRUE(settled.NothingOwed());
+                    // And again after a restart: nothing comes back twice.
+                    LoadSaveManager::Save();
+                    EXPECT_TRUE(RebootFrom(folder));
+                    engine::Engine::RunFrames(120, 1.0f / 60.0f);
+                    EXPECT_TRUE(Now(flow.paid).SameHeld(expected));
+                    EXPECT_TRUE(OwedRewardCases::All().empty());
+                    return 0;
+                });
+                fs::remove_all(folder);
+            }
+        }
+    }
+}
+
+// The game killed at random moments of a flow, while other parts of it save now and then: after a
+// restart from what is on disk the reward is either not paid for and untouched, or paid for and,
+// once what is owed has been offered, held exactly once; every save reads.
+struct KillFigures {
+    int runs = 0;
+    int killed = 0;
+    int paidOnDisk = 0;
+    int owedOnDisk = 0;
+    int lost = 0;
+    int doubled = 0;
+    int unreadable = 0;
+};
+
+class BootCaseOpeningsKillTest : public BootCaseOpeningsTest {
+protected:
+    KillFigures KillAtRandom(const Flow& flow, const int kills) {
+        EXPECT_TRUE(Boot());
+        flow.prepare();
+        LoadSaveManager::Save();
+        LoadSaveManager::SaveToDisk();
+        const Account before = Now(flow.paid);
+        const std::string prepared = CopyOfData("prepared");
+        const auto play = [&] {
+            flow.pay();
+            for (int frame = 1; frame < 3000; ++frame) {
+                PlayerFrame(true);
+                if (frame % 10 == 0) LoadSaveManager::Save();
+                if (OwedRewardCases::All().empty() && !UIPopupMananger::IsShowingPopup()) break;
+            }
+        };
+        const std::string folder = DataDir() + "-run";
+        const auto restartAndSettle = [&](bool settle) {
+            return InChild<Account>([&] {
+                Account read;
+                if (!RebootFrom(folder)) return read;
+                read = Now(flow.paid);
+                if (!settle) return read;
+                const bool settled = PlayUntilSettled(3000);
+                Account held = Now(flow.paid);
+                held.owedCoins = read.owedCoins;
+                held.owedGems = read.owedGems;
+                held.owedParts = read.owedParts;
+                held.paid = read.paid;
+                held.loaded = read.loaded && settled;
+                return held;
+            });
+        };
+
+        // The flow run to its end gives what a paid-for reward comes to.
+        CopyFolder(prepared, folder);
+        const auto whole = testing_support::RunKilledAfter([&] { engine::Paths::SetPersistentDataPath(folder); }, play,
+                                                           std::chrono::seconds(60));
+        EXPECT_TRUE(whole.finished);
+        const Account after = restartAndSettle(true);
+        EXPECT_TRUE(after.paid);
+        EXPECT_GT(after.coins + after.gems + after.parts, before.coins + before.gems + before.parts);
+        const auto length = whole.flowTime;
+
+        std::mt19937 random(92);
+        KillFigures figures;
+        // Runs that end before their kill (a busy machine plays faster or slower than the timed run)
+        // do not count towards the kills asked for.
+        for (int run = 0; figures.killed < kills && run < 3 * kills; ++run) {
+            CopyFolder(prepared, folder);
+            std::uniform_int_distribution<long> at(0, length.count() * 9 / 10);
+            const auto result = testing_support::RunKilledAfter([&] { engine::Paths::SetPersistentDataPath(folder); },
+                                                                play, std::chrono::microseconds(at(random)));
+            ++figures.runs;
+            figures.killed += result.killed;
+            const Account read = restartAndSettle(true);
+            if (!read.loaded) {
+                ++figures.unreadable;
+                continue;
+            }
+            figures.paidOnDisk += read.paid;
+            figures.owedOnDisk += read.paid && !read.NothingOwed();
+            const Account& due = read.paid ? after : before;
+            const int held = read.coins + read.gems + read.parts;
+            const int dueTotal = due.coins + due.gems + due.parts;
+            if (!read.SameHeld(due)) (held < dueTotal ? figures.lost : figures.doubled) += 1;
+        }
+        fs::remove_all(folder);
+        fs::remove_all(prepared);
+        return figures;
+    }
+};
+
+void Report(const char* flow, const KillFigures& f) {
+    std::printf("%s: %d runs, %d killed part-way, %d paid on disk (%d of them still owed), %d lost, %d doubled, "
+                "%d unreadable\n",
+                flow, f.runs, f.killed, f.paidOnDisk, f.owedOnDisk, f.lost, f.doubled, f.unreadable);
+}
+
+TEST_F(BootCaseOpeningsKillTest, TheDailyGiftKilledAtRandomIsNeverLostOrDoubled) {
+    const KillFigures figures = KillAtRandom(Flows()[1], 110);
+    Report("daily gift", figures);
+    EXPECT_GE(figures.killed, 100);
+    EXPECT_GT(figures.owedOnDisk, 0) << "some kills land between the payment and the last grant";
+    EXPECT_EQ(figures.lost, 0);
+    EXPECT_EQ(figures.doubled, 0);
+    EXPECT_EQ(figures.unreadable, 0);
+}
+
+TEST_F(BootCaseOpeningsKillTest, ACaseOpeningKilledAtRandomIsNeverLostOrDoubled) {
+    const KillFigures figures = KillAtRandom(Flows()[0], 110);
+    Report("case opening", figures);
+    EXPECT_GE(figures.killed, 100);
+    EXPECT_GT(figures.owedOnDisk, 0) << "some kills land between the payment and the last grant";
+    EXPECT_EQ(figures.lost, 0);
+    EXPECT_EQ(figures.doubled, 0);
+    EXPECT_EQ(figures.unreadable, 0);
+}
+
+}  // namespace
