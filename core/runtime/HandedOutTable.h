@@ -20,41 +20,46 @@ public:
     explicit HandedOutTable(size_t capacity = 0) { Rehash(Capacity(capacity)); }
 
     ObjectPool* Find(engine::ObjectId id) const {
-        for (size_t i = Home(id);; i = (i + 1) & mask) {
-            if (places[i].first == id) return places[i].second;
-            if (places[i].first == 0) return nullptr;
-        }
+        const Place* place = Locate(id);
+        return place ? place->pool : nullptr;
     }
 
+    // Which hand-out the instance is in: a number no other hand-out shares, 0 when it is not out.
+    uint64_t HandOut(engine::ObjectId id) const {
+        const Place* place = Locate(id);
+        return place ? place->handOut : 0;
+    }
+
+    // Enters a new hand-out, or moves a current one to another pool.
     void Set(engine::ObjectId id, ObjectPool* pool) {
         if ((count + 1) * 2 > places.size()) Rehash(places.size() * 2);
         size_t i = Home(id);
-        for (; places[i].first != 0; i = (i + 1) & mask)
-            if (places[i].first == id) {
-                places[i].second = pool;
+        for (; places[i].id != 0; i = (i + 1) & mask)
+            if (places[i].id == id) {
+                places[i].pool = pool;
                 return;
             }
-        places[i] = {id, pool};
+        places[i] = {id, pool, ++handOuts};
         ++count;
     }
 
     // Forgets the id and gives its pool; none when it was not there.
     ObjectPool* Take(engine::ObjectId id) {
         size_t i = Home(id);
-        while (places[i].first != id) {
-            if (places[i].first == 0) return nullptr;
+        while (places[i].id != id) {
+            if (places[i].id == 0) return nullptr;
             i = (i + 1) & mask;
         }
-        ObjectPool* pool = places[i].second;
+        ObjectPool* pool = places[i].pool;
         // Close the gap: later entries of the run move back if their home allows it.
-        for (size_t j = (i + 1) & mask; places[j].first != 0; j = (j + 1) & mask) {
-            const size_t home = Home(places[j].first);
+        for (size_t j = (i + 1) & mask; places[j].id != 0; j = (j + 1) & mask) {
+            const size_t home = Home(places[j].id);
             if (((j - home) & mask) >= ((j - i) & mask)) {
                 places[i] = places[j];
                 i = j;
             }
         }
-        places[i] = {0, nullptr};
+        places[i] = {};
         --count;
         return pool;
     }
@@ -65,13 +70,25 @@ public:
     std::vector<std::pair<engine::ObjectId, ObjectPool*>> Sorted() const {
         std::vector<std::pair<engine::ObjectId, ObjectPool*>> all;
         all.reserve(count);
-        for (const auto& place : places)
-            if (place.first != 0) all.push_back(place);
+        for (const Place& place : places)
+            if (place.id != 0) all.emplace_back(place.id, place.pool);
         std::sort(all.begin(), all.end());
         return all;
     }
 
 private:
+    struct Place {
+        engine::ObjectId id = 0;
+        ObjectPool* pool = nullptr;
+        uint64_t handOut = 0;
+    };
+
+    const Place* Locate(engine::ObjectId id) const {
+        for (size_t i = Home(id);; i = (i + 1) & mask) {
+            if (places[i].id == id) return &places[i];
+            if (places[i].id == 0) return nullptr;
+        }
+    }
     static size_t Capacity(size_t wanted) {
         size_t size = 16;
         while (size < wanted * 2) size *= 2;
@@ -80,18 +97,23 @@ private:
     size_t Home(engine::ObjectId id) const {
         return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> 32) & mask;
     }
+    // The entries keep their hand-out numbers.
     void Rehash(size_t size) {
-        std::vector<std::pair<engine::ObjectId, ObjectPool*>> old = std::move(places);
-        places.assign(size, {0, nullptr});
+        std::vector<Place> old = std::move(places);
+        places.assign(size, Place{});
         mask = size - 1;
-        count = 0;
-        for (const auto& place : old)
-            if (place.first != 0) Set(place.first, place.second);
+        for (const Place& place : old) {
+            if (place.id == 0) continue;
+            size_t i = Home(place.id);
+            while (places[i].id != 0) i = (i + 1) & mask;
+            places[i] = place;
+        }
     }
 
-    std::vector<std::pair<engine::ObjectId, ObjectPool*>> places;
+    std::vector<Place> places;
     size_t mask = 0;
     size_t count = 0;
+    uint64_t handOuts = 0;
 };
 
 }  // namespace zorvik

@@ -202,15 +202,21 @@ void ObjectPoolManager::DestroyPooled(engine::GameObject* instance, float delay,
         DestroyPooled(instance);
         return;
     }
-    manager->StartTask(manager->DelayedDestroy(instance, delay, realtimeDelay));
+    const uint64_t handOut = instance ? manager->instanceToPool.HandOut(instance->GetInstanceId()) : 0;
+    manager->StartTask(manager->DelayedDestroy(instance, handOut, delay, realtimeDelay));
 }
 
-engine::Task ObjectPoolManager::DelayedDestroy(engine::Ref<engine::GameObject> target, float delay, bool realtimeDelay) {
+// A return that comes due after the instance went back by another way (the end-of-level reclaim) is
+// dropped: the instance may be out again by then, with its new owner.
+engine::Task ObjectPoolManager::DelayedDestroy(engine::Ref<engine::GameObject> target, const uint64_t handOut, float delay,
+                                               bool realtimeDelay) {
     while (delay > 0.0f) {
         delay -= realtimeDelay ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
         co_await engine::NextFrame{};
     }
-    DestroyPooled(target.Get());
+    engine::GameObject* instance = target.Get();
+    if (instance && handOut != 0 && instanceToPool.HandOut(instance->GetInstanceId()) != handOut) co_return;
+    DestroyPooled(instance);
 }
 
 void ObjectPoolManager::SpeedPool(engine::GameObject* instance) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -83,7 +84,7 @@ private:
     void InternalDestroy(engine::GameObject* instance);
     void InternalSpeedPool(engine::GameObject* instance);
     void InternalPreAllocatePool(engine::GameObject* templateObject, int count, bool cleanUpOnLevelEnd);
-    engine::Task DelayedDestroy(engine::Ref<engine::GameObject> target, float delay, bool realtimeDelay);
+    engine::Task DelayedDestroy(engine::Ref<engine::GameObject> target, uint64_t handOut, float delay, bool realtimeDelay);
     bool IsParked(const engine::GameObject* instance) const;
     // The pool of a handed-out instance; none when it is not handed out.
     ObjectPool* HandedOutPool(engine::ObjectId id) const;

@@ -161,22 +161,11 @@ void SpeechBubble::ForceDismiss(bool instant) {
         ObjectPoolManager::DestroyPooled(GetGameObject());
     } else {
         if (animator && offAnimation) animator->Play(offAnimation->GetName(), -1, 0.0f);
-        const float offLength = offAnimation ? offAnimation->GetLength() : 0.0f;
-        // The bubble waits out its off clip itself: an end-of-level reclaim that parks it first
-        // deactivates it, which ends the wait, so it never goes back to its pool twice.
-        if (offLength > 0.0f && GetGameObject()->ActiveInHierarchy())
-            StartTask(ReturnAfter(offLength));
-        else
-            ObjectPoolManager::DestroyPooled(GetGameObject());
+        ObjectPoolManager::DestroyPooled(GetGameObject(), offAnimation ? offAnimation->GetLength() : 0.0f, true);
         SoundEffectManager::PlayUISound(offSound.Get());
     }
     onDismiss.Raise();
     onDismiss.Clear();
-}
-
-engine::Task SpeechBubble::ReturnAfter(const float seconds) {
-    co_await engine::WaitRealSeconds{seconds};
-    ObjectPoolManager::DestroyPooled(GetGameObject());
 }
 
 void SpeechBubble::Dismiss() {

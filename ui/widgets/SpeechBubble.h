@@ -75,7 +75,6 @@ public:
 private:
     void ReleasePause();
     void UpdateTimer();
-    engine::Task ReturnAfter(float seconds);
 
     engine::Ref<engine::Camera> uiCamera;
     bool autoDismiss = false;

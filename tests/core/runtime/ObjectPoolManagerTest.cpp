@@ -194,6 +194,29 @@ TEST_F(ObjectPoolManagerTest, DelayedReturnCountsTheChosenClock) {
     EXPECT_FALSE(a->ActiveSelf());
 }
 
+// A delayed return that comes due after the reclaim took the instance back leaves it with whoever
+// has it now; one that was due on an instance never handed out still puts it away.
+TEST_F(ObjectPoolManagerTest, ADelayedReturnOutlivedByItsHandOutLeavesTheNextOneAlone) {
+    engine::GameObject* a = HandOut(enemy);
+    ObjectPoolManager::DestroyPooled(a, 0.5f, true);
+    ObjectPoolManager::EndOfLevelAutoPool();
+    ASSERT_EQ(HandOut(enemy), a) << "the pool hands the same instance out again";
+    RunSeconds(1.0);
+    EXPECT_TRUE(a->ActiveSelf()) << "the new hand-out keeps it";
+    EXPECT_FALSE(Logged("Object already pooled!"));
+
+    ObjectPoolManager::DestroyPooled(a, 0.5f, true);
+    ObjectPoolManager::DestroyPooled(a);
+    RunSeconds(1.0);
+    EXPECT_FALSE(Logged("Object already pooled!")) << "returned once by the other way, not again";
+    EXPECT_EQ(ObjectPoolManager::GetAvailableCount(enemy), 1);
+
+    engine::GameObject* loose = engine::GameObject::Create("Loose");
+    ObjectPoolManager::DestroyPooled(loose, 0.5f, true);
+    RunSeconds(1.0);
+    EXPECT_FALSE(loose->ActiveSelf());
+}
+
 TEST_F(ObjectPoolManagerTest, WithoutAManagerEveryEntryPointFallsBack) {
     const engine::ObjectId parked = HandOut(enemy)->GetInstanceId();
     RunFrame();  // the engine keeps components waiting for Start in a list that an immediate destroy skips
