@@ -3,13 +3,15 @@
 //
 // Each redemption carries a request id and is kept in the save until its answer is booked, so a
 // lost reply is asked again with the same id (the service answers from its first answer) and the
-// gift is booked once. Only one redemption per currency is in flight at a time.
+// gift is booked once. The id is 128 random bits: one that an earlier run or another device used
+// would be answered with that redemption's answer. Only one redemption per currency is in flight
+// at a time.
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <functional>
+#include <cstdio>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,7 +19,6 @@
 #include "core/save/GlobalDataManager.h"
 #include "core/save/LoadSaveManager.h"
 #include "core/save/StatID.h"
-#include "core/time/UnbiasedTime.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
@@ -56,7 +57,6 @@ struct Redemption {
 
 struct GiftState {
     std::set<std::string> inFlight;  // codes whose subtraction has not answered yet
-    uint64_t requestCount = 0;
 };
 
 GiftState& Gifts() {
@@ -104,10 +104,12 @@ void ForgetRedemption(const std::string& code, const std::string& requestId) {
     if (kept && kept->requestId == requestId) GlobalDataManager::DataMap().erase(RedemptionKey(code));
 }
 
+// Nothing of the clock or the process goes in: runs that start alike would make the same id.
 std::string NewRequestId() {
-    const uint64_t device = std::hash<std::string>{}(PlayFabManager::GetDeviceID()) & 0xFFFFFFu;
-    return std::to_string(device) + "-" + std::to_string(UnbiasedTime::UtcNow().Ticks()) + "-" +
-           std::to_string(++Gifts().requestCount);
+    std::random_device source;  // the system's entropy, not a seeded generator
+    char id[33];
+    std::snprintf(id, sizeof id, "%08x%08x%08x%08x", source(), source(), source(), source());
+    return id;
 }
 
 // A refusal means the service took nothing, so the redemption is over; any other error may have
