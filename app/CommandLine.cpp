@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string_view>
 #include <system_error>
 
 #include "engine/io/Log.h"
+#include "engine/time/DateTime.h"
 
 namespace zorvik {
 
@@ -33,15 +35,25 @@ bool ParseLevel(std::string_view text, int& level) {
 
 bool IsOption(std::string_view text) { return text.starts_with("-"); }
 
+// Two decimal digits and nothing else.
+bool ParseTwoDigits(std::string_view text, int& value) {
+    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return false;
+    value = (text[0] - '0') * 10 + (text[1] - '0');
+    return true;
+}
+
+constexpr const char* kClockForm =
+    "a clock is a UTC time such as 2026-03-01T10:00:00Z, or a local time and its offset such as 2026-03-01T10:00:00+02:00";
+
 bool TakesValue(std::string_view name) {
     return name == "--data-dir" || name == "--backend-dir" || name == "--frames" || name == "--seconds" || name == "--fps" ||
-           name == "--log-level";
+           name == "--log-level" || name == "--clock";
 }
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: zorvik [--data-dir DIR] [--backend-dir DIR] [--frames N | --seconds S] [--fps F] [--log-level L]\n"
-           "              [--soak [gameplay|loading]] [--help] [--version]\n"
+           "              [--clock TIME] [--soak [gameplay|loading]] [--help] [--version]\n"
            "  --data-dir DIR     persistent data folder (saves, preferences, the local back end); created when\n"
            "                     missing, and used by one zorvik at a time (default ./zorvik-data)\n"
            "  --backend-dir DIR  folder of the local back end instead, shared by processes given the same one\n"
@@ -49,6 +61,9 @@ const char* CommandLine::Usage() {
            "  --seconds S        run S seconds of game-clock real time instead, a number from 0\n"
            "  --fps F            frame rate of the virtual clock, 1 to 1000 (default 60)\n"
            "  --log-level L      lowest level printed: debug, info, warning or error (default info)\n"
+           "  --clock TIME       start the device clock at TIME instead of the machine's clock: a UTC time\n"
+           "                     2026-03-01T10:00:00Z, or a local time with its offset 2026-03-01T10:00:00+02:00;\n"
+           "                     it then runs on with the game clock as the machine's would\n"
            "  --soak [MODE]      run the soak test with debug tools forced on: gameplay (the default) plays\n"
            "                     by itself for the --frames or --seconds given; loading walks the menus and\n"
            "                     every level scene, then stops. A progress line every 60 s of game time and a\n"
@@ -56,7 +71,8 @@ const char* CommandLine::Usage() {
            "  --help             this text\n"
            "  --version          the program's version\n"
            "An option's value follows it (--fps 30) or is joined to it with '=' (--fps=30). The environment\n"
-           "variable ZORVIK_CONTENT_DIR names another content folder. Exit status 2: a bad command line or\n"
+           "variable ZORVIK_CONTENT_DIR names another content folder, and ZORVIK_CLOCK pins the clock as\n"
+           "--clock does when that is not given. Exit status 2: a bad command line, a bad ZORVIK_CLOCK or\n"
            "a data folder that cannot be used.\n";
 }
 
@@ -144,6 +160,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Option
                 error = shown + ": --fps takes a number from 1 to 1000";
                 return Result::UsageError;
             }
+        } else if (name == "--clock") {
+            if (!ParseClock(value, options, error)) {
+                error = shown + ": " + error;
+                return Result::UsageError;
+            }
         } else if (!ParseLevel(value, options.logLevel)) {
             error = shown + ": --log-level takes debug, info, warning or error";
             return Result::UsageError;
@@ -155,6 +176,49 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Option
     }
     options.lengthGiven = seen.contains("--frames") || seen.contains("--seconds");
     return Result::Run;
+}
+
+bool CommandLine::ParseClock(std::string_view text, Options& options, std::string& error) {
+    error = kClockForm;
+    std::string_view local = text;
+    int64_t offsetSeconds = 0;
+    if (text.ends_with('Z')) {
+        local.remove_suffix(1);
+    } else {
+        // "+HH:MM" or "-HH:MM", up to 14 hours either way as the world's zones are.
+        if (text.size() < 6) return false;
+        const std::string_view zone = text.substr(text.size() - 6);
+        int hours = 0;
+        int minutes = 0;
+        if ((zone[0] != '+' && zone[0] != '-') || zone[3] != ':' || !ParseTwoDigits(zone.substr(1, 2), hours) ||
+            !ParseTwoDigits(zone.substr(4, 2), minutes) || hours > 14 || minutes > 59 || (hours == 14 && minutes > 0))
+            return false;
+        offsetSeconds = (zone[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+        local.remove_suffix(6);
+    }
+    // A date and a time of day, the seconds with an optional fraction; no second zone.
+    engine::DateTime parsed;
+    if (local.size() < 19 || local[10] != 'T' || local.back() < '0' || local.back() > '9' ||
+        !engine::DateTime::TryParseIso(local, parsed))
+        return false;
+    const int64_t utc = parsed.Ticks() - offsetSeconds * engine::TimeSpan::TicksPerSecond;
+    if (utc < 0 || utc > engine::DateTime::MaxTicks) {
+        error = "the clock's UTC time lies outside the years 1 to 9999";
+        return false;
+    }
+    options.clockPinned = true;
+    options.clockUtcTicks = utc;
+    options.clockOffsetTicks = offsetSeconds * engine::TimeSpan::TicksPerSecond;
+    error.clear();
+    return true;
+}
+
+bool CommandLine::ReadEnvironment(Options& options, std::string& error) {
+    const char* pinned = std::getenv("ZORVIK_CLOCK");
+    if (options.clockPinned || !pinned || !*pinned) return true;
+    if (ParseClock(pinned, options, error)) return true;
+    error = std::string("ZORVIK_CLOCK=") + pinned + ": " + error;
+    return false;
 }
 
 }  // namespace zorvik

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zorvik {
 
@@ -19,6 +21,11 @@ public:
         enum class Soak { None, Gameplay, Loading } soak = Soak::None;
         // True when --frames or --seconds was given.
         bool lengthGiven = false;
+        // --clock (or ZORVIK_CLOCK): the device clock starts at this UTC time with this local offset,
+        // in 100 ns ticks; unpinned, it starts from the machine's clock.
+        bool clockPinned = false;
+        int64_t clockUtcTicks = 0;
+        int64_t clockOffsetTicks = 0;
     };
 
     enum class Result { Run = 0, Stop = 1, UsageError = 2 };
@@ -30,6 +37,12 @@ public:
     // is wrong.
     static Result Parse(int argc, const char* const* argv, Options& options, std::string& output, std::string& error);
     static const char* Usage();
+    // A pinned start of the device clock: "2026-03-01T10:00:00Z", or with the local offset instead of
+    // the Z ("2026-03-01T10:00:00+02:00" is 08:00 UTC); seconds may carry a fraction. False, with
+    // `error` saying what is wrong, for anything else.
+    static bool ParseClock(std::string_view text, Options& options, std::string& error);
+    // The environment's pin (ZORVIK_CLOCK) when the command line gave none; false for a bad one.
+    static bool ReadEnvironment(Options& options, std::string& error);
 };
 
 }  // namespace zorvik

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Clock.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/SoakDriver.h"
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zorvik: %s\n%s", error.c_str(), zorvik::CommandLine::Usage());
             return 2;
     }
+    if (!zorvik::CommandLine::ReadEnvironment(options, error)) {
+        std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+        return 2;
+    }
     // Nothing runs on a folder the game could not save in.
     if (!zorvik::PrepareFolder(options.dataDir, true, error) ||
         (!options.backendDir.empty() && !zorvik::PrepareFolder(options.backendDir, false, error))) {
@@ -70,6 +75,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Statics::ResetAll();
+    // The reset leaves the engine's fixed test date; a run is on the machine's calendar unless pinned.
+    zorvik::StartClock(options);
     engine::Log::SetEchoLevel(options.logLevel);
     // The program echoes its log; only tests read the entries back, so it keeps a short tail and
     // an hour's run does not hold every line it wrote.

@@ -89,6 +89,7 @@ void PlayFabManager::Awake() {
     Backend().SetTitleId(titleId);
     LoadSaveManager::RegisterCloudSaveDataManager(this);
     LoadSaveManager::onPostLoad.Add(&PlayFabManager::OnLoad);
+    LoadSaveManager::onCustomMerge.Add(this, [](PrivateSaveData& cloud, PrivateSaveData& local) { MergeGiftRedemptions(cloud, local); });
     if (LoadSaveManager::HasLoaded()) OnLoad();
 }
 

@@ -95,6 +95,9 @@ public:
     // Currency gifts: the login and the inventory reply hand the back-end balances here.
     static void LoadCurrency(const std::map<std::string, int>* balances);
     static void GetUserInventory();
+    // Cloud merge: a redemption that the cloud copy has ended stays ended over a file still waiting
+    // for it.
+    static void MergeGiftRedemptions(const PrivateSaveData& cloud, PrivateSaveData& local);
 
     // Calls on a versioned statistic. Each answers its callback exactly once: with the reply, or with
     // its failure values at once without a login and later on a service error.

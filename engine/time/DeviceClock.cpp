@@ -1,7 +1,9 @@
 #include "engine/time/DeviceClock.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "engine/core/Statics.h"
 
@@ -10,6 +12,8 @@ namespace engine {
 namespace {
 // 2026-01-01T00:00:00 as ticks since 0001-01-01.
 constexpr int64_t kDefaultUtc = 639028224000000000LL;
+// 1970-01-01T00:00:00, the system clock's epoch, as ticks since 0001-01-01.
+constexpr int64_t kUnixEpoch = 621355968000000000LL;
 
 // The UTC count is atomic: the local time service's thread reads it while the frame advances it.
 struct State {
@@ -31,6 +35,19 @@ int64_t DeviceClock::LocalNowTicks() { return S().utc.load() + S().offset; }
 int64_t DeviceClock::LocalOffsetTicks() { return S().offset; }
 void DeviceClock::SetUtcNowTicks(int64_t ticks) { S().utc = ticks; }
 void DeviceClock::SetLocalOffsetTicks(int64_t offset) { S().offset = offset; }
+
+void DeviceClock::SetFromSystem() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>>;
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    tzset();  // the zone as the environment names it now, not as it was at the first look
+    std::tm local{};
+    const int64_t offset = localtime_r(&seconds, &local) ? static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond : 0;
+    State& s = S();
+    s.utc = kUnixEpoch + std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count();
+    s.offset = offset;
+    s.fraction = 0.0;
+}
 
 void DeviceClock::Advance(double realSeconds) {
     State& s = S();

@@ -5,14 +5,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/DataFolder.h"
+#include "app/ProgramRun.h"
 #include "engine/io/Log.h"
+#include "engine/time/DateTime.h"
 
 namespace {
 
@@ -99,24 +103,77 @@ TEST(CommandLineTest, SoakModeDefaultsToGameplayAndRefusesUnknownModes) {
     EXPECT_NE(std::string(CommandLine::Usage()).find("--soak"), std::string::npos);
 }
 
+TEST(CommandLineTest, ClockPinsReadAUtcOrLocalTimeAndTheEnvironmentStandsInForTheOption) {
+    using engine::DateTime;
+    constexpr int64_t hour = engine::TimeSpan::TicksPerHour;
+    struct Good {
+        const char* text;
+        int64_t utc;
+        int64_t offset;
+    };
+    const Good good[] = {
+        {"2026-03-01T10:00:00Z", DateTime(2026, 3, 1, 10).Ticks(), 0},
+        {"2026-03-01T10:00:00+02:00", DateTime(2026, 3, 1, 8).Ticks(), 2 * hour},
+        {"2026-03-01T01:30:00-05:30", DateTime(2026, 3, 1, 7).Ticks(), -11 * hour / 2},
+        {"2026-01-01T00:00:00+14:00", DateTime(2025, 12, 31, 10).Ticks(), 14 * hour},
+        {"2028-02-29T23:59:59.5Z", DateTime(2028, 2, 29, 23, 59, 59, 500).Ticks(), 0},
+    };
+    for (const Good& g : good) {
+        CommandLine::Options options;
+        std::string error;
+        ASSERT_EQ(Parse({"--clock", g.text}, options, error), CommandLine::Result::Run) << g.text << ": " << error;
+        EXPECT_TRUE(options.clockPinned);
+        EXPECT_EQ(options.clockUtcTicks, g.utc) << g.text;
+        EXPECT_EQ(options.clockOffsetTicks, g.offset) << g.text;
+    }
+    for (const char* bad : {"2026-03-01T10:00:00", "2026-03-01Z", "2026-03-01 10:00:00Z", "2026-02-29T10:00:00Z",
+                            "2026-03-01T24:00:00Z", "2026-03-01T10:00:00+15:00", "2026-03-01T10:00:00+02:60",
+                            "2026-03-01T10:00:00+0200", "2026-03-01T10:00:00ZZ", "0001-01-01T00:00:00+01:00", "now", ""}) {
+        CommandLine::Options options;
+        std::string error;
+        EXPECT_EQ(Parse({"--clock", bad}, options, error), CommandLine::Result::UsageError) << bad;
+        EXPECT_NE(error.find("--clock"), std::string::npos) << error;
+        EXPECT_FALSE(options.clockPinned);
+    }
+
+    // ZORVIK_CLOCK pins the clock when the command line does not; a bad one is named.
+    const char* kept = std::getenv("ZORVIK_CLOCK");
+    const std::string was = kept ? kept : "";
+    struct Environment {
+        const char* value;
+        std::vector<const char*> args;
+        bool reads;
+        bool pinned;
+        int64_t utc;
+    };
+    const Environment cases[] = {
+        {"2026-03-01T10:00:00Z", {}, true, true, DateTime(2026, 3, 1, 10).Ticks()},
+        {"2026-03-01T10:00:00Z", {"--clock", "2027-01-01T00:00:00Z"}, true, true, DateTime(2027, 1, 1).Ticks()},
+        {"tomorrow", {"--clock", "2027-01-01T00:00:00Z"}, true, true, DateTime(2027, 1, 1).Ticks()},
+        {"tomorrow", {}, false, false, 0},
+        {"", {}, true, false, 0},
+    };
+    for (const Environment& c : cases) {
+        setenv("ZORVIK_CLOCK", c.value, 1);
+        CommandLine::Options options;
+        std::string error;
+        ASSERT_EQ(Parse(c.args, options, error), CommandLine::Result::Run) << error;
+        EXPECT_EQ(CommandLine::ReadEnvironment(options, error), c.reads) << c.value;
+        EXPECT_EQ(options.clockPinned, c.pinned) << c.value;
+        EXPECT_EQ(options.clockUtcTicks, c.utc) << c.value;
+        if (!c.reads) {
+            EXPECT_NE(error.find("ZORVIK_CLOCK=tomorrow"), std::string::npos) << error;
+        }
+    }
+    if (kept) setenv("ZORVIK_CLOCK", was.c_str(), 1);
+    else unsetenv("ZORVIK_CLOCK");
+}
+
 }  // namespace
 
 namespace {
 
-// Runs the zorvik program with `args` (each quoted for the shell); its exit status, and what it wrote
-// to stderr in `said`.
-int RunProgram(const std::vector<std::string>& args, std::string& said) {
-    std::string command = std::string("'") + ZORVIK_PROGRAM + "'";
-    for (const std::string& arg : args) command += " '" + arg + "'";
-    command += " 2>&1 >/dev/null";
-    said.clear();
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) said += buffer;
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using app_test::RunProgram;
 
 TEST(CommandLineProgramTest, EveryBadCommandLineSaysWhatIsWrongAndExitsWithTwoBeforeRunning) {
     namespace fs = std::filesystem;
@@ -141,6 +198,7 @@ TEST(CommandLineProgramTest, EveryBadCommandLineSaysWhatIsWrongAndExitsWithTwoBe
         {{"--fps=0"}, "--fps 0: --fps takes a number from 1 to 1000"},
         {{"--seconds", "soon"}, "--seconds soon: --seconds takes a finite number from 0"},
         {{"--log-level", "loud"}, "--log-level loud: --log-level takes debug, info, warning or error"},
+        {{"--clock", "noon"}, "--clock noon: a clock is a UTC time such as 2026-03-01T10:00:00Z"},
         {{"--soak", "menus"}, "--soak menus: the soak mode is gameplay or loading"},
         {{"--bogus"}, "unknown option --bogus"},
         {{"stray"}, "unexpected argument stray"},
@@ -159,6 +217,10 @@ TEST(CommandLineProgramTest, EveryBadCommandLineSaysWhatIsWrongAndExitsWithTwoBe
         EXPECT_NE(said.find("zorvik: " + c.says), std::string::npos) << shown << "\n" << said;
         EXPECT_EQ(said.find("[info]"), std::string::npos) << shown << ": nothing ran\n" << said;
     }
+    std::string said;
+    EXPECT_EQ(RunProgram({"--data-dir", data}, said, {"ZORVIK_CLOCK=noon"}), 2) << said;
+    EXPECT_NE(said.find("zorvik: ZORVIK_CLOCK=noon: a clock is"), std::string::npos) << said;
+    EXPECT_EQ(said.find("[info]"), std::string::npos) << said;
     fs::remove_all(scratch);
 }
 

@@ -1,15 +1,25 @@
 // Currency gifts from the back end: a gift balance is taken off on the service and booked as a
 // pending gift once, however its replies come back.
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "support/KillRuns.h"
 #include "support/PlayFabFixture.h"
 #include "core/save/GlobalDataManager.h"
+#include "core/save/LoadSaveManager.h"
 #include "core/save/StatID.h"
 #include "economy/VirtualCurrencyManager.h"
+#include "engine/io/Files.h"
 #include "engine/services/Deliveries.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DeviceClock.h"
 #include "online/PlayFabKeys.h"
 
 namespace {
@@ -35,6 +45,7 @@ public:
                           engine::BackendCallback<engine::CurrencyResult> onSuccess,
                           engine::BackendErrorCallback onError) override {
         requests.push_back({code, amount, requestId});
+        if (onSubtract) onSubtract();
         if (partialChange) {
             const int change = *partialChange;
             partialChange.reset();
@@ -46,6 +57,7 @@ public:
 
     std::vector<Subtraction> requests;
     std::optional<int> partialChange;
+    std::function<void()> onSubtract;
 };
 
 class PlayFabManagerGiftsTest : public online_test::PlayFabFixture {
@@ -81,10 +93,88 @@ protected:
 
     static int Pending(StatID id) { return VirtualCurrencyManager::GetPendingGift(id); }
 
-    static bool HasKeptRedemption() {
-        for (const auto& [key, value] : zorvik::GlobalDataManager::DataMap())
-            if (key.starts_with("PLAYFAB_GIFT_REDEMPTION_")) return true;
-        return false;
+    static bool HasKeptRedemption() { return KeptAmount() > 0; }
+
+    // What the kept redemptions still wait for; an ended one ("done|id|player") waits for nothing.
+    static int KeptAmount() {
+        int amount = 0;
+        for (const auto& [key, value] : zorvik::GlobalDataManager::DataMap()) {
+            if (!key.starts_with("PLAYFAB_GIFT_REDEMPTION_")) continue;
+            int waiting = 0;
+            const std::string text = zorvik::GlobalDataManager::GetString(key);
+            std::from_chars(text.data(), text.data() + text.size(), waiting);
+            amount += waiting;
+        }
+        return amount;
+    }
+
+    // The operator's stand-in: another process logged in to the player's account raises a gift balance.
+    bool Raise(const std::string& customId, const std::string& code, int amount) {
+        const std::string folder = DataDir() + "/operator";
+        return RunChild([&] {
+                   StartProcess(folder, "operator-device");
+                   bool done = false;
+                   backend->LoginWithCustomId(customId, false, {}, [](const engine::LoginResult&) {}, [](const engine::BackendError&) {});
+                   RunFrames(2);
+                   backend->AddCurrency(code, amount, [&](const engine::CurrencyResult&) { done = true; },
+                                        [](const engine::BackendError&) {});
+                   RunFrames(2);
+                   return done;
+               }) == 0;
+    }
+
+    // The logged-in game on disk, so that a restart logs in again.
+    bool LoggedInAndSaved() {
+        Spawn();
+        if (!LoginAndWait()) return false;
+        RunFrames(3);
+        zorvik::LoadSaveManager::Save();
+        RunFrames(3);
+        return true;
+    }
+
+    // A run of the game on the test's folders from `start`: restarted from disk, it logs in (which
+    // reports the balances).
+    void StartGame(const engine::DateTime& start) {
+        Restart(DataDir(), "device-1", [start] {
+            RegisterCurrencies();
+            engine::DeviceClock::SetUtcNowTicks(start.Ticks());
+        });
+    }
+    // Then the armoury asks for the inventory and awards the pending gems into the wallet.
+    static void PlayRedemption() {
+        RunFrames(6);
+        PlayFabManager::GetUserInventory();
+        RunFrames(6);
+        VirtualCurrencyManager::AwardPendingGift(StatID::CurrencyGems);
+        zorvik::LoadSaveManager::Save();
+        RunFrames(4);
+    }
+    bool PlayRun(const engine::DateTime& start) {
+        return RunChild([&] {
+                   StartGame(start);
+                   PlayRedemption();
+                   return true;
+               }) == 0;
+    }
+
+    // Where the gems are, read from the disk and the back end without logging the game in.
+    struct Gems {
+        int held = 0;     // pending in the save or in the wallet
+        int kept = 0;     // asked for by a kept redemption, not yet booked
+        int balance = 0;  // still on the back end
+    };
+    Gems Count(const std::string& customId) {
+        StartProcess(DataDir(), "device-1");
+        RegisterCurrencies();
+        zorvik::LoadSaveManager::Initialise(true);
+        Gems gems;
+        gems.held = Pending(StatID::CurrencyGems) + VirtualCurrencyManager::GetTotal(StatID::CurrencyGems);
+        gems.kept = KeptAmount();
+        backend->LoginWithCustomId(customId, false, {}, [](const engine::LoginResult&) {}, [](const engine::BackendError&) {});
+        RunFrames(2);
+        gems.balance = Balance("CG");
+        return gems;
     }
 
     std::shared_ptr<GiftBackend> gifts;
@@ -158,27 +248,14 @@ TEST_F(PlayFabManagerGiftsTest, AGiftRaisedByAnotherProcessIsBookedOnceWhenRepor
     ASSERT_TRUE(LoginAndWait());
     RunFrames(3);
     const std::string customId = PlayFabManager::GetDeviceID();
-    const std::string folder = DataDir() + "/operator";
-    // The operator's stand-in: another process logged in to the same account raises the gems.
-    const auto raise = [&] {
-        return RunChild([&] {
-            StartProcess(folder, "operator-device");
-            bool done = false;
-            backend->LoginWithCustomId(customId, false, {}, [](const engine::LoginResult&) {}, [](const engine::BackendError&) {});
-            RunFrames(2);
-            backend->AddCurrency("CG", 50, [&](const engine::CurrencyResult&) { done = true; }, [](const engine::BackendError&) {});
-            RunFrames(2);
-            return done;
-        });
-    };
-    ASSERT_EQ(raise(), 0);
+    ASSERT_TRUE(Raise(customId, "CG", 50));
     PlayFabManager::GetUserInventory();
     RunFrames(5);
     EXPECT_EQ(Pending(StatID::CurrencyGems), 50);
 
     // A new login reports the raised balance and an inventory request reports it again before
     // the first subtraction has answered: one subtraction, one booking.
-    ASSERT_EQ(raise(), 0);
+    ASSERT_TRUE(Raise(customId, "CG", 50));
     gifts->requests.clear();
     PlayFabManager::LoginWithDeviceID(nullptr, true, {});
     PlayFabManager::GetUserInventory();
@@ -233,6 +310,107 @@ TEST_F(PlayFabManagerGiftsTest, ALostReplyIsAskedAgainUnderItsIdAndBookedOnce) {
     PlayFabManager::GetUserInventory();
     RunFrames(5);
     EXPECT_EQ(Pending(StatID::CurrencyEnergy), 5);
+}
+
+TEST_F(PlayFabManagerGiftsTest, RunsThatStartAtTheSameTimeBookEachGiftOnce) {
+    ASSERT_TRUE(LoggedInAndSaved());
+    const std::string customId = PlayFabManager::GetDeviceID();
+    const int before = Count(customId).held;
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(Raise(customId, "CG", 7));
+        ASSERT_TRUE(PlayRun(engine::DateTime(2026, 3, 1, 10)));
+    }
+    const Gems gems = Count(customId);
+    EXPECT_EQ(gems.held - before, 21) << "21 gems given";
+    EXPECT_EQ(gems.balance, 0);
+    EXPECT_EQ(gems.kept, 0);
+}
+
+// The game ended after the cloud copy took the booking and before the file did: the next login's
+// merge keeps the redemption ended, instead of asking again and booking the answer a second time.
+TEST_F(PlayFabManagerGiftsTest, AFileBehindTheCloudCopyDoesNotBookAGiftAgain) {
+    ASSERT_TRUE(LoggedInAndSaved());
+    const std::string customId = PlayFabManager::GetDeviceID();
+    ASSERT_TRUE(Raise(customId, "CG", 7));
+    const std::string file = zorvik::LoadSaveManager::GetFullFileName();
+    std::string waiting;  // the file as it is when the subtraction goes out
+    gifts->onSubtract = [&] { engine::Files::ReadAllText(file, waiting); };
+    PlayFabManager::GetUserInventory();
+    RunFrames(8);
+    ASSERT_EQ(Pending(StatID::CurrencyGems), 7);
+    ASSERT_NE(waiting.find("PLAYFAB_GIFT_REDEMPTION_"), std::string::npos) << "the redemption was in the file first";
+    ASSERT_TRUE(engine::Files::WriteAllText(file, waiting));
+
+    Restart(DataDir(), "device-1", RegisterCurrencies);
+    RunFrames(8);
+    EXPECT_TRUE(PlayFabManager::IsLoggedIn());
+    EXPECT_EQ(Pending(StatID::CurrencyGems), 7);
+    EXPECT_FALSE(HasKeptRedemption());
+    EXPECT_TRUE(gifts->requests.empty()) << "nothing asked again";
+}
+
+TEST_F(PlayFabManagerGiftsTest, ARedemptionTheFileCannotTakeIsNotAskedFor) {
+    ASSERT_TRUE(LoggedInAndSaved());
+    ASSERT_TRUE(Raise(PlayFabManager::GetDeviceID(), "CG", 7));
+    gifts->requests.clear();
+    engine::Files::InjectFault(engine::FileFault::WriteTemp);
+    PlayFabManager::GetUserInventory();
+    RunFrames(4);
+    EXPECT_TRUE(gifts->requests.empty());
+    EXPECT_TRUE(Logged("gift redemptions could not be saved", engine::LogLevel::Warning));
+    EXPECT_FALSE(HasKeptRedemption());
+    EXPECT_EQ(Balance("CG"), 7) << "left on the back end";
+
+    PlayFabManager::GetUserInventory();
+    RunFrames(6);
+    EXPECT_EQ(gifts->requests.size(), 1u);
+    EXPECT_EQ(Pending(StatID::CurrencyGems), 7);
+    EXPECT_EQ(Balance("CG"), 0);
+}
+
+// The game is killed at random moments of its redemptions, a new gift raised before each run and
+// the clock a minute on: no gem is booked twice or lost, and a later run books what a killed one
+// left.
+TEST_F(PlayFabManagerGiftsTest, AGameKilledAnywhereInARedemptionHoldsEveryGemOnce) {
+    ASSERT_TRUE(LoggedInAndSaved());
+    const std::string customId = PlayFabManager::GetDeviceID();
+    const int before = Count(customId).held;
+    engine::DateTime start(2026, 3, 1, 10);
+    const auto prepare = [&] { StartGame(start); };
+    const auto flow = [] { PlayRedemption(); };
+    int given = 7;
+    ASSERT_TRUE(Raise(customId, "CG", 7));
+    const std::chrono::microseconds length = testing_support::TimeFlow(prepare, flow);
+    ASSERT_GT(length.count(), 0);
+    std::mt19937 random(91);
+    std::uniform_int_distribution<int64_t> moment(0, length.count() * 9 / 10);
+    int runs = 0;
+    int killed = 0;
+    int taken = 0;  // killed with gems taken off the back end and not yet booked
+    int kept = 0;   // killed with a redemption kept and nothing yet taken
+    for (; killed < 100 && runs < 300; ++runs) {
+        ASSERT_TRUE(Raise(customId, "CG", 7));
+        given += 7;
+        start = start.AddMinutes(1.0);
+        killed += testing_support::RunKilledAfter(prepare, flow, std::chrono::microseconds(moment(random))).killed;
+        const Gems gems = Count(customId);
+        const int missing = given - (gems.held - before) - gems.balance;
+        ASSERT_GE(missing, 0) << "run " << runs << ": gems booked twice";
+        if (missing > 0) {
+            ASSERT_EQ(gems.kept, missing) << "run " << runs << ": gems taken off and not kept for booking";
+        }
+        taken += missing > 0;
+        kept += missing == 0 && gems.kept > 0;
+    }
+    start = start.AddMinutes(1.0);
+    ASSERT_TRUE(PlayRun(start));
+    const Gems gems = Count(customId);
+    EXPECT_EQ(gems.held - before, given);
+    EXPECT_EQ(gems.balance, 0);
+    EXPECT_EQ(gems.kept, 0);
+    EXPECT_GE(killed, 100);
+    std::printf("%d runs, %d killed within a %lld us flow: %d left gems taken and not booked, %d a redemption kept and not taken\n",
+                runs, killed, static_cast<long long>(length.count()), taken, kept);
 }
 
 }  // namespace
