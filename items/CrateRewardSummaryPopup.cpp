@@ -39,6 +39,7 @@ float CrateRewardSummaryPopup::bonusBlueprintChance = 0.5f;
 float CrateRewardSummaryPopup::bonusChanceAccumulator = 0.0f;
 float CrateRewardSummaryPopup::bonusBlueprintAccumulator = 0.0f;
 bool CrateRewardSummaryPopup::bonusEarned = false;
+CrateRewardSummaryPopup::Bonus CrateRewardSummaryPopup::earnedBonus;
 
 namespace {
 using S = CrateRewardSummaryPopup;
@@ -73,6 +74,7 @@ void CrateRewardSummaryPopup::Reset() {
     bonusChanceAccumulator = 0.0f;
     bonusBlueprintAccumulator = 0.0f;
     bonusEarned = false;
+    earnedBonus = {};
 }
 
 CrateRewardSummaryPopup* CrateRewardSummaryPopup::Show(const RewardsCrateRewards& rewards) {
@@ -106,7 +108,10 @@ void CrateRewardSummaryPopup::BonusPressed() {
     AdManager::ShowRewardedVideo(AdPlacement, [] { BonusEarned(); }, nullptr, nullptr);
 }
 
-void CrateRewardSummaryPopup::BonusEarned() { bonusEarned = true; }
+void CrateRewardSummaryPopup::BonusEarned() {
+    earnedBonus = GrantBonus();
+    bonusEarned = true;
+}
 
 void CrateRewardSummaryPopup::Dismiss() {
     dismissed = true;
@@ -259,10 +264,7 @@ engine::Task CrateRewardSummaryPopup::AnimateOn() {
     if (Animator) Animator->Play("EnableButtons");
 }
 
-engine::Task CrateRewardSummaryPopup::AnimateOnBonus() {
-    if (bonusBlueprintButton) bonusBlueprintButton->SetActive(false);
-    if (bonusBlueprintButton2) bonusBlueprintButton2->SetActive(false);
-
+CrateRewardSummaryPopup::Bonus CrateRewardSummaryPopup::GrantBonus() {
     std::vector<InventoryItem*> avaliable = LoadoutManager::items;
     for (size_t i = avaliable.size(); i-- > 0;)
         if (!avaliable[i] || !avaliable[i]->CanBeFound()) avaliable.erase(avaliable.begin() + static_cast<std::ptrdiff_t>(i));
@@ -274,14 +276,8 @@ engine::Task CrateRewardSummaryPopup::AnimateOnBonus() {
     if (bonusBlueprintSuccess) bonusBlueprintAccumulator = 0.0f;
     const bool wonBonusBlueprint = bonusBlueprintSuccess && LoadoutManager::GetBlueprintsAvailable(ItemRarity::All) > 0;
 
-    co_await Wait(0.35f);
-
+    Bonus bonus;
     if (wonBonusBlueprint && bonusItem) {
-        PlayUISound(bonusBlueprintSound.Get());
-        if (bonusBlueprint) {
-            bonusBlueprint->GetGameObject()->SetActive(true);
-            Pop(bonusBlueprint->Animator.Get());
-        }
         int parts = 1;
         if (bonusItem->tier == ItemRarity::Standard)
             parts = engine::Random::Range(0, INT_MAX) % 3 + 1;
@@ -290,9 +286,32 @@ engine::Task CrateRewardSummaryPopup::AnimateOnBonus() {
         // Never more than the item lacks: the load check would take the surplus back.
         parts = std::min(parts, bonusItem->GetUpgradePartsAvailable());
         bonusItem->AddParts(parts);
+        bonus.item = bonusItem;
+        bonus.parts = parts;
+    } else {
+        bonus.gems = engine::Random::Range(2, 4);
+        VirtualCurrencyManager::SourceCurrency(StatID::CurrencyGems, bonus.gems,
+                                               VirtualCurrencyManager::VirutalCurrencySourceType::BonusAdViewRewards);
+    }
+    LoadSaveManager::MarkDirty();
+    return bonus;
+}
+
+// Reveals the bonus the video has already granted.
+engine::Task CrateRewardSummaryPopup::AnimateOnBonus() {
+    if (bonusBlueprintButton) bonusBlueprintButton->SetActive(false);
+    if (bonusBlueprintButton2) bonusBlueprintButton2->SetActive(false);
+    const Bonus bonus = earnedBonus;
+
+    co_await Wait(0.35f);
+
+    if (InventoryItem* bonusItem = bonus.item.Get()) {
+        PlayUISound(bonusBlueprintSound.Get());
         if (bonusBlueprint) {
+            bonusBlueprint->GetGameObject()->SetActive(true);
+            Pop(bonusBlueprint->Animator.Get());
             if (bonusBlueprint->mount) bonusItem->MountBlueprint(bonusBlueprint->mount.Get());
-            if (bonusBlueprint->counter) bonusBlueprint->counter->SetText(CountText(parts));
+            if (bonusBlueprint->counter) bonusBlueprint->counter->SetText(CountText(bonus.parts));
             if (bonusBlueprint->itemName) bonusBlueprint->itemName->SetText(bonusItem->GetLocalisedName());
         }
     } else {
@@ -301,10 +320,7 @@ engine::Task CrateRewardSummaryPopup::AnimateOnBonus() {
             bonusGems->SetActive(true);
             Pop(bonusGems.Get());
         }
-        const int gems = engine::Random::Range(2, 4);
-        if (gemsCounter) gemsCounter->SetText(ToStringExtensions::ToStringLookup(gems));
-        VirtualCurrencyManager::SourceCurrency(StatID::CurrencyGems, gems,
-                                               VirtualCurrencyManager::VirutalCurrencySourceType::BonusAdViewRewards);
+        if (gemsCounter) gemsCounter->SetText(ToStringExtensions::ToStringLookup(bonus.gems));
     }
     if (Animator) Animator->Play("EnableButtons");
     LoadSaveManager::Save();

@@ -28,6 +28,13 @@ class SoundEffectDefinition;
 // item, or 2 to 3 gems. Closing it makes the hero react to the new items.
 class CrateRewardSummaryPopup : public engine::Behaviour {
 public:
+    // A bonus the video earned: parts of an item, or gems.
+    struct Bonus {
+        engine::Ref<InventoryItem> item;
+        int parts = 0;
+        int gems = 0;
+    };
+
     static std::string AdPlacement;
     static std::string blueprintCountString;
     static float bonusChance;
@@ -35,10 +42,14 @@ public:
     static float bonusChanceAccumulator;
     static float bonusBlueprintAccumulator;
     static bool bonusEarned;
+    // The last bonus granted, which the popup then reveals.
+    static Bonus earnedBonus;
 
     static CrateRewardSummaryPopup* Show(const RewardsCrateRewards& rewards);
     void ShowSummary();
     void BonusPressed();
+    // The video's reward: the bonus is rolled and granted at once, so the ad manager's save after
+    // the video holds it; the popup reveals it on the next frame.
     static void BonusEarned();
     void Dismiss();
     bool Dismissed() const { return dismissed; }
@@ -81,6 +92,7 @@ public:
 
 private:
     engine::Task AnimateOn();
+    static Bonus GrantBonus();
     engine::Task AnimateOnBonus();
     // Counts down by the frame's real delta; nothing skips it.
     static engine::Task Wait(float seconds);

@@ -39,14 +39,16 @@ engine::GameObject* CaseModel(const std::string& caseId) {
     return root && root->GetChildCount() > 0 ? root->GetChild(0)->GetGameObject() : nullptr;
 }
 
-// The menus from which cases are opened, with nothing over them.
+// The menus from which cases are opened (the survival menu hands out its prizes' cases), with
+// nothing over them.
 bool MenuIdle() {
     if (UIPopupMananger::IsShowingPopup()) return false;
     const UIMenuManager* menus = UIMenuManager::GetInstance();
     const UIMenu* top = menus ? menus->GetCurrentMenu() : nullptr;
     if (!top || menus->Transitioning()) return false;
     const std::string& name = top->GetGameObject()->GetName();
-    return name == Constants::Menus::MainMenu || name == Constants::Menus::ArmouryMenu;
+    return name == Constants::Menus::MainMenu || name == Constants::Menus::ArmouryMenu ||
+           name == Constants::Menus::SurvivalMenu;
 }
 
 bool Readable(const OwedRewardCase& record) {

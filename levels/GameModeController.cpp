@@ -269,6 +269,10 @@ engine::Task GameModeController::TallySequence() {
     if (selectedMode == GameMode::Survival) {
         lastSurvivalAttempt = UnbiasedTime::UtcNow();
         lastAttemptSet = true;
+        // The prize is won with the attempt and saved with it, so a game ended before the survival
+        // menu hands it out offers it there after a restart.
+        if (!failed && !IsCompletionPrizeAwarded()) CompletionPrizeWon = true;
+        StoreCompletionPrize();
         if (failed) {
             PodiumMenuBackground::SetSurvivalLevelsState(podiumState);
             if (Hero* hero = Hero::GetHero()) hero->WeaponHidden(true);
@@ -312,7 +316,6 @@ engine::Task GameModeController::TallySequence() {
     co_await engine::WaitUntil{[] { return !UIPopupMananger::IsShowingPopup(); }};
 
     if (selectedMode == GameMode::Survival) {
-        if (!failed && !IsCompletionPrizeAwarded()) CompletionPrizeWon = true;
         UIFlowController::ShowSurvivalMenu(TransitionType::Forward, nullptr, true, false);
     } else {
         UIFlowController::ShowArmoury(TransitionType::ForwardAlternative, nullptr, false, false);

@@ -59,6 +59,8 @@ public:
     static bool HasMadeSurvivalAttempt();
     static bool IsCompletionPrizeAwarded();
     static void SetSurvivalCompletionPrizeEarned(const engine::DateTime& date);
+    // Won at the run's tally, cleared when the prize's popup closes; saved per device while set.
+    static void SetCompletionPrizeWon(bool won);
     // From now (UTC, server-corrected) to the next UTC midnight.
     static engine::TimeSpan GetSurvivalTimeLeft();
 
@@ -137,6 +139,7 @@ private:
     static void SetSurvivalHighScore(int score);
     static void ResubmitOfflineScore(uint32_t currentVersion);
     static void OnSurvivalSave();
+    static void StoreCompletionPrize();
     static void OnSurvivalLoad();
     static void OnSurvivalMerge(PrivateSaveData& primary, PrivateSaveData& merge);
     static void Settle(int position, int round);

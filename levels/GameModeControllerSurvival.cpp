@@ -78,6 +78,8 @@ void Submit(const int score, const uint32_t version) {
 
 int ReadInt(const char* key) { return GlobalDataManager::Get<int>(key, kUnreadable); }
 
+std::string CompletionPrizeWonKey() { return "SURVIVAL_COMPLETION_PRIZE_WON_" + PlayFabManager::GetDeviceID(); }
+
 }  // namespace
 
 void GameModeController::ResetSurvival() {
@@ -198,6 +200,12 @@ bool GameModeController::IsCompletionPrizeAwarded() {
 void GameModeController::SetSurvivalCompletionPrizeEarned(const engine::DateTime& date) {
     lastPrizeSet = true;
     lastSurvivalCompletionPrize = date;
+    StoreCompletionPrize();
+}
+
+void GameModeController::SetCompletionPrizeWon(const bool won) {
+    CompletionPrizeWon = won;
+    StoreCompletionPrize();
 }
 
 engine::TimeSpan GameModeController::GetSurvivalTimeLeft() {
@@ -208,9 +216,7 @@ engine::TimeSpan GameModeController::GetSurvivalTimeLeft() {
 // The saved keys.
 
 void GameModeController::OnSurvivalSave() {
-    if (lastPrizeSet) GlobalDataManager::SetDateTime(LAST_SURVIVAL_COMPLETION_PRIZE, lastSurvivalCompletionPrize);
-    // The attempt keeps a key of its own, so a day's free run stays used after a restart.
-    if (lastAttemptSet) GlobalDataManager::SetDateTime(LAST_SURVIVAL_ATTEMPT, lastSurvivalAttempt);
+    StoreCompletionPrize();
     if (pendingPositionSet) {
         GlobalDataManager::Set<int>(PENDING_SURVIVAL_POSITION, pendingSurvivalPrizePosition);
         GlobalDataManager::Set<int>(PENDING_SURVIVAL_VERSION, pendingSurvivalPrizeVersion);
@@ -220,6 +226,19 @@ void GameModeController::OnSurvivalSave() {
         GlobalDataManager::Set<int>(OFFLINE_SURVIVAL_SCORE, offlineSurvivalScore);
     }
     SurvivalLevels::SavePendingPrize();
+}
+
+// The attempt, the prize's date and a won prize not yet collected reach the store as they change:
+// a disk write that skips the pre-save step (a scene change's) must not hold a collected prize's
+// case without its date, nor a run's attempt without the prize it won. The won prize is kept per
+// device, so a prize won on one device is handed out there only.
+void GameModeController::StoreCompletionPrize() {
+    if (lastPrizeSet) GlobalDataManager::SetDateTime(LAST_SURVIVAL_COMPLETION_PRIZE, lastSurvivalCompletionPrize);
+    // The attempt keeps a key of its own, so a day's free run stays used after a restart.
+    if (lastAttemptSet) GlobalDataManager::SetDateTime(LAST_SURVIVAL_ATTEMPT, lastSurvivalAttempt);
+    if (CompletionPrizeWon) GlobalDataManager::Set<bool>(CompletionPrizeWonKey(), true);
+    else GlobalDataManager::DataMap().erase(CompletionPrizeWonKey());
+    LoadSaveManager::MarkDirty();
 }
 
 void GameModeController::OnSurvivalLoad() {
@@ -257,6 +276,7 @@ void GameModeController::OnSurvivalLoad() {
             offlineSurvivalScore = score;
         }
     }
+    CompletionPrizeWon = GlobalDataManager::Get<bool>(CompletionPrizeWonKey(), false);
     SurvivalLevels::LoadPendingPrize();
 }
 

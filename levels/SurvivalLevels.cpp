@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include "core/save/GlobalDataManager.h"
+#include "core/save/LoadSaveManager.h"
+#include "core/save/StatID.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "core/startup/SceneHelper.h"
 #include "core/time/UnbiasedTime.h"
 #include "core/util/ListExtensions.h"
+#include "economy/VirtualCurrencyManager.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
@@ -190,7 +193,16 @@ void SurvivalLevels::AwardCompletionPrize(const engine::DateTime& date) {
     SurvivalLevels* levels = instance.Get();
     if (!levels || !levels->survivalCompletionPrize) return;
     levels->survivalCompletionPrize->Initialise(0, 0, GetSurvivalCompletionPrize(date));
-    levels->survivalCompletionPrize->ShowOffer(nullptr, "SurvivalCompletion");
+    // The prize stays won, and saved, until its popup closes: collecting it makes its case owed in
+    // the same step, so a game ended meanwhile offers it again.
+    levels->survivalCompletionPrize->ShowOffer([] { GameModeController::SetCompletionPrizeWon(false); },
+                                               "SurvivalCompletion");
+}
+
+bool SurvivalLevels::IsCompletionPrizeShowing() {
+    const SurvivalLevels* levels = instance.Get();
+    const LeaderboardPrizeOffer* offer = levels ? levels->survivalCompletionPrize.Get() : nullptr;
+    return offer && offer->IsShowing();
 }
 
 void SurvivalLevels::DebugNextDay() {
@@ -230,6 +242,10 @@ void SurvivalLevels::AwardLeaderboardPrize(const int position, const int round) 
     pendingPrize = prize != nullptr;
     pendingConsolation = prize == nullptr;
     if (prize) pendingRarity = prize->rewardCaseRarity;
+    // Stored with the settled round at once: a disk write that skips the pre-save step must not
+    // hold the round settled without its prize.
+    SavePendingPrize();
+    LoadSaveManager::MarkDirty();
 }
 
 void SurvivalLevels::ShowPrize() {
@@ -254,8 +270,17 @@ void SurvivalLevels::ShowPrize() {
             return;
         }
     }
-    if (pendingConsolation) LeaderboardConsolationPopup::ShowPopup(pendingPosition, pendingRound);
-    pendingConsolation = false;
+    if (!pendingConsolation) return;
+    // The coins stay pending, and saved, until the popup pays them and closes in one step.
+    const auto paid = [] {
+        pendingConsolation = false;
+        SavePendingPrize();
+    };
+    if (LeaderboardConsolationPopup::ShowPopup(pendingPosition, pendingRound, paid)) return;
+    engine::Log::Warning("Survival: no popup to show the consolation in; its coins are paid at once");
+    VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, LeaderboardConsolationPopup::DefaultConsolationPrize,
+                                           VirtualCurrencyManager::VirutalCurrencySourceType::SurvivalPrize);
+    paid();
 }
 
 void SurvivalLevels::UpdateLeaderboardTargetScores(const bool forceUpdate) {

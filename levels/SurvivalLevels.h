@@ -58,6 +58,8 @@ public:
     static CaseRarity GetSurvivalCompletionPrizeRarity(const engine::DateTime& date);
     static RewardCase* GetSurvivalCompletionPrize(const engine::DateTime& date);
     static void AwardCompletionPrize(const engine::DateTime& date);
+    // Whether the completion prize's popup is up and not yet closed.
+    static bool IsCompletionPrizeShowing();
     static bool ValidLeaderboardSurvivalRun() { return debugDayShift == 0; }
     static void DebugNextDay();
     static void DebugToday();
@@ -67,7 +69,8 @@ public:
     static LeaderboardPrize GetSurvivalLeaderboardPrizeByIndex(int index, int round);
     static void AwardLeaderboardPrize(int position, int round);
     static bool HasPendingPrize() { return pendingPrize || pendingConsolation; }
-    // Shows the waiting prize offer or consolation, then forgets it; without the component it waits.
+    // Shows the waiting prize offer or consolation; each stays pending until its popup closes, and
+    // without the component it waits.
     static void ShowPrize();
     static void UpdateLeaderboardTargetScores(bool forceUpdate);
     static void ResetTargetScores();

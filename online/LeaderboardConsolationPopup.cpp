@@ -1,5 +1,7 @@
 #include "online/LeaderboardConsolationPopup.h"
 
+#include <utility>
+
 #include "audiofx/SoundEffectManager.h"
 #include "core/save/Constants.h"
 #include "core/save/StatID.h"
@@ -34,10 +36,13 @@ constexpr int kFlyingCoins = 20;
 constexpr float kSecondsPerCoin = 0.05f;
 }  // namespace
 
-LeaderboardConsolationPopup* LeaderboardConsolationPopup::ShowPopup(const int position, const int round) {
+LeaderboardConsolationPopup* LeaderboardConsolationPopup::ShowPopup(const int position, const int round,
+                                                                   DismissedCallback dismissed) {
     auto* popup = UIPopupMananger::ShowPopup<LeaderboardConsolationPopup>(Constants::Popups::LeaderboardConsolationPopup,
                                                                          UIMenuManager::StackOptions::Push);
-    if (popup) popup->Show(position, round);
+    if (!popup) return nullptr;
+    popup->dismissedAction = std::move(dismissed);
+    popup->Show(position, round);
     return popup;
 }
 
@@ -71,6 +76,7 @@ void LeaderboardConsolationPopup::OnCollect() {
 void LeaderboardConsolationPopup::Dismiss() {
     if (dismissed) return;
     dismissed = true;
+    if (DismissedCallback action = std::exchange(dismissedAction, {})) action();
     UIPopupMananger::Dismiss(this, UIMenuManager::TransitionType::Forward);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -17,8 +19,13 @@ class SoundEffectDefinition;
 // only; closing the popup otherwise pays nothing.
 class LeaderboardConsolationPopup : public engine::Behaviour {
 public:
+    using DismissedCallback = std::function<void()>;
+    static constexpr int DefaultConsolationPrize = 100;
+
     // Opens "LeaderboardConsolationPopup" on top of the popup stack; none when it cannot be shown.
-    static LeaderboardConsolationPopup* ShowPopup(int position, int round);
+    // `dismissed` runs when the popup closes, in the same step as the collect's payment; a popup
+    // taken off the stack by something else does not run it.
+    static LeaderboardConsolationPopup* ShowPopup(int position, int round, DismissedCallback dismissed = {});
     void Show(int position, int round);
     // Flying coins for show, then the coins credited at once, once.
     void OnCollect();
@@ -33,9 +40,10 @@ public:
     engine::Ref<engine::Transform> coinSpawn;
     engine::Ref<Coin> coinTemplate;
     engine::Ref<SoundEffectDefinition> popOnSound;
-    int consolationPrize = 100;
+    int consolationPrize = DefaultConsolationPrize;
 
 private:
+    DismissedCallback dismissedAction;
     bool dismissed = false;
 };
 

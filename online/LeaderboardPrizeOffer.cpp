@@ -43,7 +43,10 @@ void LeaderboardPrizeOffer::Initialise(const int newPosition, const int newRound
 void LeaderboardPrizeOffer::ShowOffer(DismissedCallback dismissedCallback, const std::string& placement) {
     SpecialOffer::ShowOffer({}, placement);
     LeaderboardPrizeOffer* copy = MakeDisplayCopy();
-    if (copy && LeaderboardPrizePopup::Show(copy, dismissedCallback, placement)) return;
+    if (LeaderboardPrizePopup* popup = copy ? LeaderboardPrizePopup::Show(copy, dismissedCallback, placement) : nullptr) {
+        shownIn = popup;
+        return;
+    }
     // No popup layer to show it in: the case is handed over at once rather than lost.
     engine::Log::Warning("Leaderboard prize: no popup to show it in; the case is opened at once", GetGameObject());
     LeaderboardPrizeOffer* offer = copy ? copy : this;
@@ -61,6 +64,11 @@ void LeaderboardPrizeOffer::OnOfferSuccess(WeaponUIMount* uiMount) {
     }
     engine::GameObject* shown = uiMount ? uiMount->GetIcon() : nullptr;
     CrateRewardPopup::Show(shown ? shown : icon.Get(), prize->rewards.Get());
+}
+
+bool LeaderboardPrizeOffer::IsShowing() const {
+    const LeaderboardPrizePopup* popup = shownIn.Get();
+    return popup && !popup->Dismissed();
 }
 
 LeaderboardPrizeOffer* LeaderboardPrizeOffer::MakeDisplayCopy() const {

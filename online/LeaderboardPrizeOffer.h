@@ -27,6 +27,8 @@ public:
 
     // A copy of this offer's object under the same parent, named like it, carrying this prize.
     LeaderboardPrizeOffer* MakeDisplayCopy() const;
+    // Whether the popup of this offer's latest showing is still up, not closed.
+    bool IsShowing() const;
 
     // Scene data.
     engine::Ref<engine::GameObject> icon;
@@ -37,6 +39,9 @@ public:
     engine::Ref<LeaderboardPrizePopup> offerPopup;
     engine::Ref<RaritySettings> raritySettings;
     engine::Ref<RewardCase> rewardCase;
+
+private:
+    engine::Ref<LeaderboardPrizePopup> shownIn;
 };
 
 }  // namespace zorvik

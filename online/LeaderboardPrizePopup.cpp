@@ -73,13 +73,13 @@ void LeaderboardPrizePopup::OnCollect() {
 
 void LeaderboardPrizePopup::Dismiss() {
     if (dismissed) return;
-    Close();
+    dismissed = true;
+    if (DismissedCallback action = std::exchange(dismissedAction, {})) action();
+    ReleaseOffer();
     UIPopupMananger::Dismiss(this, UIMenuManager::TransitionType::Forward);
 }
 
-void LeaderboardPrizePopup::Close() {
-    dismissed = true;
-    if (DismissedCallback action = std::exchange(dismissedAction, {})) action();
+void LeaderboardPrizePopup::ReleaseOffer() {
     if (LeaderboardPrizeOffer* copy = currentOffer.Get()) {
         copy->OnDismiss();
         engine::Object::Destroy(copy->GetGameObject());
@@ -88,9 +88,10 @@ void LeaderboardPrizePopup::Close() {
     if (WeaponUIMount* icon = mount.Get()) icon->ClearWeaponMount();
 }
 
-// A popup cleared off the stack without its buttons still lets its offer copy go.
+// A popup cleared off the stack without its buttons still lets its offer copy go, but the player
+// has not closed it: whoever waits for the prize to be collected keeps waiting.
 void LeaderboardPrizePopup::OnDestroy() {
-    if (!dismissed) Close();
+    if (!dismissed) ReleaseOffer();
 }
 
 }  // namespace zorvik

@@ -48,7 +48,7 @@ public:
     std::string currentPlacement;
 
 private:
-    void Close();
+    void ReleaseOffer();
 
     bool dismissed = false;
     bool collected = false;

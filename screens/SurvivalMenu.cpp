@@ -147,8 +147,10 @@ void SurvivalMenu::DebugToday() {
     ResetMenu(false);
 }
 
+// The prize stays won until its popup closes (SurvivalLevels::AwardCompletionPrize), so a popup
+// taken away before the collect, or a game ended then, hands it out again; never a second popup.
 void SurvivalMenu::AwardCompletionPrize() {
-    GameModeController::CompletionPrizeWon = false;
+    if (SurvivalLevels::IsCompletionPrizeShowing()) return;
     const engine::DateTime now = UnbiasedTime::UtcNow();
     GameModeController::SetSurvivalCompletionPrizeEarned(now);
     SurvivalLevels::AwardCompletionPrize(now);

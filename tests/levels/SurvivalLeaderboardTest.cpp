@@ -184,6 +184,26 @@ TEST_F(SurvivalLeaderboardTest, AFinishedRoundIsSettledOnceAndItsPrizeWaitsUntil
     EXPECT_FALSE(SurvivalLevels::HasPendingPrize()) << "shown once";
 }
 
+// A completion prize won and not yet collected is saved for the device that won it: a save shared
+// with another device does not hand it out twice.
+TEST_F(SurvivalLeaderboardTest, AWonCompletionPrizeWaitsOnTheDeviceThatWonItOnly) {
+    GameModeController::SetCompletionPrizeWon(true);
+    zorvik::LoadSaveManager::Save();
+    RunFrames(3);
+    Restart(DataDir(), "device-2");
+    SpawnManagers();
+    EXPECT_FALSE(GameModeController::CompletionPrizeWon) << "another device";
+    Restart(DataDir(), "device-1");
+    SpawnManagers();
+    EXPECT_TRUE(GameModeController::CompletionPrizeWon);
+    GameModeController::SetCompletionPrizeWon(false);
+    zorvik::LoadSaveManager::Save();
+    RunFrames(3);
+    Restart(DataDir(), "device-1");
+    SpawnManagers();
+    EXPECT_FALSE(GameModeController::CompletionPrizeWon);
+}
+
 TEST_F(SurvivalLeaderboardTest, BadSavedValuesAndAnotherPlayersEntryGiveNeutralResults) {
     using zorvik::GlobalDataManager;
     GlobalDataManager::SetString(GameModeController::LAST_SURVIVAL_ATTEMPT, "\"yesterday\"");
@@ -192,7 +212,10 @@ TEST_F(SurvivalLeaderboardTest, BadSavedValuesAndAnotherPlayersEntryGiveNeutralR
     GlobalDataManager::SetString(GameModeController::OFFLINE_SURVIVAL_SCORE_VERSION, "{\"content\":\"x\"}");
     GlobalDataManager::SetString(GameModeController::OFFLINE_SURVIVAL_SCORE, "{\"content\":900}");
     GlobalDataManager::SetString("PENDING_SURVIVAL_PRIZE_" + PlayFabManager::GetDeviceID(), "1|2|99");
+    GlobalDataManager::SetString("SURVIVAL_COMPLETION_PRIZE_WON_" + PlayFabManager::GetDeviceID(), "{\"content\":\"x\"}");
     zorvik::LoadSaveManager::onPostLoad.Raise();
+    EXPECT_FALSE(GameModeController::CompletionPrizeWon);
+    EXPECT_TRUE(Logged("unreadable value for key SURVIVAL_COMPLETION_PRIZE_WON_", engine::LogLevel::Warning));
     EXPECT_FALSE(GameModeController::HasMadeSurvivalAttempt());
     EXPECT_EQ(GameModeController::pendingSurvivalPrizeVersion, -1);
     EXPECT_EQ(GameModeController::offlineSurvivalScore, 0);
