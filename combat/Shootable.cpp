@@ -34,8 +34,10 @@ void MakeRoom() {
     Shootable::movingTargets.reserve(kMovingTargetsRoom);
 }
 
+// A speed-pooled shot stays active, so its reuse is announced by the enable message: it must list
+// itself again after a scene load has emptied the lists.
 const engine::ClassRegistration<Shootable> registration{"Shootable", [](auto& c) {
-    c.Method("TriggerFXCollision", &Shootable::TriggerFXCollision);
+    c.Method("TriggerFXCollision", &Shootable::TriggerFXCollision).Method("OnEnable", &Shootable::OnEnable);
 }};
 const engine::Statics::Registration reset{"Shootable", [] {
     Shootable::targets.clear();

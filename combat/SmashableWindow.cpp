@@ -107,9 +107,15 @@ void SmashableWindow::OnDeath() {
     ClearHoles();
 }
 
+// A hole may have gone back already (an effect attached to the window alone takes the others off,
+// the level's end reclaims them) and may follow another window since: only holes still on this
+// window are returned.
 void SmashableWindow::ClearHoles() {
-    for (const engine::Ref<engine::GameObject>& hole : bulletHoles)
-        if (engine::GameObject* live = hole.Get()) ObjectPoolManager::DestroyPooled(live);
+    for (const engine::Ref<engine::GameObject>& hole : bulletHoles) {
+        engine::GameObject* live = hole.Get();
+        const AttachedEffect* effect = live ? live->GetComponent<AttachedEffect>() : nullptr;
+        if (effect && effect->attachedTo.Get() == GetTransform()) ObjectPoolManager::DestroyPooled(live);
+    }
     bulletHoles.clear();
 }
 

@@ -364,7 +364,10 @@ void BuildHero(engine::GameObject& root) {
     capsule->SetIsTrigger(true);
     auto* shootable = hitZone->AddComponent<zorvik::Shootable>();
     shootable->Collider = capsule;
-    shootable->isFriendly = true;
+    // Not friendly: the friendly rule lets only hurtsFriendly shots through, and enemy shots never
+    // carry it, so a friendly hit zone would shrug off every danger shot that reaches him. His own
+    // shots keep off him by their layers (no warhead's layers hold the hero's), and he has no Health,
+    // so he never becomes a target.
     hitZone->AddComponent<zorvik::HeroCollider>();
 
     auto* hero = root.AddComponent<zorvik::Hero>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 #include "engine/io/Log.h"
 #include "engine/scene/Behaviour.h"
@@ -301,40 +302,81 @@ void GameObject::RemoveComponent(Component* c) {
 }
 
 void GameObject::DestroyNow() {
+    // Every object that goes, in the order it was found, and the same as a set.
     std::vector<ObjectId> subtree;
-    PreOrder(this, [&](GameObject* go) { subtree.push_back(go->GetInstanceId()); });
-    MarkSubtree();
-    auto each = [&](auto f) {
+    std::unordered_set<ObjectId> going;
+    auto take = [&](GameObject* root) {
+        PreOrder(root, [&](GameObject* go) {
+            if (!going.insert(go->GetInstanceId()).second) return;
+            subtree.push_back(go->GetInstanceId());
+            go->markedForDestruction = true;
+            for (const auto& c : go->components) c->markedForDestruction = true;
+        });
+    };
+    // Objects that a callback makes or moves under a departing one go too: otherwise they would
+    // outlive the parent they hang from.
+    auto takeNewChildren = [&] {
+        for (size_t i = 0; i < subtree.size(); ++i) {
+            auto* go = static_cast<GameObject*>(detail::Lookup(subtree[i]));
+            if (!go) continue;
+            const std::vector<Transform*>& children = go->transform->Children();
+            for (size_t c = 0; c < children.size(); ++c)
+                if (!going.contains(children[c]->GetGameObject()->GetInstanceId())) take(children[c]->GetGameObject());
+        }
+    };
+    auto each = [&](size_t from, size_t to, auto f) {
         Scratch<Component*> components;
-        for (ObjectId id : subtree) {
-            auto* go = static_cast<GameObject*>(detail::Lookup(id));
+        for (size_t i = from; i < to; ++i) {
+            auto* go = static_cast<GameObject*>(detail::Lookup(subtree[i]));
             if (!go) continue;
             Snapshot(go, *components);
             for (Component* c : *components)
                 if (Object::IsAlive(c->GetInstanceId())) f(go, c);
         }
     };
-    each([](GameObject*, Component* c) {
-        const Log::Scope running(c);
-        if (c->live) {
-            c->live = false;
-            c->OnDisable();
-        }
-    });
-    each([](GameObject* go, Component* c) {
-        const Log::Scope running(c);
-        if (c->awoken && c != go->transform) c->OnDestroy();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            Scheduler::StopAll(b);
-            Scheduler::CancelInvoke(b);
-        }
-    });
+    take(this);
+    // Newcomers get their callbacks in later rounds; a tree that keeps growing past a few rounds
+    // loses its last newcomers without them.
+    constexpr int kCallbackRounds = 4;
+    size_t from = 0;
+    for (int round = 0; round < kCallbackRounds && from < subtree.size(); ++round) {
+        const size_t to = subtree.size();
+        each(from, to, [](GameObject*, Component* c) {
+            const Log::Scope running(c);
+            if (c->live) {
+                c->live = false;
+                c->OnDisable();
+            }
+        });
+        each(from, to, [](GameObject* go, Component* c) {
+            const Log::Scope running(c);
+            if (c->awoken && c != go->transform) c->OnDestroy();
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                Scheduler::StopAll(b);
+                Scheduler::CancelInvoke(b);
+            }
+        });
+        from = to;
+        takeNewChildren();
+    }
+    takeNewChildren();
     transform->DetachFromParent();
     if (scene) std::erase(scene->roots, this);
     scene = nullptr;
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+    // Children before their parents. A callback may have moved part of the tree to a scene's top
+    // level or under an object that stays: it leaves that place and goes too.
+    std::vector<ObjectId> order;
+    order.reserve(subtree.size());
+    for (ObjectId id : subtree) {
+        auto* go = static_cast<GameObject*>(detail::Lookup(id));
+        if (!go) continue;
+        const Transform* parent = go->transform->GetParent();
+        if (parent && going.contains(parent->GetGameObject()->GetInstanceId())) continue;
+        go->transform->DetachFromParent();
+        PreOrder(go, [&](GameObject* part) { order.push_back(part->GetInstanceId()); });
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (auto* go = static_cast<GameObject*>(detail::Lookup(*it))) {
-            // A destroy callback may have moved part of the tree to a scene's top level; it goes too.
             if (go->scene) std::erase(go->scene->roots, go);
             World::Free(go);
         }

@@ -11,6 +11,7 @@
 #include "combat/ShootableImpactEffects.h"
 #include "audiofx/EffectDefinition.h"
 #include "core/runtime/LayerManager.h"
+#include "core/runtime/ObjectPoolManager.h"
 #include "core/save/StatCounter.h"
 #include "core/save/StatID.h"
 #include "core/util/ProxyLayerMask.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "missions/ComboCounter.h"
 #include "support/EngineTest.h"
@@ -281,6 +283,24 @@ TEST_F(ShootableTest, RegistriesSkipDestroyedTargetsAndRegisterAgainAfterAClear)
     still.shootable->SetEnabled(true);
     ASSERT_EQ(Shootable::Targets().size(), 1u);
     EXPECT_EQ(Shootable::Targets()[0].Get(), still.shootable);
+}
+
+// A shot kept active in its pool between uses (a danger bullet, a missile) is listed again when it is
+// next handed out, also in a later level: otherwise the screen-wide blast and the soak never see it.
+TEST_F(ShootableTest, ASpeedPooledShotIsATargetAgainWhenReusedAfterTheListsWereCleared) {
+    engine::GameObject::Create("Pools")->AddComponent<zorvik::ObjectPoolManager>();
+    engine::GameObject* shot = engine::Templates::Build("Shot", [](engine::GameObject& root) {
+        root.AddComponent<Shootable>()->Collider = root.AddComponent<engine::BoxCollider>();
+    });
+    engine::GameObject* first = zorvik::ObjectPoolManager::InstantiatePooled(shot, Vector3(), engine::Quaternion::Identity());
+    ASSERT_NE(first, nullptr);
+    zorvik::ObjectPoolManager::SpeedPool(first);
+    ASSERT_TRUE(first->ActiveSelf()) << "parked active";
+    Shootable::ClearAllTargets();  // as the next scene load does
+    engine::GameObject* again = zorvik::ObjectPoolManager::InstantiatePooled(shot, Vector3(), engine::Quaternion::Identity());
+    ASSERT_EQ(again, first) << "the parked shot is reused";
+    ASSERT_EQ(Shootable::Targets().size(), 1u);
+    EXPECT_EQ(Shootable::Targets()[0].Get(), again->GetComponent<Shootable>());
 }
 
 TEST_F(ShootableTest, ACollisionEffectMessageHurtsNothing) {

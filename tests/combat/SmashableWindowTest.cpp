@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audiofx/AttachedEffect.h"
+#include "audiofx/EffectManager.h"
 #include "combat/ImpactInfo.h"
 #include "combat/Shootable.h"
 #include "core/runtime/LayerManager.h"
@@ -169,6 +170,36 @@ TEST_F(SmashableWindowTest, ShotsPassingThroughAndSolidBodiesCountButTriggersDoN
     RunFrames(3);
     EXPECT_EQ(window->health, 2);
     EXPECT_EQ(window->bulletHoles.size(), 2u);
+}
+
+// A flame or spark attached to the window alone takes its holes off; one of them may then be stuck to
+// another window. Smashing the first returns none of them a second time.
+TEST_F(SmashableWindowTest, HolesThatLeftTheWindowAreNotTakenBackWhenItSmashes) {
+    SmashableWindow* first = MakeWindow();
+    Hit();
+    Hit();
+    ASSERT_EQ(first->bulletHoles.size(), 2u);
+    engine::GameObject* flame = engine::Templates::Build("Flame", [](engine::GameObject& root) {
+        auto* attached = root.AddComponent<zorvik::AttachedEffect>();
+        attached->recycler = root.AddComponent<zorvik::RecycleObject>();
+    });
+    zorvik::EffectManager::SpawnEffect(flame, engine::Vector3(), engine::Quaternion::Identity(), first->GetTransform());
+    for (const auto& hole : first->bulletHoles) ASSERT_FALSE(hole && hole->ActiveInHierarchy()) << "taken off by the flame";
+
+    engine::GameObject* holeTemplate = first->bulletHoleEffect.Get();
+    SmashableWindow* second = MakeWindow();
+    second->bulletHoleEffect = holeTemplate;
+    Hit();
+    ASSERT_EQ(second->bulletHoles.size(), 1u);
+    engine::GameObject* reused = second->bulletHoles.front().Get();
+
+    window = first;
+    engine::Log::Clear();
+    Hit();
+    Hit();
+    EXPECT_EQ(smashes, 1);
+    EXPECT_FALSE(Logged("Object already pooled!"));
+    EXPECT_TRUE(reused->ActiveInHierarchy()) << "the other window keeps its hole";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace {
 using zorvik::SpeechBubble;
 
 constexpr int kSeed = 3;
+constexpr int kPlayersFinger = 1;
 
 class LessonBubblesTest : public play_through::PlayThroughTest {
 protected:
@@ -34,10 +35,12 @@ protected:
                bubble.dismissButton->GetGameObject()->ActiveInHierarchy();
     }
 
+    // With a finger of the player's own: the soak's taps all come as finger 0, and a touch that
+    // arrives while one of them holds a button is taken as that finger still on the button.
     static void TapTheButton(const SpeechBubble& bubble) {
         const engine::Collider* box = bubble.dismissButton->GetGameObject()->GetComponent<engine::Collider>();
         const engine::Vector3 p = zorvik::UIMenuManager::UICamera()->WorldToScreenPoint(box->BoundsCenter());
-        Tap({p.x, p.y});
+        Tap({p.x, p.y}, kPlayersFinger);
     }
 
     static zorvik::MissileTutorial* MissileLesson() {

@@ -1,7 +1,8 @@
 // The Ocean missions and its boss played by the soak test's taps alone, as a player would meet them:
 // the hero's own weapon does every kill and nothing else is given him. Each runs from its start step
 // to its end step, spawning enemies, freeing hostages, paying coins and firing danger shots on the
-// way, and the boss falls to the shots of its own fight; every shipped Ocean file loads with no fault.
+// way (a failed mission is played again, as a player would; the first ones never need it), and the
+// boss falls to the shots of its own fight; every shipped Ocean file loads with no fault.
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ TEST_F(OceanMissionsTest, TheSoakPlaysEveryOceanMissionToItsEndStep) {
         const play_through::Play play = PlaySoaked(600.0, kFps);
         EXPECT_TRUE(play.ended) << "the end step completes the level; still running:" << play.stuck;
         EXPECT_EQ(play.endScene, std::string(name)) << "failed " << play.failed << " times";
+        // The danger shots hurt, but a player who shoots them down comes through the first missions
+        // at the first try.
+        if (name == std::string("Ocean01") || name == std::string("Ocean02") || name == std::string("Ocean03")) {
+            EXPECT_EQ(play.failed, 0) << "died " << play.deaths << " times";
+        }
         EXPECT_GE(play.spawned, 6);
         EXPECT_GT(play.coins, 0);
         if (std::string(name) != "Ocean01") {

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "hero/Hero.h"
+#include "hero/HeroArmourController.h"
 #include "levels/LevelSequence.h"
 #include "missions/Objective.h"
 #include "support/EngineTest.h"
@@ -70,6 +71,29 @@ TEST_F(UntouchedHeroTest, TheOpeningWaveOfALaterMissionFiresDangerShots) {
     EXPECT_GT(fire.plainShots, 0);
     EXPECT_GT(fire.dangerShotsInOpeningWave, 0);
     EXPECT_GT(fire.reached, 0);
+}
+
+// A danger shot that reaches him unwarded (on screen, not dodging, not in cover, aimed at his
+// current pose) takes an armour layer, or his life once the kevlar is gone.
+TEST_F(UntouchedHeroTest, EveryDangerShotThatReachesHimUnwardedCostsHimALayerOrHisLife) {
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::EnterLevel("Ocean02")) << "under " << testing_support::TopMenuName();
+    zorvik::Hero* hero = zorvik::Hero::GetHero();
+    zorvik::HeroArmourController* armour = hero->ArmourController.Get();
+    ASSERT_NE(armour, nullptr);
+    int hits = 0;
+    int lost = 0;
+    int deaths = 0;
+    hero->onDangerBulletInProximity.Add(nullptr, [&hits](zorvik::Projectile*, bool willImpact) { hits += willImpact; });
+    armour->onLostArmour.Add(nullptr, [&lost] { ++lost; });
+    hero->onDeath.Add(nullptr, [&deaths] { ++deaths; });
+    const int level = armour->ArmourLevel();
+    for (int frame = 0; frame < 300 * 30 && deaths == 0; ++frame) engine::Engine::RunFrame(1.0f / 30.0f);
+    ASSERT_GT(hits, 0) << "danger shots reached him unwarded";
+    EXPECT_EQ(lost + deaths, hits) << "each hit cost him a layer or his life";
+    EXPECT_EQ(lost, level - 1) << "he lost every layer before he died";
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(armour->IsAlive());
 }
 
 }  // namespace

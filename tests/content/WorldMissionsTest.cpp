@@ -47,7 +47,7 @@ protected:
             ASSERT_TRUE(testing_support::EnterLevel(name)) << "under " << testing_support::TopMenuName();
             const play_through::Play play = PlaySoaked(600.0, 60.0f);
             EXPECT_TRUE(play.ended) << "the end step completes the level; still running:" << play.stuck;
-        EXPECT_EQ(play.endScene, std::string(name)) << "failed " << play.failed << " times";
+            EXPECT_EQ(play.endScene, std::string(name)) << "failed " << play.failed << " times";
             if (name == world + "Boss01") continue;
             EXPECT_GE(play.spawned, 6);
             EXPECT_GT(play.coins, 0);

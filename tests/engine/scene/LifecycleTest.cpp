@@ -289,3 +289,43 @@ TEST_F(LifecycleTest, APartMovedToTheTopLevelWhileItsTreeIsDestroyedLeavesTheSce
 
 }  // namespace
 
+
+namespace {
+
+// Builds a new part under its own object as it goes, as the hero dresses himself again when a
+// suit's end is what takes him down; or hands its child to an object that stays.
+class Rebuilder : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> keeper;
+    engine::Ref<engine::GameObject> child;
+    void OnDisable() override {
+        if (keeper && child) child->GetTransform()->SetParent(keeper->GetTransform(), false);
+        engine::GameObject* part = engine::GameObject::Create("part");
+        part->GetTransform()->SetParent(GetTransform(), false);
+        auto* r = part->AddComponent<Recorder>();
+        r->label = "part";
+    }
+};
+
+TEST_F(LifecycleTest, PartsMadeOrMovedWhileATreeIsDestroyedNeverHangFromAFreedObject) {
+    engine::GameObject* keeper = engine::GameObject::Create("keeper");
+    engine::GameObject* doomed = engine::GameObject::Create("doomed");
+    engine::GameObject* child = engine::GameObject::Create("child");
+    child->GetTransform()->SetParent(doomed->GetTransform(), false);
+    auto* rebuilder = doomed->AddComponent<Rebuilder>();
+    rebuilder->keeper = keeper;
+    rebuilder->child = child;
+    const engine::ObjectId childId = child->GetInstanceId();
+    calls.clear();
+    engine::Object::Destroy(doomed);
+    RunFrame();
+    // The part made under the departing object went with it, after its own callbacks.
+    EXPECT_EQ(engine::GameObject::Find("part"), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "part.OnDisable", "part.OnDestroy"}));
+    // The child moved under the keeper went too and left the keeper's list.
+    EXPECT_FALSE(engine::Object::IsAlive(childId));
+    EXPECT_EQ(keeper->GetTransform()->GetChildCount(), 0);
+    RunFrames(2);
+}
+
+}  // namespace
