@@ -40,7 +40,8 @@ TEST_F(SoakPlaythroughTest, TheSoakTapsItsWayFromTheMapIntoALevelAndBackToTheMap
     bool mapShown = false;
     bool levelFromMap = false;
     bool backOnMap = false;
-    for (int frame = 0; frame < 60 * 300 && !backOnMap; ++frame) {
+    // From the armoury after the mission the soak may take a survival run before it opens the map.
+    for (int frame = 0; frame < 60 * 900 && !backOnMap; ++frame) {
         RunFrame();
         const std::string top = testing_support::TopMenuName();
         if (top == shown) continue;
