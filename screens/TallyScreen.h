@@ -167,6 +167,8 @@ private:
 
     // The gem icons this showing spawned at its stars; they go when the screen does.
     std::vector<engine::Ref<engine::GameObject>> spawnedGemIcons;
+    // The owed record this tally pays from.
+    int owedId = 0;
 };
 
 }  // namespace zorvik
