@@ -6,7 +6,11 @@
 #include "core/runtime/InputManager.h"
 #include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
+#include "core/save/MergeMethod.h"
+#include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
+#include "core/save/StatID.h"
+#include "core/save/StatIdHelper.h"
 #include "core/save/UnlockablesManager.h"
 #include "debug/DebugSoakTest.h"
 #include "core/startup/SceneHelper.h"
@@ -110,6 +114,9 @@ void GameModeController::Awake() {
     survivalModeDefinition = SurvivalValues();
     FillRunStats();
     AwakeSurvival();
+    // The tally's coins meter is saved from the session's start, not only once the tally screen has
+    // been created: a save before that would drop it, and an unfinished tally's payment moves it.
+    SaveStatsManager::RegisterSaveStat(StatIdHelper::Name(StatID::TallyCoinsZorvikMeter), MergeMethod::Max);
     LoadSaveManager::onPreSave.Add(this, [] { OwedTallyRewards::OnSave(); });
     LoadSaveManager::onPostLoad.Add(this, [] { OwedTallyRewards::OnPostLoad(); });
     LoadSaveManager::onNewGame.Add(this, [] { OwedTallyRewards::OnNewGame(); });
