@@ -39,18 +39,6 @@ engine::GameObject* CaseModel(const std::string& caseId) {
     return root && root->GetChildCount() > 0 ? root->GetChild(0)->GetGameObject() : nullptr;
 }
 
-// The menus from which cases are opened (the survival menu hands out its prizes' cases), with
-// nothing over them.
-bool MenuIdle() {
-    if (UIPopupMananger::IsShowingPopup()) return false;
-    const UIMenuManager* menus = UIMenuManager::GetInstance();
-    const UIMenu* top = menus ? menus->GetCurrentMenu() : nullptr;
-    if (!top || menus->Transitioning()) return false;
-    const std::string& name = top->GetGameObject()->GetName();
-    return name == Constants::Menus::MainMenu || name == Constants::Menus::ArmouryMenu ||
-           name == Constants::Menus::SurvivalMenu;
-}
-
 bool Readable(const OwedRewardCase& record) {
     if (record.coins < 0 || record.gems < 0 || record.guaranteed < 0 ||
         record.guaranteed >= static_cast<int>(ItemRarity::Count))
@@ -152,6 +140,18 @@ CrateRewardPopup* OwedRewardCases::Showing(const int id) {
     CrateRewardPopup* popup = it != showing.end() ? it->second.Get() : nullptr;
     // A popup put away without being destroyed runs no more of its opening.
     return popup && popup->IsActiveAndEnabled() && !popup->Dismissed() ? popup : nullptr;
+}
+
+// The menus from which cases are opened (the survival menu hands out its prizes' cases), with
+// nothing over them.
+bool OwedRewardCases::MenuIdle() {
+    if (UIPopupMananger::IsShowingPopup()) return false;
+    const UIMenuManager* menus = UIMenuManager::GetInstance();
+    const UIMenu* top = menus ? menus->GetCurrentMenu() : nullptr;
+    if (!top || menus->Transitioning()) return false;
+    const std::string& name = top->GetGameObject()->GetName();
+    return name == Constants::Menus::MainMenu || name == Constants::Menus::ArmouryMenu ||
+           name == Constants::Menus::SurvivalMenu;
 }
 
 CrateRewardPopup* OwedRewardCases::OfferNext() {

@@ -90,6 +90,8 @@ public:
     static CrateRewardPopup* Showing(int id);
     // Offers the first record that no popup shows while a menu is idle; the popup or none.
     static CrateRewardPopup* OfferNext();
+    // The main menu, the armoury or the survival menu on top, settled, with no popup over it.
+    static bool MenuIdle();
 
     static void OnSave();
     static void OnPostLoad();

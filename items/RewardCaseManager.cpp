@@ -194,6 +194,10 @@ RewardCase* RewardCaseManager::CaseEarned(RewardCase* caseTemplate) {
     RewardCase* copy = MakeCopy(caseTemplate);
     if (!copy) return nullptr;
     *empty = copy;
+    // In the store at once: a disk write that skips the pre-save step (a scene change's) must not
+    // hold the case cycle moved on without the case it gave.
+    OnSave();
+    LoadSaveManager::MarkDirty();
     onStateChanged.Raise();
     return copy;
 }

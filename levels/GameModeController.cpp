@@ -6,7 +6,11 @@
 #include "core/runtime/InputManager.h"
 #include "core/save/Constants.h"
 #include "core/save/LoadSaveManager.h"
+#include "core/save/MergeMethod.h"
+#include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
+#include "core/save/StatID.h"
+#include "core/save/StatIdHelper.h"
 #include "core/save/UnlockablesManager.h"
 #include "debug/DebugSoakTest.h"
 #include "core/startup/SceneHelper.h"
@@ -28,6 +32,7 @@
 #include "missions/ScoreCounter.h"
 #include "missions/TutorialManager.h"
 #include "screens/ContinueMenu.h"
+#include "screens/OwedTallyRewards.h"
 #include "screens/PodiumMenuBackground.h"
 #include "screens/SurvivalProgressTally.h"
 #include "screens/TallyScreen.h"
@@ -109,7 +114,17 @@ void GameModeController::Awake() {
     survivalModeDefinition = SurvivalValues();
     FillRunStats();
     AwakeSurvival();
+    // The tally's coins meter is saved from the session's start, not only once the tally screen has
+    // been created: a save before that would drop it, and an unfinished tally's payment moves it.
+    SaveStatsManager::RegisterSaveStat(StatIdHelper::Name(StatID::TallyCoinsZorvikMeter), MergeMethod::Max);
+    LoadSaveManager::onPreSave.Add(this, [] { OwedTallyRewards::OnSave(); });
+    LoadSaveManager::onPostLoad.Add(this, [] { OwedTallyRewards::OnPostLoad(); });
+    LoadSaveManager::onNewGame.Add(this, [] { OwedTallyRewards::OnNewGame(); });
+    if (LoadSaveManager::HasLoaded()) OwedTallyRewards::OnPostLoad();
 }
+
+// A tally the game ended in pays what it still owed once the restarted game is in a menu.
+void GameModeController::Update() { OwedTallyRewards::PayUnheld(); }
 
 void GameModeController::SelectedMode(const GameMode value) {
     if (value == selectedMode) return;
@@ -265,6 +280,9 @@ void GameModeController::StartTallySequence() {
 engine::Task GameModeController::TallySequence() {
     const bool failed = LevelController::FailedMission;
     const PodiumMenuStates podiumState = failed ? PodiumMenuStates::Fail : PodiumMenuStates::Victory;
+    // The run's rewards are owed from the step that ends it (the level completed, the attempt
+    // stamped) until the tally has paid them; this sequence holds them while it runs.
+    const OwedTallyRewards::Hold owed{OwedTallyRewards::Owe()};
 
     if (selectedMode == GameMode::Survival) {
         lastSurvivalAttempt = UnbiasedTime::UtcNow();
@@ -297,6 +315,8 @@ engine::Task GameModeController::TallySequence() {
         co_await tally->Tally();
     else
         engine::Log::Warning("No TallyScreen on the TallyMenu.");
+    // A tally cut short, or none, leaves the rest to be paid now.
+    OwedTallyRewards::PayUnfinished(owed.id);
 
     AudioMixerController::RestoreMusicMixerVolumeStatic(1.0f);
 

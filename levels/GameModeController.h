@@ -86,6 +86,7 @@ public:
     static void SelectedLevelCompleted(bool value) { selectedLevelCompleted = value; }
 
     void Awake() override;
+    void Update() override;
 
     static engine::Event<> onGameModeChanged;
 

@@ -131,6 +131,29 @@ void LevelDefinition::ShowLevelStartNotification() {
 
 int LevelDefinition::LevelIndex() const { return sceneIndex - SceneHelper::Index(Scene::Beach01); }
 
+int LevelDefinition::TargetScore(const int index) const {
+    switch (index) {
+        case 0: return targetScore1;
+        case 1: return targetScore2();
+        default: return targetScore3();
+    }
+}
+
+bool LevelDefinition::TargetScoreComplete(const int index) const {
+    switch (index) {
+        case 0: return TargetScore1Complete();
+        case 1: return TargetScore2Complete();
+        default: return TargetScore3Complete();
+    }
+}
+
+int LevelDefinition::NewMedalCount(const int score) const {
+    int count = 0;
+    for (int i = 0; i < TotalMedalCount(); ++i)
+        if (TargetScore(i) >= 1 && score >= TargetScore(i) && !TargetScoreComplete(i)) ++count;
+    return count;
+}
+
 int LevelDefinition::NextScoreTargetIndex() const {
     if (!TargetScore1Complete()) return 0;
     if (!TargetScore2Complete()) return 1;
@@ -139,12 +162,8 @@ int LevelDefinition::NextScoreTargetIndex() const {
 }
 
 int LevelDefinition::NextScoreTarget() const {
-    switch (NextScoreTargetIndex()) {
-        case 0: return targetScore1;
-        case 1: return targetScore2();
-        case 2: return targetScore3();
-        default: return GetHighScore();
-    }
+    const int index = NextScoreTargetIndex();
+    return index < 0 ? GetHighScore() : TargetScore(index);
 }
 
 bool LevelDefinition::MedalsComplete() const {

@@ -37,6 +37,12 @@ public:
     bool TargetScore1Complete() const { return GetHighScore() >= targetScore1; }
     bool TargetScore2Complete() const { return GetHighScore() >= targetScore2(); }
     bool TargetScore3Complete() const { return GetHighScore() >= targetScore3(); }
+    // The first, second or third medal's target (index 0 to 2), and whether the high score met it.
+    int TargetScore(int index) const;
+    bool TargetScoreComplete(int index) const;
+    // The medals a run of that score earns for the first time: each target of at least 1 that the
+    // score meets and the saved high score does not.
+    int NewMedalCount(int score) const;
     // 0, 1 or 2 for the first target not yet met; -1 when all three are.
     int NextScoreTargetIndex() const;
     // The first target not yet met; the high score itself once all three are.

@@ -110,6 +110,10 @@ void HeroRatingManager::AddPendingRating(const int addition) {
     const int earned = addition * GetXPMultiplier();
     Objective::TriggerObjectiveEvent("XPEarned", static_cast<float>(earned));
     PendingProgress += earned;
+    // In the store at once: a disk write that skips the pre-save step (a scene change's) must not
+    // hold a completed level or a paid medal without its experience.
+    Save();
+    LoadSaveManager::MarkDirty();
 }
 
 void HeroRatingManager::AddPendingZorvikRating(const int addition) {

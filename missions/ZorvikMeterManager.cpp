@@ -38,6 +38,7 @@ int ZorvikMeterManager::Progress() {
 void ZorvikMeterManager::Progress(const int value) {
     EnsureInitialised();
     progress = value;
+    Store();
 }
 
 int ZorvikMeterManager::Target() {
@@ -48,6 +49,7 @@ int ZorvikMeterManager::Target() {
 void ZorvikMeterManager::AddZorvik(const int addition) {
     EnsureInitialised();
     progress += addition;
+    Store();
 }
 
 void ZorvikMeterManager::LevelUp() {
@@ -55,6 +57,7 @@ void ZorvikMeterManager::LevelUp() {
     level = std::min(level + 1, levelCap);
     progress = 0;
     target = CalculateNextTarget();
+    Store();
 }
 
 int ZorvikMeterManager::CalculateNextTarget() { return zorvikBase + level * zorvikAddition; }
@@ -72,6 +75,13 @@ void ZorvikMeterManager::Load() {
 void ZorvikMeterManager::Save() {
     GlobalDataManager::Set<int>(ZORVIK_METER_PROGRESS, progress);
     GlobalDataManager::Set<int>(ZORVIK_METER_LEVEL, level);
+}
+
+// In the store as it changes: a disk write that skips the pre-save step (a scene change's) must
+// find the points the tally has taken off what it owes.
+void ZorvikMeterManager::Store() {
+    Save();
+    LoadSaveManager::MarkDirty();
 }
 
 void ZorvikMeterManager::OnCustomMerge(PrivateSaveData& primary, PrivateSaveData& merge) {

@@ -37,6 +37,7 @@ public:
 
 private:
     static void EnsureInitialised();
+    static void Store();
 
     static int level;
     static int progress;

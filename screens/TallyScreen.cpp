@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "audiofx/EffectDefinition.h"
@@ -19,7 +20,6 @@
 #include "core/save/StatID.h"
 #include "core/save/StatIdHelper.h"
 #include "economy/AdManager.h"
-#include "economy/VirtualCurrencyManager.h"
 #include "enemies/Coin.h"
 #include "enemies/CoinTweenTarget.h"
 #include "engine/animation/AnimationClip.h"
@@ -43,9 +43,9 @@
 #include "levels/GameModeController.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
-#include "missions/HeroRatingManager.h"
 #include "missions/Objective.h"
 #include "missions/ZorvikMeterManager.h"
+#include "screens/OwedTallyRewards.h"
 #include "screens/TallyStar.h"
 #include "ui/input/UIElement.h"
 #include "ui/localisation/LocalisationManager.h"
@@ -61,8 +61,6 @@ bool TallyScreen::adRewardDoubler = false;
 const std::string TallyScreen::RewardDoublerPlacementId = "rewardDoubler";
 
 namespace {
-using Source = VirtualCurrencyManager::VirutalCurrencySourceType;
-
 const engine::ClassRegistration<TallyScreen> registration{"TallyScreen", [](auto& c) {
     c.Method("ContinuePressed", &TallyScreen::ContinuePressed)
         .Method("RewardDoublerClicked", &TallyScreen::RewardDoublerClicked)
@@ -102,22 +100,10 @@ bool MenusTransitioning() {
     return manager && manager->Transitioning();
 }
 
-int LevelTarget(const LevelDefinition* level, const int index) {
-    if (!level) return 0;
-    switch (index) {
-        case 0: return level->targetScore1;
-        case 1: return level->targetScore2();
-        default: return level->targetScore3();
-    }
-}
+int LevelTarget(const LevelDefinition* level, const int index) { return level ? level->TargetScore(index) : 0; }
 
 bool LevelTargetReached(const LevelDefinition* level, const int index) {
-    if (!level) return false;
-    switch (index) {
-        case 0: return level->TargetScore1Complete();
-        case 1: return level->TargetScore2Complete();
-        default: return level->TargetScore3Complete();
-    }
+    return level && level->TargetScoreComplete(index);
 }
 }  // namespace
 
@@ -197,9 +183,11 @@ void TallyScreen::RewardDoublerClicked() {
 
 void TallyScreen::DoublerNoThanksPressed() { RewardDoublerCanceled(); }
 
+// The doubled share is owed from the video's reward, which the advertisement's disk write follows.
 void TallyScreen::RewardDoublerAdReward() {
     adRewardDoubler = true;
     waitingForDoubler = false;
+    OwedTallyRewards::Double(OwedTallyRewards::Held());
 }
 
 void TallyScreen::RewardDoublerCanceled() {
@@ -275,6 +263,11 @@ void TallyScreen::StopChargeVoice(const bool release) {
 
 engine::Task TallyScreen::Tally() {
     const engine::Ref<TallyScreen> self = this;
+    // The game-mode controller owes the run's rewards as the run ends; a tally started on its own
+    // owes them here. Every payment below goes through the record.
+    std::optional<OwedTallyRewards::Hold> own;
+    owedId = OwedTallyRewards::Held();
+    if (owedId == 0) owedId = own.emplace(OwedTallyRewards::Owe()).id;
     switch (GameModeController::SelectedMode()) {
         case GameMode::Story:
             co_await TallyMedals();
@@ -350,7 +343,7 @@ engine::Task TallyScreen::TallyMedals() {
                     spawnedGemIcons.emplace_back(engine::Instantiate(gemMedalRewardIcon.Get(), star->GetTransform()->GetPosition(),
                                                                      engine::Quaternion::Identity(), GetTransform()));
                 levelGemsCounter->Add(1);
-                HeroRatingManager::AddPendingMedalRating();
+                OwedTallyRewards::GrantMedalRating(owedId);
             }
         }
         co_await engine::NextFrame{};
@@ -524,9 +517,7 @@ engine::Task TallyScreen::TallyRewards() {
     }
 
     // The wallet is paid before the numbers pour away, so the stored state is final first.
-    const bool doubled = adRewardDoubler;
-    VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, coins, Source::EarnedLevel);
-    if (doubled) VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, coins, Source::RewardedVideoDoubled);
+    OwedTallyRewards::GrantCoins(owedId);
     Ticker earnCoinTick;
     float from = static_cast<float>(tallyLevelCoinCounter->IntValue());
     earnCoinTick.lastValue = static_cast<int>(from);
@@ -540,8 +531,7 @@ engine::Task TallyScreen::TallyRewards() {
     }
     tallyLevelCoinCounter->SetIntValue(0);
 
-    VirtualCurrencyManager::SourceCurrency(StatID::CurrencyGems, gems, Source::EarnedLevel);
-    if (doubled) VirtualCurrencyManager::SourceCurrency(StatID::CurrencyGems, gems, Source::RewardedVideoDoubled);
+    OwedTallyRewards::GrantGems(owedId);
     Ticker earnGemTick;
     from = static_cast<float>(tallyLevelGemsCounter->IntValue());
     earnGemTick.lastValue = static_cast<int>(from);
@@ -587,6 +577,7 @@ engine::Task TallyScreen::TallyRewards() {
     }
 
     StopChargeVoice(true);
+    OwedTallyRewards::Finish(owedId);
     LoadSaveManager::Save();
     co_await engine::WaitSeconds{0.33f};
     if (!self) co_return;
@@ -598,7 +589,7 @@ engine::Task TallyScreen::FillMeter(int& remaining, int& meterStart, int& meterT
     while ((remaining >= 1 || meterStart == meterTarget) && RewardCaseManager::HasEmptyCaseSlot()) {
         const int meterEnd = static_cast<int>(std::min<int64_t>(int64_t{meterStart} + remaining, meterTarget));
         const int added = meterEnd - meterStart;
-        ZorvikMeterManager::AddZorvik(added);
+        OwedTallyRewards::PlaceOnMeter(owedId, added);
 
         // The sound's position follows the bar, but always leaves at least half a second to hear;
         // without a sound or a target the fill takes no time.
@@ -701,7 +692,9 @@ engine::Task TallyScreen::FillCoinsMeter(int& remaining, const int coinsStart, c
     SetZorvikCoinsMeter(static_cast<float>(coinsEnd), static_cast<float>(coinsMeterFull));
     Emitting(zorvikCoinsParticles, false);
     remaining = 0;
-    coinsZorvikMeterCounter->SetIntValue(coinsEnd);
+    // The meter's new value and its payout are owed together; the coins land once they have flown.
+    const int payout = paid * coinsPerStep + (coinsEnd == coinsMeterFull ? coinsMeterBonus : 0);
+    OwedTallyRewards::PlaceOnCoinsMeter(owedId, coinsEnd, payout);
 
     if (coinsEnd == coinsMeterFull) {
         const engine::Vector3 payoutAt = coinsTransform ? coinsTransform->GetPosition() : burstAt;
@@ -720,8 +713,7 @@ engine::Task TallyScreen::FillCoinsMeter(int& remaining, const int coinsStart, c
             [lastCoin, waitStart] { return !lastCoin || !lastCoin->GetGameObject()->ActiveSelf() || Now() - waitStart >= 2.0; });
         if (!self) co_return;
     }
-    const int payout = paid * coinsPerStep + (coinsEnd == coinsMeterFull ? coinsMeterBonus : 0);
-    VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, payout, Source::ZorvikReward);
+    OwedTallyRewards::GrantMeterCoins(owedId);
 }
 
 void TallyScreen::Reset() {

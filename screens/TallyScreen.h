@@ -35,7 +35,8 @@ class UIElement;
 // may offer to double them for a rewarded video, pays the currency, and pours the points into the
 // Zorvik meter (a case per full bar while a slot is free) and what is left into the coins meter.
 // The tally runs on game time as a task of the caller's long-lived object; the buttons and the video
-// only set static flags that it polls. The numbers are stat counters that stat displays show.
+// only set static flags that it polls. The numbers are stat counters that stat displays show. What
+// it pays is owed from the run's end (OwedTallyRewards) and each share is paid through that record.
 class TallyScreen : public engine::Behaviour {
 public:
     static constexpr int coinsMeterFull = 50000;
@@ -167,6 +168,8 @@ private:
 
     // The gem icons this showing spawned at its stars; they go when the screen does.
     std::vector<engine::Ref<engine::GameObject>> spawnedGemIcons;
+    // The owed record this tally pays from.
+    int owedId = 0;
 };
 
 }  // namespace zorvik

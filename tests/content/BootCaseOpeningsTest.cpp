@@ -1,9 +1,6 @@
 // Every way the booted game opens a case or hands out a survival prize, ended part-way: its popup
 // taken away, the scene changed, the game restarted from what it just saved, or killed at random.
 // The reward is then held, or still owed or won and offered again, and once held it is held once.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +42,7 @@
 #include "support/EngineTest.h"
 #include "support/KillRuns.h"
 #include "support/MenuWaits.h"
+#include "support/RestartRuns.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIFlowController.h"
@@ -56,6 +54,12 @@ namespace {
 
 using namespace zorvik;
 namespace fs = std::filesystem;
+using testing_support::CopyFolder;
+using testing_support::EndPartWay;
+using testing_support::InChild;
+using testing_support::Name;
+using testing_support::RebootFrom;
+using testing_support::Stop;
 
 // What the player holds and what is still owed to them.
 struct Account {
@@ -193,42 +197,6 @@ bool WinTheRunToItsPrize() {
     return PlayUntil([] { return TopPopup<LeaderboardPrizePopup>() != nullptr; }, 3000);
 }
 
-bool RebootFrom(const std::string& folder) {
-    engine::Statics::ResetAll();
-    engine::Paths::SetPersistentDataPath(folder);
-    engine::SceneManager::LoadScene(0);
-    return testing_support::RunUntilMenu(Constants::Menus::MainMenu, 1200);
-}
-
-void CopyFolder(const std::string& from, const std::string& to) {
-    fs::remove_all(to);
-    fs::copy(from, to, fs::copy_options::recursive);
-}
-
-// Runs `body` in a forked copy of this process and hands back what it wrote: what the copy does to
-// the game and the disk stays there.
-template <class R>
-R InChild(const std::function<R()>& body) {
-    int pipeEnds[2];
-    R result{};
-    if (pipe(pipeEnds) != 0) return result;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const R made = body();
-        std::fflush(stdout);
-        const bool sent = write(pipeEnds[1], &made, sizeof made) == static_cast<ssize_t>(sizeof made);
-        _exit(sent && !::testing::Test::HasFailure() ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    const bool read_ = read(pipeEnds[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(read_ && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the forked run failed";
-    return result;
-}
-
 // One way of receiving a case: how to reach the moment before it is paid for, the player's action
 // that pays, and whether the game (also a restarted one) shows it paid.
 struct Flow {
@@ -329,36 +297,6 @@ const Step kSteps[] = {
      [](const OwedRewardCase& r) { return r.parts.empty() || r.parts.front().granted; }},
     {"the coins granted", [](const OwedRewardCase& r) { return r.coinsGranted; }},
 };
-
-enum class Stop { PopupDestroyed, SceneChanged, Restarted };
-const char* Name(const Stop stop) {
-    switch (stop) {
-        case Stop::PopupDestroyed: return "the popup destroyed";
-        case Stop::SceneChanged: return "the scene changed";
-        default: return "restarted from the save";
-    }
-}
-
-void EndPartWay(const Stop stop, const std::string& folder) {
-    switch (stop) {
-        case Stop::PopupDestroyed:
-            if (const UIMenu* top = UIPopupMananger::GetInstance()->GetCurrentMenu())
-                UIPopupMananger::DismissObject(top->GetGameObject(), UIMenuManager::TransitionType::Forward);
-            engine::Engine::RunFrames(60, 1.0f / 60.0f);
-            break;
-        case Stop::SceneChanged:
-            UIFlowController::ShowMainMenu();
-            EXPECT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, 600));
-            // What the change wrote is what a restart reads.
-            EXPECT_TRUE(RebootFrom(folder));
-            break;
-        case Stop::Restarted:
-            // Another part of the game saves at this moment, and the game ends.
-            LoadSaveManager::Save();
-            EXPECT_TRUE(RebootFrom(folder));
-            break;
-    }
-}
 
 class BootCaseOpeningsTest : public testing_support::EngineTest {
 protected:
