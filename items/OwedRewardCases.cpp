@@ -6,6 +6,7 @@
 #include "core/save/Constants.h"
 #include "core/save/GlobalDataManager.h"
 #include "core/save/LoadSaveManager.h"
+#include "core/save/OwedRecords.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
@@ -51,8 +52,7 @@ int OwedRewardCases::Owe(const RewardContainer& container, const std::string& ca
     bool hasCurrency = false;
     const RewardsCrateRewards rolled = CrateRewardPopup::Roll(container, &hasCurrency);
     OwedRewardCase record;
-    for (const OwedRewardCase& held : owed) record.id = std::max(record.id, held.id);
-    record.id += 1;
+    record.id = OwedRecords::NextId(owed);
     record.name = container.GetGameObject() ? container.GetGameObject()->GetName() : std::string();
     record.caseId = caseId;
     record.guaranteed = static_cast<int>(container.atLeastOneOfTeir);
@@ -167,25 +167,13 @@ CrateRewardPopup* OwedRewardCases::OfferNext() {
 
 void OwedRewardCases::OnSave() { Store(); }
 
-// The store holds the records as they are at every moment, not only from the last full save: a
-// write that skips the pre-save step (a scene change's) takes the granted shares from the live
-// counters and must find the records that match them.
-void OwedRewardCases::Store() {
-    if (owed.empty()) GlobalDataManager::DataMap().erase(OWED_REWARD_CASES);
-    else GlobalDataManager::SetList(OWED_REWARD_CASES, owed);
-    LoadSaveManager::MarkDirty();
-}
+void OwedRewardCases::Store() { OwedRecords::Store(OWED_REWARD_CASES, owed); }
 
 // Live popups keep showing; their grants go through the records loaded here.
 void OwedRewardCases::OnPostLoad() {
-    owed.clear();
-    for (OwedRewardCase& record : GlobalDataManager::GetList<OwedRewardCase>(OWED_REWARD_CASES)) {
-        if (!Readable(record) || std::any_of(owed.begin(), owed.end(), [&](const auto& r) { return r.id == record.id; })) {
-            engine::Log::Warning("Owed reward case " + std::to_string(record.id) + " does not read; it is dropped");
-            continue;
-        }
-        owed.push_back(std::move(record));
-    }
+    owed = OwedRecords::Load<OwedRewardCase>(OWED_REWARD_CASES, Readable, [](const OwedRewardCase& record) {
+        return "Owed reward case " + std::to_string(record.id) + " does not read; it is dropped";
+    });
 }
 
 void OwedRewardCases::OnNewGame() {

@@ -6,6 +6,7 @@
 
 #include "core/save/GlobalDataManager.h"
 #include "core/save/LoadSaveManager.h"
+#include "core/save/OwedRecords.h"
 #include "core/save/StatCounter.h"
 #include "core/save/StatID.h"
 #include "economy/VirtualCurrencyManager.h"
@@ -44,8 +45,7 @@ int OwedTallyRewards::Owe() {
     const GameMode mode = GameModeController::SelectedMode();
     if (mode != GameMode::Story && mode != GameMode::Survival) return 0;
     OwedTallyReward record;
-    for (const OwedTallyReward& r : owed) record.id = std::max(record.id, r.id);
-    record.id += 1;
+    record.id = OwedRecords::NextId(owed);
     record.score = RunStat(StatID::ModeRunScore);
     record.coins = RunStat(StatID::ModeRunCoins);
     record.gems = RunStat(StatID::ModeRunGems);
@@ -220,24 +220,13 @@ void OwedTallyRewards::PayUnheld() {
 
 void OwedTallyRewards::OnSave() { Store(); }
 
-// The store holds the records as they are at every moment: a disk write that skips the pre-save
-// step (a scene change's, an advertisement's) must find them matching the shares already granted.
-void OwedTallyRewards::Store() {
-    GlobalDataManager::SetList(OWED_TALLY_REWARDS, owed);
-    LoadSaveManager::MarkDirty();
-}
+void OwedTallyRewards::Store() { OwedRecords::Store(OWED_TALLY_REWARDS, owed); }
 
 // A running tally keeps showing; its payments go through the records loaded here.
 void OwedTallyRewards::OnPostLoad() {
-    owed.clear();
-    for (OwedTallyReward& record : GlobalDataManager::GetList<OwedTallyReward>(OWED_TALLY_REWARDS)) {
-        if (!Readable(record) ||
-            std::any_of(owed.begin(), owed.end(), [&](const OwedTallyReward& r) { return r.id == record.id; })) {
-            engine::Log::Warning("Owed tally rewards " + std::to_string(record.id) + " do not read; they are dropped");
-            continue;
-        }
-        owed.push_back(std::move(record));
-    }
+    owed = OwedRecords::Load<OwedTallyReward>(OWED_TALLY_REWARDS, Readable, [](const OwedTallyReward& record) {
+        return "Owed tally rewards " + std::to_string(record.id) + " do not read; they are dropped";
+    });
 }
 
 void OwedTallyRewards::OnNewGame() { owed.clear(); }
