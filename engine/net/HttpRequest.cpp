@@ -1,5 +1,7 @@
 #include "engine/net/HttpRequest.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -38,6 +40,8 @@ struct HttpRequest::Job {
     std::atomic<bool> cancelled{false};
     std::unique_ptr<detail::HttpTransportClient> client;
     std::thread worker;
+    // The process that started the worker.
+    pid_t owner = getpid();
 
     // Main thread only.
     bool delivered = false;
@@ -49,12 +53,27 @@ struct HttpRequest::Job {
 namespace {
 using Job = HttpRequest::Job;
 
+// A process forked while a request was under way holds a copy of it, but not its worker: the copy
+// is kept as it is, since stopping its client waits on a lock the worker may hold and joining waits
+// for a thread that is not there.
+bool Inherited(const Job& job) { return job.owner != getpid(); }
+
+void KeepInherited(std::shared_ptr<Job> job) {
+    static auto* inherited = new std::vector<std::shared_ptr<Job>>;
+    inherited->push_back(std::move(job));
+}
+
 struct Registry {
     std::vector<std::shared_ptr<Job>> jobs;
     HttpRequest::FakeTransport fake;
     ~Registry() { StopAll(); }
 
     void StopAll() {
+        std::erase_if(jobs, [](const std::shared_ptr<Job>& job) {
+            if (!Inherited(*job)) return false;
+            KeepInherited(job);
+            return true;
+        });
         for (const std::shared_ptr<Job>& job : jobs) {
             job->cancelled = true;
             if (job->client) job->client->Stop();
@@ -84,6 +103,10 @@ void Collect() {
     const int64_t frame = Time::FrameCount();
     std::vector<std::shared_ptr<Job>>& jobs = R().jobs;
     std::erase_if(jobs, [frame](const std::shared_ptr<Job>& job) {
+        if (Inherited(*job)) {
+            KeepInherited(job);
+            return true;
+        }
         if (!job->finished.load(std::memory_order_acquire)) {
             if (!job->cancelled && !job->delivered && PastTimeOut(*job)) {
                 job->cancelled = true;
@@ -266,7 +289,7 @@ const std::string& HttpRequest::Url() const { return job->url; }
 void HttpRequest::Abandon() {
     if (job->delivered || job->cancelled) return;
     job->cancelled = true;
-    if (job->client) job->client->Stop();
+    if (job->client && !Inherited(*job)) job->client->Stop();
 }
 
 void HttpRequest::SetFakeTransport(FakeTransport transport) { R().fake = std::move(transport); }

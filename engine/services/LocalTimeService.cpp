@@ -1,5 +1,7 @@
 #include "engine/services/LocalTimeService.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -17,6 +19,8 @@ struct Server {
     std::unique_ptr<detail::HttpTransportServer> http;
     std::thread thread;
     int port = 0;
+    // A process forked from the one that started the server shares its socket but not its thread.
+    pid_t owner = getpid();
 
     ~Server() {
         if (http) http->Stop();
@@ -26,6 +30,9 @@ struct Server {
 
 std::unique_ptr<Server>& Current() {
     static std::unique_ptr<Server> server;
+    // A forked process leaves its parent's server alone: stopping it would shut the socket the
+    // parent still listens on, and its thread is not there to join.
+    if (server && server->owner != getpid()) static_cast<void>(server.release());
     return server;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
+#include "support/KillRuns.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ protected:
         server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             for (int i = 0; i < 300 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             response.set_content("late", "text/plain");
+        });
+        server.Get("/brief", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            response.set_content("brief", "text/plain");
         });
         server.Get("/picture", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string("\x89PNG\r\n\x1a\n\0\x01", 10), "image/png");
@@ -170,6 +175,19 @@ TEST_F(HttpRequestTest, ResetJoinsRunningRequests) {
     EXPECT_FALSE(first->IsDone());
     Frame();
     EXPECT_FALSE(second->IsDone());
+}
+
+// A process forked while a request is under way (as the tests that restart the game do) holds a
+// copy of it without its worker: its reset must neither wait for that worker nor stop the parent's
+// connection.
+TEST_F(HttpRequestTest, AForkedProcessLeavesItsParentsRequestsAlone) {
+    const auto request = engine::HttpRequest::Get(Url("/brief"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const testing_support::KillRun child =
+        testing_support::RunKilledAfter([] {}, [] { engine::HttpRequest::Reset(); }, std::chrono::seconds(5));
+    EXPECT_TRUE(child.finished) << "the child's reset ended by itself";
+    ASSERT_TRUE(RunUntilDone(*request));
+    EXPECT_EQ(request->Text(), "brief") << "the parent's request was answered";
 }
 
 // Answers one connection with the given bytes, whatever was asked.
