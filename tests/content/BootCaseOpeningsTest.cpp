@@ -567,20 +567,19 @@ protected:
         EXPECT_TRUE(after.paid);
         EXPECT_GT(after.coins + after.gems + after.parts, before.coins + before.gems + before.parts);
 
-        std::mt19937 random(92);
+        uint32_t seed = 92;
         KillFigures figures;
         // Runs that end before their kill (a busy machine plays faster or slower than the timed run)
         // do not count towards the kills asked for.
         const auto killRuns = [&](const std::string& from, const std::function<void()>& part,
-                                  std::chrono::microseconds length, const int until) {
+                                  const std::chrono::microseconds length, const int until) {
+            testing_support::KillMoments moments(length, seed++);
             for (int run = 0; figures.killed < until && run < 3 * kills; ++run) {
                 CopyFolder(from, folder);
-                std::uniform_int_distribution<long> at(0, length.count() * 9 / 10);
-                const auto result = testing_support::RunKilledAfter(atStart, part, std::chrono::microseconds(at(random)));
+                const auto result = testing_support::RunKilledAfter(atStart, part, moments.Next());
+                moments.Saw(result);
                 ++figures.runs;
                 figures.killed += result.killed;
-                // A machine that got faster than the timed run keeps the kills inside the flow.
-                if (result.finished) length = std::min(length, result.flowTime);
                 const Account read = restartAndSettle(true);
                 if (!read.loaded) {
                     ++figures.unreadable;

@@ -354,18 +354,15 @@ TEST_F(BootLevelTallyTest, ATallyKilledAtRandomIsNeverLostOrPaidTwice) {
         }
     };
     CopyFolder(prepared, folder);
-    auto length = testing_support::TimeFlow(atStart, play);
+    testing_support::KillMoments moments(testing_support::TimeFlow(atStart, play), 92);
     constexpr int kKills = 100;
-    std::mt19937 random(92);
     KillFigures f;
     for (int run = 0; f.killed < kKills && run < 3 * kKills; ++run) {
         CopyFolder(prepared, folder);
-        std::uniform_int_distribution<long> at(0, length.count() * 9 / 10);
-        const auto result = testing_support::RunKilledAfter(atStart, play, std::chrono::microseconds(at(random)));
+        const auto result = testing_support::RunKilledAfter(atStart, play, moments.Next());
+        moments.Saw(result);
         ++f.runs;
         f.killed += result.killed;
-        // A machine that got faster than the timed run keeps the kills inside the flow.
-        if (result.finished) length = std::min(length, result.flowTime);
         const Restart restart = RestartFrom(folder);
         f.unreadable += !restart.readable;
         f.unsettled += !restart.settled;

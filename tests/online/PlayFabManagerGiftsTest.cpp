@@ -382,8 +382,7 @@ TEST_F(PlayFabManagerGiftsTest, AGameKilledAnywhereInARedemptionHoldsEveryGemOnc
     ASSERT_TRUE(Raise(customId, "CG", 7));
     const std::chrono::microseconds length = testing_support::TimeFlow(prepare, flow);
     ASSERT_GT(length.count(), 0);
-    std::mt19937 random(91);
-    std::uniform_int_distribution<int64_t> moment(0, length.count() * 9 / 10);
+    testing_support::KillMoments moments(length, 91);
     int runs = 0;
     int killed = 0;
     int taken = 0;  // killed with gems taken off the back end and not yet booked
@@ -392,7 +391,9 @@ TEST_F(PlayFabManagerGiftsTest, AGameKilledAnywhereInARedemptionHoldsEveryGemOnc
         ASSERT_TRUE(Raise(customId, "CG", 7));
         given += 7;
         start = start.AddMinutes(1.0);
-        killed += testing_support::RunKilledAfter(prepare, flow, std::chrono::microseconds(moment(random))).killed;
+        const testing_support::KillRun run = testing_support::RunKilledAfter(prepare, flow, moments.Next());
+        moments.Saw(run);
+        killed += run.killed;
         const Gems gems = Count(customId);
         const int missing = given - (gems.held - before) - gems.balance;
         ASSERT_GE(missing, 0) << "run " << runs << ": gems booked twice";
@@ -410,7 +411,7 @@ TEST_F(PlayFabManagerGiftsTest, AGameKilledAnywhereInARedemptionHoldsEveryGemOnc
     EXPECT_EQ(gems.kept, 0);
     EXPECT_GE(killed, 100);
     std::printf("%d runs, %d killed within a %lld us flow: %d left gems taken and not booked, %d a redemption kept and not taken\n",
-                runs, killed, static_cast<long long>(length.count()), taken, kept);
+                runs, killed, static_cast<long long>(moments.Flow().count()), taken, kept);
 }
 
 }  // namespace

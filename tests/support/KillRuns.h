@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <random>
 
 namespace testing_support {
 
@@ -65,5 +68,26 @@ inline KillRun RunKilledAfter(const std::function<void()>& prepare, const std::f
 inline std::chrono::microseconds TimeFlow(const std::function<void()>& prepare, const std::function<void()>& flow) {
     return RunKilledAfter(prepare, flow, std::chrono::hours(1)).flowTime;
 }
+
+// Random kill moments over a flow, its last moments included; a kill that comes after the end does
+// not count. The spread follows the quickest run that ended by itself: on a machine that got faster
+// than the timed run the kills still land inside it.
+class KillMoments {
+public:
+    KillMoments(const std::chrono::microseconds flow, const uint32_t seed) : flow(flow), random(seed) {}
+
+    std::chrono::microseconds Next() {
+        std::uniform_int_distribution<int64_t> at(0, flow.count());
+        return std::chrono::microseconds(at(random));
+    }
+    void Saw(const KillRun& run) {
+        if (run.finished) flow = std::min(flow, run.flowTime);
+    }
+    std::chrono::microseconds Flow() const { return flow; }
+
+private:
+    std::chrono::microseconds flow;
+    std::mt19937 random;
+};
 
 }  // namespace testing_support
