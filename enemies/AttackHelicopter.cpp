@@ -67,7 +67,7 @@ void AttackHelicopter::OnEnable() {
     }
 }
 
-void AttackHelicopter::OnDisable() { RestoreTimeScale(); }
+void AttackHelicopter::OnDisable() { slowMotion.Release(); }
 
 void AttackHelicopter::OnDeath() {
     if (crashing) return;
@@ -83,16 +83,9 @@ engine::Task AttackHelicopter::Crash() {
             made->Attach(engineFireTransform ? engineFireTransform.Get() : GetTransform());
     }
     CameraFocusMoment::StartFocusMomentStatic(focusMoment);
-    TimeController::BlendToTimeScale(0.3f, 0.3f);
-    slowed = true;
+    slowMotion.Slow(0.3f, 0.3f, 0.3f);
     co_await engine::WaitSeconds{0.4f};
-    RestoreTimeScale();
-}
-
-void AttackHelicopter::RestoreTimeScale() {
-    if (!slowed) return;
-    slowed = false;
-    TimeController::BlendToTimeScale(1.0f, 0.3f);
+    slowMotion.Release();
 }
 
 void AttackHelicopter::FixedUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/TimeController.h"
 #include "core/util/MinMaxValue.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -51,13 +52,10 @@ public:
     CameraFocusMomentParameters focusMoment = CameraFocusMomentParameters::Default();
 
 private:
-    // Blends the game back to full speed when the crash slowed it and has not yet.
-    void RestoreTimeScale();
-
     // Contacts of a body on another object reach OnContact through its relay.
     bool relayed = false;
-    // The crash's slow motion is in force: however the crash stops, it is undone.
-    bool slowed = false;
+    // The crash's slow motion: however the crash stops, it is undone.
+    SlowMotionHold slowMotion;
 };
 
 }  // namespace zorvik

@@ -77,11 +77,11 @@ void Tank::OnDestroy() {
     if (Enemy* own = enemy.Get()) own->onSpawn.Remove(this, &Tank::OnReset);
 }
 
-void Tank::OnDisable() { RestoreTimeScale(); }
+void Tank::OnDisable() { slowMotion.Release(); }
 
 void Tank::OnReset() {
     StopAllTasks();
-    RestoreTimeScale();
+    slowMotion.Release();
     if (engine::Rigidbody* turret = turretRigidbody.Get()) turret->SetIsKinematic(true);
     if (const engine::Rigidbody* hull = bodyRigidbody.Get()) lastPosition = hull->GetTransform()->GetPosition();
     if (engine::AudioSource* tracks = tankTracksSound.Get()) {
@@ -142,8 +142,7 @@ void Tank::OnDeath() {
 
 engine::Task Tank::Explode() {
     CameraFocusMoment::StartFocusMomentStatic(focusMoment);
-    TimeController::BlendToTimeScale(0.3f, 0.3f);
-    slowed = true;
+    slowMotion.Slow(0.3f, 0.3f, 0.3f);
     const auto at = [](const engine::Rigidbody* body) {
         return body ? body->GetTransform()->GetPosition() : engine::Vector3::Zero();
     };
@@ -152,13 +151,7 @@ engine::Task Tank::Explode() {
         co_await WaitGameSteps(0.2f);
         EffectManager::SpawnEffect(explosionEffect.Get(), at(turretRigidbody.Get()), engine::Quaternion::Identity(), nullptr);
     }
-    RestoreTimeScale();
-}
-
-void Tank::RestoreTimeScale() {
-    if (!slowed) return;
-    slowed = false;
-    TimeController::BlendToTimeScale(1.0f, 0.3f);
+    slowMotion.Release();
 }
 
 }  // namespace zorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/TimeController.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -56,12 +57,9 @@ public:
     float intertia = 2.0f;
 
 private:
-    // Blends the game back to full speed when the death sequence slowed it and has not yet.
-    void RestoreTimeScale();
-
     engine::Ref<Health> health;
-    // The death sequence's slow motion is in force: however the sequence stops, it is undone.
-    bool slowed = false;
+    // The death sequence's slow motion: however the sequence stops, it is undone.
+    SlowMotionHold slowMotion;
 };
 
 }  // namespace zorvik

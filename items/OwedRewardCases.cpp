@@ -70,10 +70,7 @@ int OwedRewardCases::Owe(const RewardContainer& container, const std::string& ca
     return record.id;
 }
 
-OwedRewardCase* OwedRewardCases::FindMutable(const int id) {
-    const auto it = std::find_if(owed.begin(), owed.end(), [id](const OwedRewardCase& r) { return r.id == id; });
-    return it != owed.end() ? &*it : nullptr;
-}
+OwedRewardCase* OwedRewardCases::FindMutable(const int id) { return OwedRecords::Find(owed, id); }
 
 const OwedRewardCase* OwedRewardCases::Find(const int id) { return FindMutable(id); }
 
@@ -159,8 +156,7 @@ CrateRewardPopup* OwedRewardCases::OfferNext() {
     for (const OwedRewardCase& record : owed) {
         if (Showing(record.id)) continue;
         engine::Log::Info("An unfinished reward case opening is offered again");
-        const int id = record.id;
-        return CrateRewardPopup::ShowOwed(id, CaseModel(record.caseId));
+        return CrateRewardPopup::ShowOwed(record.id, CaseModel(record.caseId));
     }
     return nullptr;
 }
@@ -176,10 +172,7 @@ void OwedRewardCases::OnPostLoad() {
     });
 }
 
-void OwedRewardCases::OnNewGame() {
-    owed.clear();
-    showing.clear();
-}
+void OwedRewardCases::OnNewGame() { Reset(); }
 
 void OwedRewardCases::Reset() {
     owed.clear();

@@ -47,23 +47,16 @@ void HeroExplodeTrigger::Trigger(Hero* hero) {
         if (const engine::CharacterController* controller = hero->controller.Get()) velocity -= controller->GetVelocity();
     hero->AddVelocity(velocity);
     if (HeroAudioController* audio = hero->heroAudio.Get()) audio->OnHurt();
-    TimeController::BlendToTimeScale(kSlowTimeScale, 0.1f);
-    slowed = true;
+    slowMotion.Slow(kSlowTimeScale, 0.1f, 0.6f);
     // Game time runs slowed, so this is about slowTimeDuration seconds of real time.
     StartTask(RestoreTimeScaleAfter(slowTimeDuration * kSlowTimeScale));
 }
 
-void HeroExplodeTrigger::OnDisable() { RestoreTimeScale(); }
+void HeroExplodeTrigger::OnDisable() { slowMotion.Release(); }
 
 engine::Task HeroExplodeTrigger::RestoreTimeScaleAfter(const float delay) {
     co_await engine::WaitSeconds{delay};
-    RestoreTimeScale();
-}
-
-void HeroExplodeTrigger::RestoreTimeScale() {
-    if (!slowed) return;
-    slowed = false;
-    TimeController::BlendToTimeScale(1.0f, 0.6f);
+    slowMotion.Release();
 }
 
 }  // namespace zorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/TimeController.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/tasks/Task.h"
@@ -30,11 +31,9 @@ public:
 private:
     void Subscribe();
     engine::Task RestoreTimeScaleAfter(float delay);
-    // Blends the game back to full speed when this trigger slowed it and has not yet.
-    void RestoreTimeScale();
 
-    // The throw's slow motion is in force: however its timer stops, it is undone.
-    bool slowed = false;
+    // The throw's slow motion: however its timer stops, it is undone.
+    SlowMotionHold slowMotion;
 };
 
 }  // namespace zorvik

@@ -62,10 +62,7 @@ int OwedTallyRewards::Owe() {
     return record.id;
 }
 
-OwedTallyReward* OwedTallyRewards::FindMutable(const int id) {
-    const auto it = std::find_if(owed.begin(), owed.end(), [id](const OwedTallyReward& r) { return r.id == id; });
-    return it != owed.end() ? &*it : nullptr;
-}
+OwedTallyReward* OwedTallyRewards::FindMutable(const int id) { return OwedRecords::Find(owed, id); }
 
 const OwedTallyReward* OwedTallyRewards::Find(const int id) { return FindMutable(id); }
 

@@ -23,6 +23,13 @@ int NextId(const std::vector<Record>& records) {
     return last + 1;
 }
 
+// The record of that id; none when it is gone.
+template <class Record>
+Record* Find(std::vector<Record>& records, const int id) {
+    const auto it = std::find_if(records.begin(), records.end(), [id](const Record& r) { return r.id == id; });
+    return it != records.end() ? &*it : nullptr;
+}
+
 template <class Record>
 void Store(const std::string& key, const std::vector<Record>& records) {
     if (records.empty()) GlobalDataManager::DataMap().erase(key);

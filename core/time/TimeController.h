@@ -88,4 +88,25 @@ private:
     void OnLevelReset();
 };
 
+// A slow motion an object puts in force and undoes once, however it ends: its timer, or the object
+// deactivated, destroyed or reset inside it.
+class SlowMotionHold {
+public:
+    void Slow(float scale, float blendSpeed, float restoreBlendSpeed) {
+        TimeController::BlendToTimeScale(scale, blendSpeed);
+        restoreSpeed = restoreBlendSpeed;
+        held = true;
+    }
+    // Blends the game back to full speed when this hold slowed it and has not yet.
+    void Release() {
+        if (!held) return;
+        held = false;
+        TimeController::BlendToTimeScale(1.0f, restoreSpeed);
+    }
+
+private:
+    bool held = false;
+    float restoreSpeed = 1.0f;
+};
+
 }  // namespace zorvik
