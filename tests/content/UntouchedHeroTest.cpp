@@ -2,11 +2,13 @@
 // an attack fires it, so the opening wave of a mission shoots at him, and in the first mission of
 // each world the harmless pair that opens it fire plain shots only, walk off after a few attacks and
 // leave him to the armed wave behind them.
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/time/Time.h"
 #include "hero/Hero.h"
 #include "hero/HeroArmourController.h"
@@ -38,13 +40,18 @@ Fire Untouched(const double seconds) {
             if (!fire.openingWaveEnded) ++fire.dangerShotsInOpeningWave;
         }
     });
-    zorvik::Hero::GetHero()->onDangerBulletInProximity.Add(nullptr, [&fire](zorvik::Projectile*, bool) { ++fire.reached; });
+    // Every listener is removed again before `fire` goes: the hero and the level outlive this call.
+    const engine::Ref<zorvik::Hero> hero(zorvik::Hero::GetHero());
+    const uint64_t reached = hero->onDangerBulletInProximity.Add(nullptr, [&fire](zorvik::Projectile*, bool) { ++fire.reached; });
     const engine::GameObject* wave = engine::GameObject::Find("CoverWave1");
-    auto* opening = wave ? wave->GetComponent<zorvik::LevelSequence>() : nullptr;
-    if (opening) opening->onSequenceEnd.Add(nullptr, [&fire](zorvik::LevelSequence*) { fire.openingWaveEnded = true; });
+    const engine::Ref<zorvik::LevelSequence> opening(wave ? wave->GetComponent<zorvik::LevelSequence>() : nullptr);
+    const uint64_t waveEnded =
+        opening ? opening->onSequenceEnd.Add(nullptr, [&fire](zorvik::LevelSequence*) { fire.openingWaveEnded = true; }) : 0;
     const double end = engine::Time::GameTime() + seconds;
     while (engine::Time::GameTime() < end) engine::Engine::RunFrame(1.0f / 30.0f);
     zorvik::Objective::onObjectEvent.Remove(shots);
+    if (hero) hero->onDangerBulletInProximity.Remove(reached);
+    if (opening) opening->onSequenceEnd.Remove(waveEnded);
     return fire;
 }
 
