@@ -1,6 +1,7 @@
 // The helicopter and the tank of the missions, shot down by the soak's taps: each slows the game for
 // its crash or explosions, and when it leaves the level inside that moment (an early despawn sends it
 // back to its pool) the game comes back to full speed all the same and plays on at it.
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,10 +29,11 @@ TEST_F(HeavySlowMotionTest, AHeavyEnemyRemovedInItsSlowMomentLeavesTheGameAtFull
         auto* step = stepObject ? stepObject->GetComponent<zorvik::SequencedEnemy>() : nullptr;
         ASSERT_NE(step, nullptr);
         engine::Ref<zorvik::Enemy> heavy;
-        step->onEnemyKilled.Add(nullptr, [&heavy](zorvik::Enemy* enemy) { heavy = enemy; });
+        const uint64_t killed = step->onEnemyKilled.Add(nullptr, [&heavy](zorvik::Enemy* enemy) { heavy = enemy; });
         zorvik::DebugSoakTest::StartGameplaySoak(false);
         for (int frame = 0; frame < 600 * 30 && !heavy; ++frame) RunFrame(1.0f / 30.0f);
         zorvik::DebugSoakTest::StopSoak();
+        step->onEnemyKilled.Remove(killed);
         ASSERT_TRUE(heavy) << "the soak's taps shoot it down";
         RunFrames(3, 1.0f / 30.0f);
         ASSERT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 0.3f) << "its slow moment runs";
