@@ -389,6 +389,8 @@ void PlayFabManager::Save(const PrivateSaveData& saveData, const PrivateSaveData
     const JsonDateTime now(UnbiasedTime::UtcNow());
     record->timeStamp = now;
     record->lastCloudSaveTimeStamp = now;
+    // The file holds this record before the cloud can: a game ended before the answer still knows it.
+    LoadSaveManager::UploadingToCloud(*record);
     std::string json = engine::Json::Write(*record);
     const size_t bytes = json.size();
     Backend().UpdateUserData(

@@ -38,6 +38,8 @@ struct State {
     std::vector<std::string> saveFileNames;
     std::optional<PrivateSaveData> loadedSaveData;
     std::optional<PrivateSaveData> lastCouldSaveData;
+    // Records sent to the cloud whose success has not been seen, written with every save.
+    std::vector<CloudHandOff> cloudHandOffs;
     bool HasLoaded = false;
     bool hasLoaded = false;
     bool initialised = false;
@@ -236,6 +238,33 @@ CloudSaveDataManager* LiveCloudSaveDataManager() {
     return s.cloudSaveDataManager;
 }
 
+// More than one hand-off is unanswered only when answers were lost; the oldest are let go.
+constexpr size_t kMaxCloudHandOffs = 8;
+
+CloudHandOff HandOffOf(const PrivateSaveData& record) {
+    return {record.userId, record.timeStamp, DiskData::Hash(engine::Json::Write(record))};
+}
+
+void KeepHandOffs(std::vector<CloudHandOff> handOffs) {
+    if (handOffs.size() > kMaxCloudHandOffs)
+        handOffs.erase(handOffs.begin(), handOffs.end() - static_cast<std::ptrdiff_t>(kMaxCloudHandOffs));
+    S().cloudHandOffs = std::move(handOffs);
+}
+
+bool IsOwnHandOff(const PrivateSaveData& cloud) {
+    const auto& handOffs = S().cloudHandOffs;
+    const auto sameStamp = [&](const CloudHandOff& h) { return h.userId == cloud.userId && h.timeStamp == cloud.timeStamp; };
+    if (std::none_of(handOffs.begin(), handOffs.end(), sameStamp)) return false;
+    return std::find(handOffs.begin(), handOffs.end(), HandOffOf(cloud)) != handOffs.end();
+}
+
+// The cloud holds this record now, so it has overtaken the hand-offs built before it.
+void ForgetHandOffsUpTo(const PrivateSaveData& record) {
+    std::erase_if(S().cloudHandOffs, [&](const CloudHandOff& h) {
+        return h.userId == record.userId && h.timeStamp <= record.timeStamp;
+    });
+}
+
 void NotFound(const std::string& path, bool resetGameIfNotSaveFound) {
     Verbose("No save game found: " + path);
     if (resetGameIfNotSaveFound) LoadSaveManager::NewGame();
@@ -338,11 +367,17 @@ void LoadSaveManager::SaveToDisk() {
         Verbose("Saving games is disabled");
         return;
     }
+    WriteSaveFile(GetPrivateSaveData());
+}
+
+void LoadSaveManager::WriteSaveFile(PrivateSaveData record) {
+    State& s = S();
     Verbose("Saving to disk");
 
     DiskSaveData disk;
-    disk.privateData = GetPrivateSaveData();
+    disk.privateData = std::move(record);
     disk.lastCloudData = s.lastCouldSaveData;
+    disk.cloudHandOffs = s.cloudHandOffs;
     disk.lastCloudSaveTimeStamp = disk.privateData.lastCloudSaveTimeStamp;
     DiskData envelope;
     envelope.json = engine::Json::Write(disk);
@@ -523,6 +558,7 @@ bool LoadSaveManager::LoadDiskData(std::string_view json) {
     if (read && disk.dataType == DiskSaveData::TypeName) {
         PushIntoStores(std::move(disk.privateData));
         s.lastCouldSaveData = std::move(disk.lastCloudData);
+        KeepHandOffs(std::move(disk.cloudHandOffs));
         return true;
     }
     if (read) error = "dataType is \"" + disk.dataType + "\"";
@@ -533,6 +569,7 @@ bool LoadSaveManager::LoadDiskData(std::string_view json) {
 bool LoadSaveManager::LoadDiskData(const DiskSaveData& diskData) {
     LoadPrivateData(&diskData.privateData);
     S().lastCouldSaveData = diskData.lastCloudData;
+    KeepHandOffs(diskData.cloudHandOffs);
     return true;
 }
 
@@ -602,7 +639,10 @@ void LoadSaveManager::RegisterCloudSaveDataManager(CloudSaveDataManager* newClou
     s.cloudSaveDataManagerObject = object ? object->GetInstanceId() : 0;
 }
 
-void LoadSaveManager::DeleteAllCloudSaveData() { S().lastCouldSaveData.reset(); }
+void LoadSaveManager::DeleteAllCloudSaveData() {
+    S().lastCouldSaveData.reset();
+    S().cloudHandOffs.clear();
+}
 
 engine::DateTime LoadSaveManager::LastCloudSaveTimeStamp() {
     const auto& base = S().lastCouldSaveData;
@@ -616,6 +656,22 @@ engine::DateTime LoadSaveManager::SavedDataTimeStamp() {
 
 bool LoadSaveManager::HasUnsyncedCloudData() { return LastCloudSaveTimeStamp() < SavedDataTimeStamp(); }
 
+void LoadSaveManager::UploadingToCloud(const PrivateSaveData& record) {
+    Initialise(false);
+    State& s = S();
+    std::vector<CloudHandOff> handOffs = s.cloudHandOffs;
+    handOffs.push_back(HandOffOf(record));
+    KeepHandOffs(std::move(handOffs));
+    s.dirty = false;
+    if (SavingBlocked()) return;
+    // On disk it builds on the base as every local record does; only the upload carries the cloud's time.
+    PrivateSaveData local = record;
+    local.lastCloudSaveTimeStamp = s.lastCouldSaveData ? s.lastCouldSaveData->lastCloudSaveTimeStamp : JsonDateTime();
+    WriteSaveFile(std::move(local));
+}
+
+const std::vector<CloudHandOff>& LoadSaveManager::CloudHandOffs() { return S().cloudHandOffs; }
+
 void LoadSaveManager::SavedToCloud(const PrivateSaveData& cloudData) {
     State& s = S();
     if (cloudData.userId != s.activeUserID) {
@@ -624,6 +680,7 @@ void LoadSaveManager::SavedToCloud(const PrivateSaveData& cloudData) {
         SaveToDisk();
         return;
     }
+    ForgetHandOffsUpTo(cloudData);
     PrivateSaveData base = cloudData;
     base.lastCloudSaveTimeStamp = base.timeStamp;
     s.lastCouldSaveData = std::move(base);
@@ -674,6 +731,15 @@ bool LoadSaveManager::MergePrivateDataFromCloud(const PrivateSaveData* cloudPriv
     if (cloud.userId != current.userId) {
         engine::Log::Error("LoadSaveManager: Cloud merge user Id Mismatch!");
         return false;
+    }
+    if (IsOwnHandOff(cloud)) {
+        // A record this device sent whose success it never saw: all of it is in the local state
+        // already, so it only becomes the base. Applying the changes since the old base onto it
+        // would count them twice.
+        Verbose("LoadSaveManager: Cloud data is this device's own save, already merged");
+        ForgetHandOffsUpTo(cloud);
+        MergedFromCloud(cloud);
+        return PrivateSaveData::GetPatch(current, cloud).HasPatchData();
     }
     const State& s = S();
     if (s.lastCouldSaveData && s.lastCouldSaveData->userId != cloud.userId) {

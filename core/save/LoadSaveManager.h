@@ -12,6 +12,7 @@
 
 namespace zorvik {
 
+struct CloudHandOff;
 struct DiskSaveData;
 struct PrivateSaveData;
 class CloudSaveDataManager;
@@ -96,6 +97,12 @@ public:
     static bool MergePrivateDataFromCloud(std::string_view cloudJson);
     static bool MergePrivateDataFromCloud(const PrivateSaveData* cloudPrivateData);
     static std::optional<PrivateSaveData> GetPrivateDataFromJson(std::string_view json);
+    // The implementation calls this with the record exactly as it goes up, just before it sends it:
+    // the file is written with the record and remembers the hand-off, so that a copy the cloud took
+    // is known as this device's own even when its answer never comes (the game ended first, the reply
+    // was lost). The merge then takes it as the base instead of adding its changes again.
+    static void UploadingToCloud(const PrivateSaveData& record);
+    static const std::vector<CloudHandOff>& CloudHandOffs();
     static void SavedToCloud(const PrivateSaveData& cloudData);
     // The record becomes the base, its cloud time set to its build time.
     static void MergedFromCloud(PrivateSaveData& cloudData);
@@ -110,6 +117,10 @@ public:
     static engine::Event<PrivateSaveData&, PrivateSaveData&> onCustomMerge;
 
     static void Reset();
+
+private:
+    // The disk write itself: the record with the cloud base and the unanswered hand-offs.
+    static void WriteSaveFile(PrivateSaveData record);
 };
 
 }  // namespace zorvik

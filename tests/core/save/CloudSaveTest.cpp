@@ -253,6 +253,80 @@ TEST_F(CloudSaveTest, ACloudSuccessForAnotherUserStillWritesTheFile) {
     EXPECT_EQ(LoadSaveManager::LastCloudSaveData()->timeStamp, base.timeStamp) << "not taken as the base";
 }
 
+// A record handed to the cloud whose answer never came. Only the very record the device sent is its
+// own: taken as the base, nothing merged into it; a copy that differs in anything merges three-way.
+TEST_F(CloudSaveTest, OnlyTheRecordThisDeviceSentIsTakenAsAlreadyMerged) {
+    struct Case {
+        const char* what;
+        std::function<void(PrivateSaveData& cloud)> edit;
+        float coins;
+        bool merged;
+    };
+    const Case cases[] = {
+        {"the record sent", [](PrivateSaveData&) {}, 18.0f, true},
+        {"another device's record of the same moment",
+         [](PrivateSaveData& c) { c.statsData.savedStats.front().Value += 1; }, 24.0f, true},
+        {"an earlier record", [](PrivateSaveData& c) { c.timeStamp.value -= 1; }, 23.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Statics::ResetAll();
+        engine::Paths::SetPersistentDataPath(DataDir());
+        Begin();
+        MakeBase();
+        StatCounter::GetStatCounter("Coins")->SetFloatValue(15);
+        PrivateSaveData sent = LoadSaveManager::GetPrivateSaveData();
+        sent.lastCloudSaveTimeStamp = sent.timeStamp;
+        LoadSaveManager::UploadingToCloud(sent);
+        EXPECT_FALSE(LoadSaveManager::IsDirty());
+        StatCounter::GetStatCounter("Coins")->SetFloatValue(18);
+        RunFrame();
+        postLoads = 0;
+
+        PrivateSaveData cloud = sent;
+        c.edit(cloud);
+        EXPECT_EQ(LoadSaveManager::MergePrivateDataFromCloud(engine::Json::Write(cloud)), c.merged);
+        EXPECT_FLOAT_EQ(Stat("Coins"), c.coins) << "base 10, sent 15, local 18";
+        EXPECT_EQ(LoadSaveManager::LastCloudSaveData()->timeStamp, cloud.timeStamp);
+        EXPECT_EQ(LoadSaveManager::CloudHandOffs().empty(), c.coins == 18.0f);
+    }
+}
+
+// The file remembers what went to the cloud unanswered; a file from before knows of nothing, and a
+// file that lists too many keeps the latest.
+TEST_F(CloudSaveTest, UnansweredHandOffsLiveInTheFile) {
+    MakeBase();
+    for (int i = 0; i < 12; ++i) {
+        PrivateSaveData sent = LoadSaveManager::GetPrivateSaveData();
+        sent.timeStamp.value += i;
+        LoadSaveManager::UploadingToCloud(sent);
+    }
+    const std::vector<zorvik::CloudHandOff> kept = LoadSaveManager::CloudHandOffs();
+    ASSERT_EQ(kept.size(), 8u);
+    const std::string path = LoadSaveManager::GetFullFileName();
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(path, text));
+    zorvik::DiskData envelope;
+    ASSERT_TRUE(zorvik::DiskData::Read(text, envelope));
+    zorvik::DiskSaveData disk;
+    ASSERT_TRUE(engine::Json::Read(envelope.json, disk));
+    EXPECT_EQ(disk.cloudHandOffs, kept);
+
+    engine::Statics::ResetAll();
+    engine::Paths::SetPersistentDataPath(DataDir());
+    LoadSaveManager::Load(false);
+    EXPECT_EQ(LoadSaveManager::CloudHandOffs(), kept);
+
+    disk.cloudHandOffs.clear();
+    std::string older = engine::Json::Write(disk);
+    older.erase(older.find(",\"cloudHandOffs\":[]"), std::string(",\"cloudHandOffs\":[]").size());
+    ASSERT_TRUE(LoadSaveManager::LoadDiskData(older));
+    EXPECT_TRUE(LoadSaveManager::CloudHandOffs().empty());
+    disk.cloudHandOffs.assign(50, kept.back());
+    ASSERT_TRUE(LoadSaveManager::LoadDiskData(engine::Json::Write(disk)));
+    EXPECT_EQ(LoadSaveManager::CloudHandOffs().size(), 8u);
+}
+
 TEST_F(CloudSaveTest, ForgettingTheCloudCopyClearsTheBase) {
     MakeBase();
     EXPECT_GT(LoadSaveManager::LastCloudSaveTimeStamp().Ticks(), 0);
