@@ -63,7 +63,7 @@ ClockStart StartClock(const CommandLine::Options& options) {
     int64_t kept = 0;
     std::string problem;
     switch (DeviceClock::ReadKept(options.dataDir, kept, problem)) {
-        case DeviceClock::Kept::Missing: LogStart("the machine's time: no run has ended on this data folder yet"); break;
+        case DeviceClock::Kept::Missing: LogStart("the machine's time: this data folder keeps no end of an earlier run"); break;
         case DeviceClock::Kept::Unreadable:
             engine::Log::Warning("Device clock: the time kept in " + DeviceClock::KeptPath(options.dataDir) +
                                  " does not read (" + problem +

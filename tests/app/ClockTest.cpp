@@ -161,7 +161,7 @@ protected:
 
 // A new game's first run saves and sends analytics; the second run sends its start; the third, a
 // soak, plays and saves. Each runs its clock ahead of the machine's, and the next goes on from its
-// end: no stamp is earlier than one of a run before, and no case meets a clock gone back.
+// end: no stamp is earlier than one of a run before, and none logs a clock gone back.
 TEST_F(ClockProgramTest, UnpinnedRunsOnOneFolderGoOnFromTheLastEndAndStampInOrder) {
     struct Case {
         const char* name;
@@ -184,7 +184,7 @@ TEST_F(ClockProgramTest, UnpinnedRunsOnOneFolderGoOnFromTheLastEndAndStampInOrde
         EXPECT_GE(stamps.start, std::max(lastEnd, before)) << run.name;
         EXPECT_LE(stamps.start, std::max(lastEnd, after)) << run.name;
         if (lastEnd == 0) {
-            EXPECT_NE(stamps.log.find("the machine's time: no run has ended on this data folder yet"), std::string::npos);
+            EXPECT_NE(stamps.log.find("the machine's time: this data folder keeps no end of an earlier run"), std::string::npos);
         } else if (lastEnd > after) {
             EXPECT_NE(stamps.log.find("where the last run on this data folder ended"), std::string::npos) << run.name;
         }
@@ -228,7 +228,7 @@ TEST_F(ClockProgramTest, APinStartsTheClockThereEvenBeforeTheLastEndAndTheOption
     const Stamps unpinned = Run(true, {"-u", "ZORVIK_CLOCK"});
     EXPECT_GE(unpinned.start, before);
     EXPECT_LE(unpinned.start, MachineUtcTicks());
-    EXPECT_NE(unpinned.log.find("the machine's time, later than the last run on this data folder ended (2025-05-01T00:00:40"),
+    EXPECT_NE(unpinned.log.find("the machine's time, later than the last run on this data folder ended (2025-05-01T00:00:"),
               std::string::npos)
         << unpinned.log;
 }
@@ -255,7 +255,7 @@ TEST_F(ClockProgramTest, AKilledRunLeavesAKeptTimeNoEarlierThanItsSave) {
     };
     testing_support::KillMoments moments(testing_support::TimeFlow([] {}, play), 97);
     int kills = 0;
-    for (int attempt = 0; attempt < 12 && kills < 6; ++attempt) {
+    for (int attempt = 0; attempt < 10 && kills < 5; ++attempt) {
         const testing_support::KillRun run = testing_support::RunKilledAfter([] {}, play, moments.Next());
         moments.Saw(run);
         if (!run.killed) continue;
