@@ -61,9 +61,13 @@ const char* CommandLine::Usage() {
            "  --seconds S        run S seconds of game-clock real time instead, a number from 0\n"
            "  --fps F            frame rate of the virtual clock, 1 to 1000 (default 60)\n"
            "  --log-level L      lowest level printed: debug, info, warning or error (default info)\n"
-           "  --clock TIME       start the device clock at TIME instead of the machine's clock: a UTC time\n"
-           "                     2026-03-01T10:00:00Z, or a local time with its offset 2026-03-01T10:00:00+02:00;\n"
-           "                     it then runs on with the game clock as the machine's would\n"
+           "  --clock TIME       start the device clock at exactly TIME, earlier than the last run's end too: a\n"
+           "                     UTC time 2026-03-01T10:00:00Z, or a local time with its offset\n"
+           "                     2026-03-01T10:00:00+02:00. Unpinned, it starts at the machine's time or, when\n"
+           "                     later, where the last run on the data folder ended (kept there in\n"
+           "                     device-clock.json; one more than 30 days ahead is not followed). Either way it\n"
+           "                     then runs on with the game clock; the log's first lines say where it starts and\n"
+           "                     why, its last line where it ended\n"
            "  --soak [MODE]      run the soak test with debug tools forced on: gameplay (the default) plays\n"
            "                     by itself for the --frames or --seconds given; loading walks the menus and\n"
            "                     every level scene, then stops. A progress line every 60 s of game time and a\n"
@@ -216,7 +220,10 @@ bool CommandLine::ParseClock(std::string_view text, Options& options, std::strin
 bool CommandLine::ReadEnvironment(Options& options, std::string& error) {
     const char* pinned = std::getenv("ZORVIK_CLOCK");
     if (options.clockPinned || !pinned || !*pinned) return true;
-    if (ParseClock(pinned, options, error)) return true;
+    if (ParseClock(pinned, options, error)) {
+        options.clockFromEnvironment = true;
+        return true;
+    }
     error = std::string("ZORVIK_CLOCK=") + pinned + ": " + error;
     return false;
 }

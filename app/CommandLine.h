@@ -22,8 +22,9 @@ public:
         // True when --frames or --seconds was given.
         bool lengthGiven = false;
         // --clock (or ZORVIK_CLOCK): the device clock starts at this UTC time with this local offset,
-        // in 100 ns ticks; unpinned, it starts from the machine's clock.
+        // in 100 ns ticks; unpinned, it starts from the machine's clock or the data folder's kept time.
         bool clockPinned = false;
+        bool clockFromEnvironment = false;
         int64_t clockUtcTicks = 0;
         int64_t clockOffsetTicks = 0;
     };

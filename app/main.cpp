@@ -3,6 +3,7 @@
 // shows the scene loads and every change of the top menu, which a soak logs at info level: its
 // story is the menus it passes through. With --soak the soak test plays by itself,
 // with progress lines and an exit status for CI.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -75,13 +76,15 @@ int main(int argc, char** argv) {
     }
 
     engine::Statics::ResetAll();
-    // The reset leaves the engine's fixed test date; a run is on the machine's calendar unless pinned.
-    zorvik::StartClock(options);
     engine::Log::SetEchoLevel(options.logLevel);
     // The program echoes its log; only tests read the entries back, so it keeps a short tail and
     // an hour's run does not hold every line it wrote.
     engine::Log::SetCapacity(zorvik::SoakDriver::programLogEntries);
+    // The reset leaves the engine's fixed test date; a run is on the machine's calendar, or goes on
+    // from where the last run on the folder left it, unless pinned.
+    zorvik::StartClock(options);
     engine::Paths::SetPersistentDataPath(options.dataDir);
+    zorvik::KeepClock(options.dataDir);
     if (!options.backendDir.empty()) {
         engine::LocalBackendSettings backend;
         backend.folder = options.backendDir;
@@ -109,9 +112,11 @@ int main(int argc, char** argv) {
         engine::Engine::RunFrame(delta);
         soak.Step();
     }
+    const int64_t ended = zorvik::EndClock(options.dataDir);
     const int status = soak.Finish();
     engine::Engine::Quit();
-    engine::Log::Info("Ran " + std::to_string(frames) + (frames == 1 ? " frame." : " frames."));
+    engine::Log::Info("Ran " + std::to_string(frames) + (frames == 1 ? " frame" : " frames") +
+                      "; the device clock ended at " + zorvik::ClockText(ended) + ".");
     // Objects and assets are freed while the engine's tables still exist, not by static destructors.
     engine::Statics::ResetAll();
     return status;

@@ -28,6 +28,19 @@ bool& FlushToDisk() {
     return flush;
 }
 
+std::function<void(const std::string&)>& BeforeReplace() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+void RunBeforeReplace(const std::string& path) {
+    static bool running = false;
+    if (running || !BeforeReplace()) return;
+    running = true;
+    BeforeReplace()(path);
+    running = false;
+}
+
 const Statics::Registration reset{"Files", [] { Files::Reset(); }};
 
 FileFault TakeFault() {
@@ -155,6 +168,7 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
         if (fs::is_regular_file(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
         return false;
     }
+    RunBeforeReplace(path);
     if (fault == FileFault::Rename) {
         LogFailure("Replacing", path, "injected fault");
         return false;
@@ -261,9 +275,12 @@ void Files::InjectFault(FileFault fault) { PendingFault() = fault; }
 
 void Files::SetFlushToDisk(bool flush) { FlushToDisk() = flush; }
 
+void Files::SetBeforeReplace(std::function<void(const std::string& path)> hook) { BeforeReplace() = std::move(hook); }
+
 void Files::Reset() {
     PendingFault() = FileFault::None;
     FlushToDisk() = true;
+    BeforeReplace() = nullptr;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,12 @@ public:
     static std::vector<std::string> ListFiles(const std::string& folder);
 
     static std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
+
+    // Runs in each WriteAllText once the new text is on disk under its temporary name and before it
+    // replaces the file, with the file's path: what must never lag behind the files on disk (the
+    // device clock's kept time) is written there. One hook, none after a reset; its own writes run
+    // no hook.
+    static void SetBeforeReplace(std::function<void(const std::string& path)> hook);
 
     // The next WriteAllText fails at this step; a one-shot for tests.
     static void InjectFault(FileFault fault);

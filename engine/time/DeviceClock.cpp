@@ -4,8 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Statics.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/io/Paths.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 
@@ -28,6 +34,21 @@ State& S() {
 }
 
 const Statics::Registration reset{"DeviceClock", [] { DeviceClock::Reset(); }, -100};
+
+// The kept time: the ticks are what is read; the text is for people looking into the folder.
+struct KeptRecord {
+    int64_t utcTicks = -1;
+    std::string utc;
+
+    template <class V>
+    void Fields(V& v) {
+        v("utcTicks", utcTicks);
+        v("utc", utc);
+    }
+};
+
+// Readable files are a few dozen bytes; anything much larger is not one.
+constexpr size_t kKeptMaxBytes = 4096;
 }  // namespace
 
 int64_t DeviceClock::UtcNowTicks() { return S().utc; }
@@ -55,6 +76,48 @@ void DeviceClock::Advance(double realSeconds) {
     const double whole = std::floor(ticks);
     s.fraction = ticks - whole;
     s.utc += static_cast<int64_t>(whole);
+}
+
+std::string DeviceClock::KeptPath(const std::string& folder) { return Paths::Join(folder, keptFileName); }
+
+DeviceClock::Kept DeviceClock::ReadKept(const std::string& folder, int64_t& utcTicks, std::string& problem) {
+    const std::string path = KeptPath(folder);
+    problem.clear();
+    if (!Files::Exists(path)) return Kept::Missing;
+    if (!Files::FileExists(path)) {
+        problem = "not a file";
+        return Kept::Unreadable;
+    }
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kKeptMaxBytes) {
+        problem = std::to_string(size) + " bytes, too large";
+        return Kept::Unreadable;
+    }
+    std::string text;
+    if (!Files::ReadAllText(path, text)) {
+        problem = "it cannot be read";
+        return Kept::Unreadable;
+    }
+    KeptRecord record;
+    std::string error;
+    if (!Json::Read(text, record, error)) {
+        problem = error;
+        return Kept::Unreadable;
+    }
+    if (record.utcTicks < 0 || record.utcTicks > DateTime::MaxTicks) {
+        problem = "its utcTicks are missing or outside the years 1 to 9999";
+        return Kept::Unreadable;
+    }
+    utcTicks = record.utcTicks;
+    return Kept::Read;
+}
+
+bool DeviceClock::WriteKept(const std::string& folder) {
+    KeptRecord record;
+    record.utcTicks = UtcNowTicks();
+    record.utc = DateTime(record.utcTicks).ToIsoString() + "Z";
+    return Files::WriteAllText(KeptPath(folder), Json::Write(record) + "\n");
 }
 
 void DeviceClock::Reset() {

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "engine/core/Statics.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
 
 namespace {
 
@@ -69,6 +71,32 @@ TEST_F(FilesTest, ALinkAtTheTemporaryNameIsNeverWrittenThrough) {
     EXPECT_FALSE(Files::Copy(path, PathOf("backup.json")));
     ASSERT_TRUE(Files::ReadAllText(PathOf("backup.json"), text));
     EXPECT_EQ(text, "old backup");
+}
+
+TEST_F(FilesTest, TheBeforeReplaceHookRunsWithTheNewTextOnDiskAndTheOldFileStillInPlace) {
+    const std::string path = PathOf("save.json");
+    ASSERT_TRUE(Files::WriteAllText(path, "old"));
+    std::vector<std::string> seen;
+    Files::SetBeforeReplace([&](const std::string& target) {
+        seen.push_back(target);
+        std::string text;
+        EXPECT_TRUE(Files::ReadAllText(target, text) && text == "old") << text;
+        EXPECT_TRUE(Files::ReadAllText(Files::TempPathFor(target), text) && text == "new") << text;
+        EXPECT_TRUE(Files::WriteAllText(PathOf("kept.json"), "kept")) << "its own write runs no hook";
+    });
+    ASSERT_TRUE(Files::WriteAllText(path, "new"));
+    EXPECT_EQ(seen, std::vector<std::string>{path});
+    std::string text;
+    ASSERT_TRUE(Files::ReadAllText(PathOf("kept.json"), text));
+    EXPECT_EQ(text, "kept");
+
+    Files::InjectFault(FileFault::WriteTemp);
+    EXPECT_FALSE(Files::WriteAllText(path, "lost"));
+    EXPECT_EQ(seen.size(), 1u) << "nothing new is on disk to stay behind";
+    engine::Statics::ResetAll();
+    engine::Paths::SetPersistentDataPath(folder_);
+    ASSERT_TRUE(Files::WriteAllText(path, "after the reset"));
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 TEST_F(FilesTest, RenameOntoAFolderFailsWithoutTouchingIt) {
