@@ -8,6 +8,7 @@
 #include "combat/Weapon.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/LayerManager.h"
+#include "core/runtime/PhysicsNoAllocHelper.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "core/startup/LoadingController.h"
 #include "core/startup/Scene.h"
@@ -18,13 +19,17 @@
 #include "debug/DebugSoakTestButton.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Application.h"
+#include "engine/io/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Ray.h"
 #include "engine/math/RandomGenerator.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
@@ -37,6 +42,7 @@
 #include "missions/TutorialManager.h"
 #include "screens/MapLevelSelector.h"
 #include "ui/input/UIElement.h"
+#include "ui/input/UIElementManager.h"
 #include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -53,6 +59,8 @@ struct State {
     engine::Ref<DebugSoakTest> instance;
     engine::Ref<engine::Camera> uiCamera;
     engine::Ref<MapLevelSelector> mapChoice;
+    // The last choice told in the log, so a choice lost under a popup and taken again is told once.
+    engine::Ref<MapLevelSelector> toldChoice;
     long long touches = 0;
     long long scenes = 0;
 };
@@ -103,9 +111,54 @@ struct MapNodeTarget {
     engine::Vector3 screenPoint;
 };
 
+// The layers the UI router casts into through this camera; the node's own layer when the router does
+// not know the camera.
+uint32_t TouchLayers(const engine::Camera& camera, const int ownLayer) {
+    if (const UIElementManager* router = UIElementManager::GetInstance())
+        for (const UIElementManager::InputCameraParameters& entry : router->inputCameras)
+            if (entry.camera.Get() == &camera) return entry.layers;
+    return engine::Layers::Mask(ownLayer);
+}
+
+// Whether a tap at the screen point reaches the collider: the nearest thing its camera's ray meets,
+// widgets switched off or disabled aside, as the router takes it.
+bool TapReaches(const engine::Camera& camera, const engine::Vector3& screenPoint, const engine::Collider& box, const uint32_t layers) {
+    const engine::Ray ray = camera.ScreenPointToRay(screenPoint);
+    const int count = PhysicsNoAllocHelper::RaycastAll(ray.origin, ray.direction, engine::Physics::Infinity, layers);
+    for (int i = 0; i < count; ++i) {
+        const engine::Collider* hit = PhysicsNoAllocHelper::raycastResults[static_cast<size_t>(i)].collider;
+        if (!hit) continue;
+        const UIElement* element = hit->GetGameObject()->GetComponent<UIElement>();
+        if (element && (!element->IsActiveAndEnabled() || element->State() == UIElement::UIElementState::Disabled)) continue;
+        return hit == &box;
+    }
+    return false;
+}
+
+// A screen point where a tap reaches the node: the middle of its box, else the first of a grid of
+// points across it that no nearer node covers. From the map's camera the nodes further along stand
+// behind nearer ones, and the middle of a far node is often hidden.
+bool NodeTapPoint(const engine::Camera& camera, const engine::Collider& box, engine::Vector3& screenPoint) {
+    const uint32_t layers = TouchLayers(camera, box.GetGameObject()->GetLayer());
+    engine::Vector3 low;
+    engine::Vector3 high;
+    box.GetBounds(low, high);
+    constexpr float kAcross[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
+    for (const float fy : kAcross)
+        for (const float fx : kAcross) {
+            const engine::Vector3 at{low.x + (high.x - low.x) * fx, low.y + (high.y - low.y) * fy, (low.z + high.z) * 0.5f};
+            if (!CameraExtensions::WorldPointInViewport(&camera, at)) continue;
+            const engine::Vector3 point = camera.WorldToScreenPoint(at);
+            if (!TapReaches(camera, point, box, layers)) continue;
+            screenPoint = point;
+            return true;
+        }
+    return false;
+}
+
 // Only one node is offered, so that the soak keeps tapping the level it means to play: the next
-// story level when its node is in view, else the node chosen before while it is still in view,
-// else any one in view. Waiting for the next level's node alone could leave the soak on the map
+// story level when a tap reaches its node, else the node chosen before while a tap still reaches it,
+// else any one a tap reaches. Waiting for the next level's node alone could leave the soak on the map
 // for good once that node is out of view.
 void ChooseMapNode(const std::vector<MapNodeTarget>& nodes, std::vector<engine::Vector3>& onScreenTargets) {
     if (nodes.empty()) {
@@ -123,6 +176,10 @@ void ChooseMapNode(const std::vector<MapNodeTarget>& nodes, std::vector<engine::
         if (target.node == kept) chosen = &target;
     }
     if (!chosen) chosen = &nodes[static_cast<size_t>(S().random.Range(0, static_cast<int>(nodes.size())))];
+    if (chosen->node != S().toldChoice.Get()) {
+        engine::Log::Info("Soak: chose " + chosen->node->GetGameObject()->GetName() + " on the map");
+        S().toldChoice = chosen->node;
+    }
     S().mapChoice = chosen->node;
     onScreenTargets.push_back(chosen->screenPoint);
 }
@@ -358,7 +415,9 @@ void DebugSoakTest::UpdateOnScreenTargets() {
             collider ? collider->BoundsCenter() : button->GetGameObject()->GetTransform()->GetPosition();
         if (!CameraExtensions::WorldPointInViewport(camera, point)) continue;
         if (auto* node = button->GetGameObject()->GetComponent<MapLevelSelector>()) {
-            if (node->IsUnlocked()) mapNodes.push_back({node, camera->WorldToScreenPoint(point)});
+            engine::Vector3 tapPoint;
+            if (node->IsUnlocked() && collider && NodeTapPoint(*camera, *collider, tapPoint))
+                mapNodes.push_back({node, tapPoint});
             continue;
         }
         onScreenTargets.push_back(camera->WorldToScreenPoint(point));

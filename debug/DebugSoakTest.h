@@ -77,7 +77,8 @@ public:
     float humanTimer = 0.0f;
 
     // The level-map node the soak means to tap; its taps on any other node go unanswered. It is the
-    // next story level's node while that is in view, else an unlocked node in view, kept while it stays so.
+    // next story level's node while a tap can reach it, else an unlocked node a tap reaches, kept
+    // while it stays so. It is tapped where no nearer node covers it.
     static MapLevelSelector* MapChoice();
 
     // Running totals for progress reports: touches begun and scenes loaded while a soak runs.

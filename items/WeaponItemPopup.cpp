@@ -360,13 +360,14 @@ engine::Task WeaponItemPopup::UnlockWeaponAnimation() {
         }
     }
     co_await engine::WaitRealSeconds{unlockSeconds};
-
-    upgrading = false;
     co_await engine::WaitRealSeconds{assembledHoldSeconds};
 
+    // Dismiss and equip stay refused until here: a popup closed earlier would take this task with
+    // it, leaving the menu behind switched off under the empty entry and the weapon not equipped.
     if (WeaponItem* shown = currentItem.Get()) shown->Equip(true, true);
     if (UIMenuManager* menus = UIMenuManager::GetInstance()) menus->PopTransitionMenu();
     if (UIMenuManager* popups = UIPopupMananger::GetInstance()) popups->ClearMenuStack(true);
+    upgrading = false;
     Dismiss();
 }
 

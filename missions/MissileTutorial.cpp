@@ -107,16 +107,7 @@ engine::Task MissileTutorial::Lesson() {
     co_await engine::WaitUntil([this] { return bubble.Free(); });
 
     missile.Reset();
-    // The launcher may hold a commanded shot back (the new-player rules, a muzzle out of view): the
-    // command is repeated until the first missile leaves.
-    while (!missile) {
-        co_await engine::WaitWhile([this] {
-            const Hero* player = hero.Get();
-            return player && !player->IsAlive();
-        });
-        PrepareMissile();
-        co_await engine::WaitUntil([this] { return missile || !waitForMissileOutcome; });
-    }
+    co_await CommandMissile();
     // The first missile is held in view under the pausing bubble.
     if (Projectile* first = missile.Get())
         MoveToLayer(*first, LayerManager::bulletTravelLayer);
@@ -135,28 +126,50 @@ engine::Task MissileTutorial::Lesson() {
             TutorialManager::MarkTutorialComplete(kFlag);
             break;
         }
-        co_await engine::WaitWhile([this] {
-            const Hero* player = hero.Get();
-            return waitForMissileOutcome || (player && !player->IsAlive());
-        });
-        if (missileShotCount == 0) PrepareMissile();
+        co_await engine::WaitWhile([this] { return waitForMissileOutcome || HeroDown(); });
+        if (missileShotCount == 0) co_await CommandMissile();
     }
     co_await engine::WaitUntil([this] { return bubble.Free(); });
     if (LevelSequence* own = tutorialSequence.Get()) own->EndSequence();
 }
 
-// A shot that never leaves resolves like one that misses, so the lesson never waits on it for good.
+// Commands the enemy until a missile leaves. A command may bring none: the launcher's danger rules
+// can make its volley plain bullets, and a missile whose muzzle has left the view is dropped when it
+// is due. Such a command resolves as a missile that misses would, and the next follows.
+engine::Task MissileTutorial::CommandMissile() {
+    const int launched = missilesLaunched;
+    const auto left = [this, launched] { return missilesLaunched != launched; };
+    while (true) {
+        PrepareMissile();
+        if (!left() && MissileCharging()) co_await engine::WaitUntil([this, &left] { return left() || !MissileCharging(); });
+        if (left()) co_return;
+        Invoke("ResolvedMissile", kResolveSeconds);
+        co_await engine::WaitWhile([this] { return waitForMissileOutcome || HeroDown(); });
+    }
+}
+
 void MissileTutorial::PrepareMissile() {
     waitForMissileOutcome = true;
-    CancelInvoke("ResolvedMissile");
-    Invoke("ResolvedMissile", kResolveSeconds);
     if (Enemy* enemy = dangerEnemy.Get()) enemy->PrepareShot(0);
+}
+
+bool MissileTutorial::MissileCharging() const {
+    const Enemy* enemy = dangerEnemy.Get();
+    return enemy && enemy->GetGameObject()->ActiveInHierarchy() && enemy->DangerBulletChargingCount > 0;
+}
+
+bool MissileTutorial::HeroDown() const {
+    const Hero* player = hero.Get();
+    return player && !player->IsAlive();
 }
 
 void MissileTutorial::OnLaunchedDangerShot(EnemyBulletLauncher* /*launcher*/, Projectile* projectile) {
     CancelInvoke("ResolvedMissile");
     Invoke("ResolvedMissile", kResolveSeconds);
     missile = projectile;
+    ++missilesLaunched;
+    // Its outcome is open, whatever resolved before it left.
+    waitForMissileOutcome = true;
     if (!projectile) return;
     projectile->onIntercepted.Add(this, &MissileTutorial::OnMissileIntercepted);
     SpinOnRealTime(*projectile, true);

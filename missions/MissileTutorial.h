@@ -55,12 +55,17 @@ public:
 
 private:
     engine::Task Lesson();
+    engine::Task CommandMissile();
     SpeechBubble* Show(const char* key, bool pause = false);
     void PrepareMissile();
+    // The enemy is charging a missile it was told to fire.
+    bool MissileCharging() const;
+    bool HeroDown() const;
     void CleanUpTutorial();
     void SubscribeHero(bool add);
 
     bool subscribed = false;
+    int missilesLaunched = 0;
 };
 
 }  // namespace zorvik

@@ -1,20 +1,27 @@
 // The weapon details in the booted game: the armoury's carousel opens the popup on the game's own
 // weapons with their headings and texts, its close button returns to the armoury, and the
-// start-mission button still leads on to the map.
+// start-mission button still leads on to the map. An assembly ends with the weapon equipped and the
+// armoury back, whenever the close button is tapped on the way.
 #include <string>
 
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/save/Constants.h"
+#include "core/save/StatCounter.h"
+#include "economy/VirtualCurrencyManager.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/RichText.h"
+#include "engine/time/Time.h"
 #include "items/ArmouryMenu.h"
 #include "items/InventoryItemCarouselElement.h"
 #include "items/LoadoutManager.h"
 #include "items/WeaponItem.h"
 #include "items/WeaponItemPopup.h"
+#include "items/WeaponUpgradePopup.h"
 #include "support/EngineTest.h"
 #include "support/MenuWaits.h"
 #include "ui/menus/UIFlowController.h"
@@ -38,6 +45,12 @@ protected:
     static WeaponItemPopup* ShownPopup() {
         const zorvik::UIMenu* top = zorvik::UIPopupMananger::GetInstance()->GetCurrentMenu();
         return top ? top->GetGameObject()->GetComponent<WeaponItemPopup>() : nullptr;
+    }
+    static zorvik::ArmouryMenu* ShowArmoury() {
+        zorvik::UIFlowController::ShowArmoury(zorvik::UIMenuManager::TransitionType::Forward, {}, true, true);
+        if (!testing_support::RunUntilMenu(Constants::Menus::ArmouryMenu, 1500)) return nullptr;
+        RunSeconds(1.0);
+        return zorvik::UIMenuManager::GetInstance()->GetCurrentMenu()->GetGameObject()->GetComponent<zorvik::ArmouryMenu>();
     }
 };
 
@@ -85,6 +98,64 @@ TEST_F(BootWeaponPopupTest, TheArmouryCarouselOpensTheDetailsOfItsWeaponsAndStil
 
     // With no case waiting the start-mission button goes straight on to the map.
     TapOn(menu->GetTransform()->Find("LevelMapButton")->GetGameObject());
+    EXPECT_TRUE(testing_support::RunUntilMenu(Constants::Menus::LevelMapMenu, 600));
+}
+
+// The close button is live for the player all through an assembly; a tap at any moment of it is
+// refused until the weapon is equipped and the armoury is back. Before, a tap in the last half second
+// closed the popup and left the armoury switched off under an empty menu, the weapon not equipped.
+TEST_F(BootWeaponPopupTest, ADismissTappedAtAnyMomentOfAnAssemblyLeavesTheWeaponEquippedAndTheArmouryInUse) {
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+    zorvik::ArmouryMenu* armoury = ShowArmoury();
+    ASSERT_NE(armoury, nullptr);
+    zorvik::InventoryItemCarouselElement* tile = nullptr;
+    for (const auto& element : armoury->itemElements)
+        if (element && !element->GetWeaponItem()->IsOwned()) {
+            tile = element.Get();
+            break;
+        }
+    ASSERT_NE(tile, nullptr) << "a new player owns one weapon";
+    zorvik::WeaponItem* weapon = tile->GetWeaponItem();
+    zorvik::WeaponItem* first = zorvik::LoadoutManager::EquippedWeapon();
+    const std::string id = weapon->ItemId;
+
+    // The glide lasts the popup's closing clip, the assembly the display's unlock clip, then a hold.
+    const WeaponItemPopup* made = engine::Templates::Get(WeaponItemPopup::popupName)->GetComponent<WeaponItemPopup>();
+    const float assembly = made->menuOff->GetLength() + made->weaponDisplay->unlock->GetLength() + WeaponItemPopup::assembledHoldSeconds;
+    for (float at = 0.0f; at < assembly + 0.2f; at += 0.1f) {
+        SCOPED_TRACE("close tapped " + std::to_string(at) + " s into an assembly of " + std::to_string(assembly) + " s");
+        // Ready to assemble again: back to a blueprint with its parts, the first weapon equipped.
+        weapon->ItemLevelCounter().SetIntValue(0);
+        weapon->ItemPartsCounter().SetIntValue(0);
+        weapon->AddParts(weapon->GetUpgradePartsRequired());
+        first->Equip(false, false);
+        zorvik::VirtualCurrencyManager::SourceCurrency(zorvik::StatID::CurrencyCoins, weapon->GetUpgradeCost(),
+                                                       zorvik::VirtualCurrencyManager::VirutalCurrencySourceType::Debug);
+        ASSERT_TRUE(weapon->IsBlueprint()) << id;
+        // A first tap on a tile half out of view only brings it into the middle.
+        for (int tap = 0; tap < 2 && !ShownPopup(); ++tap) {
+            TapOn(tile->GetGameObject());
+            RunSeconds(0.6);
+        }
+        WeaponItemPopup* popup = ShownPopup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->currentItem.Get(), weapon);
+
+        TapOn(popup->buyUpgrade.Get());
+        ASSERT_EQ(weapon->ItemLevel(), 1) << "paid and assembled";
+        RunSeconds(at);
+        if (ShownPopup() == popup) TapOn(popup->GetTransform()->Find("DismissButton")->GetGameObject());
+        RunSeconds(assembly + 1.0);
+
+        EXPECT_EQ(ShownPopup(), nullptr);
+        EXPECT_FALSE(zorvik::UIPopupMananger::IsShowingPopup());
+        EXPECT_TRUE(zorvik::UIMenuManager::GetInstance()->IsCurrentMenu(Constants::Menus::ArmouryMenu)) << testing_support::TopMenuName();
+        EXPECT_TRUE(armoury->GetGameObject()->ActiveInHierarchy());
+        EXPECT_TRUE(weapon->IsEquipped()) << "equipped, never left assembled and unequipped";
+        if (HasFailure()) return;
+    }
+    // The armoury answers the player's taps.
+    TapOn(armoury->GetTransform()->Find("LevelMapButton")->GetGameObject());
     EXPECT_TRUE(testing_support::RunUntilMenu(Constants::Menus::LevelMapMenu, 600));
 }
 

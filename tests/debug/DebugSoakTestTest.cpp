@@ -17,6 +17,10 @@
 #include "engine/input/Screen.h"
 #include "engine/io/Paths.h"
 #include "engine/math/Random.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -242,6 +246,7 @@ MapLevelSelector* MakeNode(zorvik::LevelDefinition* level, const engine::Vector3
     engine::GameObject* object = engine::GameObject::Create(level->GetName());
     object->SetActive(false);
     object->GetTransform()->SetPosition(at);
+    object->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 1.5f, 1.5f});
     object->AddComponent<zorvik::UIElement>();
     auto* node = object->AddComponent<MapLevelSelector>();
     node->levelDefinition = level;
@@ -295,7 +300,7 @@ TEST_F(DebugSoakTestTest, OnTheMapTheSoakTapsTheNextLevelWhenInViewElseAnotherUn
     for (int i = 0; i < 20; ++i) {
         soak->UpdateOnScreenTargets();
         ASSERT_EQ(soak->onScreenTargets.size(), 1u);
-        EXPECT_EQ(soak->onScreenTargets[0], openPoint);
+        EXPECT_LT((soak->onScreenTargets[0] - openPoint).Magnitude(), 0.01f) << "the middle of its node";
         EXPECT_EQ(DebugSoakTest::MapChoice(), open);
     }
     // Soak taps that land on another node go unanswered; the offered node starts its level.
@@ -320,6 +325,42 @@ TEST_F(DebugSoakTestTest, OnTheMapTheSoakTapsTheNextLevelWhenInViewElseAnotherUn
     EXPECT_EQ(DebugSoakTest::MapChoice(), nullptr);
     SoakTap(open);
     EXPECT_EQ(zorvik::LevelController::CurrentLevel(), played);
+}
+
+// The map camera looks along the map's path, so the nodes further along stand behind nearer ones.
+// The soak taps a node where its camera's ray meets that node first; one hidden whole is passed over.
+TEST_F(DebugSoakTestTest, OnTheMapANodeBehindANearerOneIsTappedWhereItShowsAndPassedOverWhenHidden) {
+    zorvik::LevelController::Initialise();
+    zorvik::LevelDefinition* played = zorvik::LevelController::LevelDefinitions().front();
+    zorvik::LevelDefinition* next = zorvik::LevelController::GetNextLevel(played);
+    zorvik::LevelDefinition* other = zorvik::LevelController::GetNextLevel(next);
+    for (zorvik::LevelDefinition* level : {played, next, other}) level->Unlock();
+    played->MarkAsComplete();
+    zorvik::LevelController::SetSelectedLevel(played);
+    DebugSoakTest::SetSoakEnabled(true);
+    engine::Camera* camera = MakeCamera("MapCamera", "Untagged");
+    DebugSoakTest::UICamera(camera);
+    MapLevelSelector* nearer = MakeNode(other, {0.0f, 0.0f, 10.0f}, camera);
+    MapLevelSelector* further = MakeNode(next, {1.2f, 0.0f, 20.0f}, camera);
+    RunFrame();
+    const auto firstHit = [camera](const engine::Vector3& screenPoint) -> const engine::GameObject* {
+        const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
+        engine::RaycastHit hit;
+        return engine::Physics::Raycast(ray.origin, ray.direction, hit) ? hit.collider->GetGameObject() : nullptr;
+    };
+    ASSERT_EQ(firstHit(camera->WorldToScreenPoint(further->GetTransform()->GetPosition())), nearer->GetGameObject())
+        << "the middle of the next level's node is hidden";
+
+    soak->UpdateOnScreenTargets();
+    ASSERT_EQ(soak->onScreenTargets.size(), 1u);
+    EXPECT_EQ(DebugSoakTest::MapChoice(), further);
+    EXPECT_EQ(firstHit(soak->onScreenTargets[0]), further->GetGameObject()) << "tapped on its edge that shows";
+
+    further->GetTransform()->SetPosition({0.0f, 0.0f, 20.0f});
+    soak->UpdateOnScreenTargets();
+    ASSERT_EQ(soak->onScreenTargets.size(), 1u);
+    EXPECT_EQ(DebugSoakTest::MapChoice(), nearer) << "hidden whole, so another node a tap reaches";
+    EXPECT_EQ(firstHit(soak->onScreenTargets[0]), nearer->GetGameObject());
 }
 
 TEST_F(DebugSoakTestTest, OutsideDebugBuildsTheToolSwitchesItselfOff) {
