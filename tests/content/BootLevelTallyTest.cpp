@@ -38,6 +38,7 @@
 #include "support/RestartRuns.h"
 #include "ui/input/UIElement.h"
 #include "ui/menus/GenericPopup.h"
+#include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 #include "ui/menus/UIPopupMananger.h"
@@ -315,6 +316,53 @@ TEST_F(BootLevelTallyTest, ATallyEndedAtEachStepPaysTheLevelOnce) {
             });
             fs::remove_all(folder);
         }
+    }
+}
+
+// A tally the player leaves by a scene change while it waits for them, before Continue or while the
+// doubler is offered: what the level earned is paid as the change happens (as a declined doubler
+// pays it), while the menu is reached, and never again there or after a restart.
+struct Wait {
+    const char* name;
+    std::function<bool(const TallyScreen&)> reached;
+};
+
+const Wait kWaits[] = {
+    {"before Continue", [](const TallyScreen& screen) { return Offered(screen.continueButton); }},
+    {"while the doubler waits",
+     [](const TallyScreen& screen) { return Offered(screen.doublerButton) && TallyScreen::waitingForDoubler; }},
+};
+
+TEST_F(BootLevelTallyTest, ATallyLeftWhileItWaitsForThePlayerIsPaidAtOnceAndOnce) {
+    ASSERT_TRUE(PlayToTheTally());
+    const Holdings declined = Whole(false);
+    int scenario = 0;
+    for (const Wait& wait : kWaits) {
+        const std::string folder = CopyOfData("left-" + std::to_string(++scenario));
+        InChild<int>([&] {
+            SCOPED_TRACE(wait.name);
+            engine::Paths::SetPersistentDataPath(folder);
+            bool reached = false;
+            for (int i = 0; i < 6000 && !reached; ++i) {
+                reached = MenuSettled(Constants::Menus::TallyMenu) && wait.reached(*Screen());
+                if (!reached) PlayerFrame();
+            }
+            EXPECT_TRUE(reached);
+            EXPECT_EQ(Now().owed, 1);
+            UIFlowController::ShowMainMenu();
+            EXPECT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, 600));
+            const Holdings left = Now();
+            EXPECT_EQ(left.owed, 0) << "paid as the tally was left";
+            EXPECT_TRUE(left.SameHeld(declined)) << Describe(left) << " against " << Describe(declined);
+            engine::Engine::RunFrames(300, 1.0f / 60.0f);
+            EXPECT_TRUE(Now().SameHeld(declined)) << "nothing paid twice: " << Describe(Now());
+            EXPECT_TRUE(RebootFrom(folder));
+            engine::Engine::RunFrames(120, 1.0f / 60.0f);
+            EXPECT_TRUE(Now().SameHeld(declined)) << "nor after a restart: " << Describe(Now());
+            EXPECT_EQ(Now().owed, 0);
+            return 0;
+        });
+        fs::remove_all(folder);
     }
 }
 
