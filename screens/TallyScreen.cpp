@@ -547,9 +547,9 @@ engine::Task TallyScreen::TallyRewards() {
     SetShown(rewardsDoubledObject, false);
 
     // The points the record still owes: what a tally of a run tallied before has placed already is
-    // not poured, nor levelled up, again.
+    // not poured, nor levelled up, again, and what it doubled is poured doubled.
     const OwedTallyReward* record = OwedTallyRewards::Find(owedId);
-    int remaining = record ? std::min(record->points, levelZorvikCounter->IntValue()) : 0;
+    int remaining = record ? record->points : 0;
     levelZorvikCounter->SetIntValue(remaining);
     const float chargeLength = xpChargeSound ? std::max(0.0f, xpChargeSound->GetMaxLength(0)) : 0.0f;
     StopChargeVoice(true);
