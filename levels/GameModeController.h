@@ -59,7 +59,8 @@ public:
     // A survival run of today has reached its tally (UTC, server-corrected).
     static bool HasMadeSurvivalAttempt();
     static bool IsCompletionPrizeAwarded();
-    // Never moves the date back: a prize handed out late belongs to the earlier day it was won on.
+    // Keeps the later date: a prize handed out late, for the earlier day it was won on, does not
+    // undo a later day's prize (one merged from another device).
     static void SetSurvivalCompletionPrizeEarned(const engine::DateTime& date);
     // Won at the run's tally, cleared when the prize's popup closes; saved per device while set, with
     // the moment of the win (now, when set here).

@@ -227,7 +227,8 @@ engine::DateTime GameModeController::LoadCompletionPrizeWonDate() {
     const engine::DateTime saved = GlobalDataManager::GetDateTime(CompletionPrizeDayKey());
     if (saved != engine::DateTime()) return std::min(saved, now);
     if (GlobalDataManager::ContainsKey(CompletionPrizeDayKey()))
-        engine::Log::Warning("Survival: the saved day of the won completion prize does not read; it is taken from the last attempt");
+        engine::Log::Warning(
+            "Survival: the saved day of the won completion prize does not read; it is taken from the last attempt");
     return lastAttemptSet ? std::min(lastSurvivalAttempt, now) : now;
 }
 

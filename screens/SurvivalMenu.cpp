@@ -149,8 +149,8 @@ void SurvivalMenu::DebugToday() {
 
 // The prize stays won until its popup closes (SurvivalLevels::AwardCompletionPrize), so a popup
 // taken away before the collect, or a game ended then, hands it out again; never a second popup.
-// It is the prize of the day it was won on, and that day's is the one given, also when it is shown
-// on a later day.
+// It is the prize of the UTC day it was won on and counts for that day, also when it is shown on a
+// later one.
 void SurvivalMenu::AwardCompletionPrize() {
     if (SurvivalLevels::IsCompletionPrizeShowing()) return;
     const engine::DateTime won = GameModeController::CompletionPrizeWonDate();

@@ -249,6 +249,12 @@ TEST_F(SurvivalLeaderboardTest, AWonCompletionPrizeKeepsTheMomentOfItsWin) {
                   c.read.value_or(zorvik::UnbiasedTime::UtcNow()).ToIsoString());
         EXPECT_EQ(Logged("day of the won completion prize does not read", engine::LogLevel::Warning), c.warned);
     }
+
+    // Handed out after today's prize was won on another device (a cloud merge brought its date), the
+    // waiting prize of the day before leaves today's counted as given.
+    GameModeController::SetSurvivalCompletionPrizeEarned(zorvik::UnbiasedTime::UtcNow());
+    GameModeController::SetSurvivalCompletionPrizeEarned(win);
+    EXPECT_TRUE(GameModeController::IsCompletionPrizeAwarded());
 }
 
 TEST_F(SurvivalLeaderboardTest, BadSavedValuesAndAnotherPlayersEntryGiveNeutralResults) {
