@@ -15,6 +15,7 @@
 #include "debug/DebugSoakTest.h"
 #include "core/startup/SceneHelper.h"
 #include "core/time/UnbiasedTime.h"
+#include "economy/AdManager.h"
 #include "economy/DynamicOfferManager.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
@@ -51,6 +52,7 @@ engine::Event<> GameModeController::onGameModeChanged;
 GameMode GameModeController::selectedMode = GameMode::Story;
 std::vector<std::shared_ptr<StatCounter>> GameModeController::modeSingleRunStats;
 bool GameModeController::selectedLevelCompleted = false;
+std::optional<int> GameModeController::runTallyRecord;
 namespace {
 const engine::ClassRegistration<GameModeController> registration{"GameModeController"};
 const engine::Statics::Registration reset{"GameModeController", [] { GameModeController::Reset(); }};
@@ -91,6 +93,13 @@ void ClearStackTo(const std::string& menuName) {
         manager->TransitionToMenu(menuName, TransitionType::Forward, Stack::Clear, Options::TransitionBoth);
 }
 
+// The menu the tally sequence shows is gone: another menu has the main stack (a scene change clears
+// it to the loading menu). A video the doubler plays covers it without taking its place.
+bool Left(const std::string& menuName) {
+    const UIMenuManager* manager = UIMenuManager::GetInstance();
+    return manager && manager->GetMenu(menuName) && !manager->IsCurrentMenu(menuName) && !AdManager::ShowingAd();
+}
+
 void FillRunStats() {
     GameModeController::modeSingleRunStats.clear();
     for (int id = static_cast<int>(StatID::ModeRunStatsStart); id < static_cast<int>(StatID::ModeRunStatsEnd); ++id)
@@ -106,6 +115,7 @@ void GameModeController::Reset() {
     selectedMode = GameMode::Story;
     modeSingleRunStats.clear();
     selectedLevelCompleted = false;
+    runTallyRecord.reset();
     ResetSurvival();
 }
 
@@ -121,6 +131,7 @@ void GameModeController::Awake() {
     LoadSaveManager::onPostLoad.Add(this, [] { OwedTallyRewards::OnPostLoad(); });
     LoadSaveManager::onNewGame.Add(this, [] { OwedTallyRewards::OnNewGame(); });
     if (LoadSaveManager::HasLoaded()) OwedTallyRewards::OnPostLoad();
+    LevelController::onLevelStart.Add(this, [] { runTallyRecord.reset(); });
 }
 
 // A tally the game ended in pays what it still owed once the restarted game is in a menu.
@@ -157,6 +168,7 @@ void GameModeController::ResetRunState() {
     for (const std::shared_ptr<StatCounter>& stat : modeSingleRunStats) stat->ResetValue();
     ScoreCounter::ResetScoreCounter();
     LevelController::ResetRatingHandOff();
+    runTallyRecord.reset();
 }
 
 // A selection that names no record (an old save, a cloud copy from another version) loads the
@@ -281,15 +293,21 @@ engine::Task GameModeController::TallySequence() {
     const bool failed = LevelController::FailedMission;
     const PodiumMenuStates podiumState = failed ? PodiumMenuStates::Fail : PodiumMenuStates::Victory;
     // The run's rewards are owed from the step that ends it (the level completed, the attempt
-    // stamped) until the tally has paid them; this sequence holds them while it runs.
-    const OwedTallyRewards::Hold owed{OwedTallyRewards::Owe()};
+    // stamped) until the tally has paid them; this sequence holds them while it runs. A run tallied
+    // again (a late game over after its level completed) goes on with its one record.
+    if (!runTallyRecord) runTallyRecord = OwedTallyRewards::Owe();
+    const OwedTallyRewards::Hold owed{*runTallyRecord};
 
     if (selectedMode == GameMode::Survival) {
         lastSurvivalAttempt = UnbiasedTime::UtcNow();
         lastAttemptSet = true;
         // The prize is won with the attempt and saved with it, so a game ended before the survival
-        // menu hands it out offers it there after a restart.
-        if (!failed && !IsCompletionPrizeAwarded()) CompletionPrizeWon = true;
+        // menu hands it out offers it there after a restart. It is the prize of the win's day, however
+        // late it is handed out.
+        if (!failed && !IsCompletionPrizeAwarded()) {
+            CompletionPrizeWon = true;
+            completionPrizeWonDate = lastSurvivalAttempt;
+        }
         StoreCompletionPrize();
         if (failed) {
             PodiumMenuBackground::SetSurvivalLevelsState(podiumState);
@@ -306,15 +324,32 @@ engine::Task GameModeController::TallySequence() {
         co_await engine::WaitUntil{[until] {
             return !InputManager::inputData().empty() || engine::Time::RealTime() + 1e-9 >= until;
         }};
+        if (Left(Constants::Menus::SurvivalProgressTally)) {
+            PayLeftTally(owed.id);
+            co_return;
+        }
     }
 
     ClearStackTo(Constants::Menus::TallyMenu);
     PodiumMenuBackground::TransitionToTallyState(podiumState);
-    // The tally runs as part of this task: the menu's own object may be hidden under it.
-    if (TallyScreen* tally = MenuComponent<TallyScreen>(Constants::Menus::TallyMenu))
-        co_await tally->Tally();
-    else
+    // The tally runs as a task of this object beside the sequence, not of the menu, whose object
+    // may still be hidden when it starts. It ends once its screen has gone: a tally left waiting for
+    // Continue or for the doubler would otherwise hold its record, unpaid, until the next tally.
+    if (TallyScreen* tally = MenuComponent<TallyScreen>(Constants::Menus::TallyMenu)) {
+        const engine::TaskHandle tallying = StartTask(tally->Tally());
+        bool left = false;
+        co_await engine::WaitUntil{[&tallying, &left] {
+            left = tallying.IsRunning() && Left(Constants::Menus::TallyMenu);
+            return left || !tallying.IsRunning();
+        }};
+        if (left) {
+            StopTask(tallying);
+            PayLeftTally(owed.id);
+            co_return;
+        }
+    } else {
         engine::Log::Warning("No TallyScreen on the TallyMenu.");
+    }
     // A tally cut short, or none, leaves the rest to be paid now.
     OwedTallyRewards::PayUnfinished(owed.id);
 
@@ -340,6 +375,13 @@ engine::Task GameModeController::TallySequence() {
     } else {
         UIFlowController::ShowArmoury(TransitionType::ForwardAlternative, nullptr, false, false);
     }
+}
+
+void GameModeController::PayLeftTally(const int owedId) {
+    engine::Log::Info("The tally was left before its end; what it owed is paid now");
+    OwedTallyRewards::PayUnfinished(owedId);
+    LoadSaveManager::Save();
+    AudioMixerController::RestoreMusicMixerVolumeStatic(1.0f);
 }
 
 void GameModeController::SetHighScore(const int score) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,14 @@ public:
     // A survival run of today has reached its tally (UTC, server-corrected).
     static bool HasMadeSurvivalAttempt();
     static bool IsCompletionPrizeAwarded();
+    // Keeps the later date: a prize handed out late, for the earlier day it was won on, does not
+    // undo a later day's prize (one merged from another device).
     static void SetSurvivalCompletionPrizeEarned(const engine::DateTime& date);
-    // Won at the run's tally, cleared when the prize's popup closes; saved per device while set.
+    // Won at the run's tally, cleared when the prize's popup closes; saved per device while set, with
+    // the moment of the win (now, when set here).
     static void SetCompletionPrizeWon(bool won);
+    // The moment the waiting prize was won: its UTC day is the prize's day.
+    static engine::DateTime CompletionPrizeWonDate() { return completionPrizeWonDate; }
     // From now (UTC, server-corrected) to the next UTC midnight.
     static engine::TimeSpan GetSurvivalTimeLeft();
 
@@ -108,6 +114,7 @@ public:
     static engine::DateTime lastSurvivalCompletionPrize;
     static bool lastPrizeSet;
     static bool CompletionPrizeWon;
+    static engine::DateTime completionPrizeWonDate;
 
     static uint32_t leaderboardVersion;
     static bool leaderboardVersionSet;
@@ -134,6 +141,8 @@ public:
 
 private:
     engine::Task TallySequence();
+    // Pays the run's owed record at once, for a tally whose screen has gone.
+    static void PayLeftTally(int owedId);
     engine::Task SurvivalLevelTransition();
     static void AwakeSurvival();
     static void ResetSurvival();
@@ -142,10 +151,15 @@ private:
     static void OnSurvivalSave();
     static void StoreCompletionPrize();
     static void OnSurvivalLoad();
+    static engine::DateTime LoadCompletionPrizeWonDate();
     static void OnSurvivalMerge(PrivateSaveData& primary, PrivateSaveData& merge);
     static void Settle(int position, int round);
     static void StartLevelByName(const std::string& levelName, const std::string& adPlacement);
     static bool RepeatsLevelForSoak();
+
+    // The owed record of the current run's tally, from its first tally until the next run or level
+    // starts: a run tallied again owes nothing more.
+    static std::optional<int> runTallyRecord;
 };
 
 }  // namespace zorvik

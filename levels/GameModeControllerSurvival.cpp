@@ -42,6 +42,7 @@ bool GameModeController::lastAttemptSet = false;
 engine::DateTime GameModeController::lastSurvivalCompletionPrize;
 bool GameModeController::lastPrizeSet = false;
 bool GameModeController::CompletionPrizeWon = false;
+engine::DateTime GameModeController::completionPrizeWonDate;
 uint32_t GameModeController::leaderboardVersion = 0;
 bool GameModeController::leaderboardVersionSet = false;
 uint32_t GameModeController::CurrentBestLeaderboardVersion = 0;
@@ -79,6 +80,7 @@ void Submit(const int score, const uint32_t version) {
 int ReadInt(const char* key) { return GlobalDataManager::Get<int>(key, kUnreadable); }
 
 std::string CompletionPrizeWonKey() { return "SURVIVAL_COMPLETION_PRIZE_WON_" + PlayFabManager::GetDeviceID(); }
+std::string CompletionPrizeDayKey() { return "SURVIVAL_COMPLETION_PRIZE_DAY_" + PlayFabManager::GetDeviceID(); }
 
 }  // namespace
 
@@ -90,6 +92,7 @@ void GameModeController::ResetSurvival() {
     lastSurvivalCompletionPrize = engine::DateTime();
     lastPrizeSet = false;
     CompletionPrizeWon = false;
+    completionPrizeWonDate = engine::DateTime();
     leaderboardVersion = 0;
     leaderboardVersionSet = false;
     CurrentBestLeaderboardVersion = 0;
@@ -198,13 +201,14 @@ bool GameModeController::IsCompletionPrizeAwarded() {
 }
 
 void GameModeController::SetSurvivalCompletionPrizeEarned(const engine::DateTime& date) {
+    if (!lastPrizeSet || date > lastSurvivalCompletionPrize) lastSurvivalCompletionPrize = date;
     lastPrizeSet = true;
-    lastSurvivalCompletionPrize = date;
     StoreCompletionPrize();
 }
 
 void GameModeController::SetCompletionPrizeWon(const bool won) {
     CompletionPrizeWon = won;
+    if (won) completionPrizeWonDate = UnbiasedTime::UtcNow();
     StoreCompletionPrize();
 }
 
@@ -214,6 +218,19 @@ engine::TimeSpan GameModeController::GetSurvivalTimeLeft() {
 }
 
 // The saved keys.
+
+// A win is never later than now. Without a readable moment (a save from before it was kept) the win
+// is taken to be no later than the last attempt, which its tally stamped in the same step: the prize
+// then never takes a later day's place.
+engine::DateTime GameModeController::LoadCompletionPrizeWonDate() {
+    const engine::DateTime now = UnbiasedTime::UtcNow();
+    const engine::DateTime saved = GlobalDataManager::GetDateTime(CompletionPrizeDayKey());
+    if (saved != engine::DateTime()) return std::min(saved, now);
+    if (GlobalDataManager::ContainsKey(CompletionPrizeDayKey()))
+        engine::Log::Warning(
+            "Survival: the saved day of the won completion prize does not read; it is taken from the last attempt");
+    return lastAttemptSet ? std::min(lastSurvivalAttempt, now) : now;
+}
 
 void GameModeController::OnSurvivalSave() {
     StoreCompletionPrize();
@@ -236,8 +253,13 @@ void GameModeController::StoreCompletionPrize() {
     if (lastPrizeSet) GlobalDataManager::SetDateTime(LAST_SURVIVAL_COMPLETION_PRIZE, lastSurvivalCompletionPrize);
     // The attempt keeps a key of its own, so a day's free run stays used after a restart.
     if (lastAttemptSet) GlobalDataManager::SetDateTime(LAST_SURVIVAL_ATTEMPT, lastSurvivalAttempt);
-    if (CompletionPrizeWon) GlobalDataManager::Set<bool>(CompletionPrizeWonKey(), true);
-    else GlobalDataManager::DataMap().erase(CompletionPrizeWonKey());
+    if (CompletionPrizeWon) {
+        GlobalDataManager::Set<bool>(CompletionPrizeWonKey(), true);
+        GlobalDataManager::SetDateTime(CompletionPrizeDayKey(), completionPrizeWonDate);
+    } else {
+        GlobalDataManager::DataMap().erase(CompletionPrizeWonKey());
+        GlobalDataManager::DataMap().erase(CompletionPrizeDayKey());
+    }
     LoadSaveManager::MarkDirty();
 }
 
@@ -277,6 +299,7 @@ void GameModeController::OnSurvivalLoad() {
         }
     }
     CompletionPrizeWon = GlobalDataManager::Get<bool>(CompletionPrizeWonKey(), false);
+    completionPrizeWonDate = CompletionPrizeWon ? LoadCompletionPrizeWonDate() : engine::DateTime();
     SurvivalLevels::LoadPendingPrize();
 }
 

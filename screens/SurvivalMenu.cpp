@@ -149,11 +149,13 @@ void SurvivalMenu::DebugToday() {
 
 // The prize stays won until its popup closes (SurvivalLevels::AwardCompletionPrize), so a popup
 // taken away before the collect, or a game ended then, hands it out again; never a second popup.
+// It is the prize of the UTC day it was won on and counts for that day, also when it is shown on a
+// later one.
 void SurvivalMenu::AwardCompletionPrize() {
     if (SurvivalLevels::IsCompletionPrizeShowing()) return;
-    const engine::DateTime now = UnbiasedTime::UtcNow();
-    GameModeController::SetSurvivalCompletionPrizeEarned(now);
-    SurvivalLevels::AwardCompletionPrize(now);
+    const engine::DateTime won = GameModeController::CompletionPrizeWonDate();
+    GameModeController::SetSurvivalCompletionPrizeEarned(won);
+    SurvivalLevels::AwardCompletionPrize(won);
 }
 
 void SurvivalMenu::DrawTimer() {

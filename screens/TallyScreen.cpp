@@ -546,7 +546,11 @@ engine::Task TallyScreen::TallyRewards() {
     tallyLevelGemsCounter->SetIntValue(0);
     SetShown(rewardsDoubledObject, false);
 
-    int remaining = levelZorvikCounter->IntValue();
+    // The points the record still owes: what a tally of a run tallied before has placed already is
+    // not poured, nor levelled up, again, and what it doubled is poured doubled.
+    const OwedTallyReward* record = OwedTallyRewards::Find(owedId);
+    int remaining = record ? record->points : 0;
+    levelZorvikCounter->SetIntValue(remaining);
     const float chargeLength = xpChargeSound ? std::max(0.0f, xpChargeSound->GetMaxLength(0)) : 0.0f;
     StopChargeVoice(true);
     if (xpChargeSound) {

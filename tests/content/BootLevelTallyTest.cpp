@@ -23,6 +23,7 @@
 #include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/DeviceClock.h"
 #include "items/OwedRewardCases.h"
 #include "items/RewardCaseManager.h"
 #include "levels/GameModeController.h"
@@ -30,6 +31,7 @@
 #include "levels/LevelDefinition.h"
 #include "missions/HeroRatingManager.h"
 #include "missions/ZorvikMeterManager.h"
+#include "screens/SurvivalMenu.h"
 #include "screens/OwedTallyRewards.h"
 #include "screens/TallyScreen.h"
 #include "support/EngineTest.h"
@@ -38,6 +40,7 @@
 #include "support/RestartRuns.h"
 #include "ui/input/UIElement.h"
 #include "ui/menus/GenericPopup.h"
+#include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 #include "ui/menus/UIPopupMananger.h"
@@ -198,6 +201,49 @@ protected:
         return RewardCaseManager::HasEmptyCaseSlot();
     }
 
+    // The same player in today's survival run: the soak's taps earn the first level's coins and
+    // points, the debug skip ends it and the next, and the last one is won; its tally has begun. The
+    // doubler is always offered, the run's points fill the Zorvik meter's bar exactly (a case for the
+    // last slot), and doubled points pass a payoff of the coins meter.
+    bool PlayToTheSurvivalTally() {
+        DebugTarloZorvik::SetForceDebug(true);
+        engine::DeviceClock::SetUtcNowTicks(engine::DateTime(2026, 1, 7, 10).Ticks());  // a Wednesday: three levels
+        engine::SceneManager::LoadScene(0);
+        if (!testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200)) return false;
+        if (!testing_support::RunUntilMenu(Constants::Menus::MainMenu, testing_support::kTutorialFrames)) return false;
+        RewardCaseManager::CaseEarned();
+        RewardCaseManager::CaseEarned();
+        LoadSaveManager::Save();
+        UIFlowController::ShowSurvivalMenu(UIMenuManager::TransitionType::Forward, nullptr, false, false);
+        if (!testing_support::RunUntilMenu(Constants::Menus::SurvivalMenu, 600)) return false;
+        UIMenuManager::GetInstance()->GetCurrentMenu()->GetComponent<SurvivalMenu>()->TryStartSurvival();
+        if (!testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200)) return false;
+        const auto earned = [] {
+            return StatCounter::GetStatCounter(StatID::ModeRunCoins)->IntValue() >= 5 &&
+                   StatCounter::GetStatCounter(StatID::ModeRunScore)->IntValue() >= 1000;
+        };
+        for (int level = 0;; ++level) {
+            if (!testing_support::RunUntilMenu(Constants::Menus::HUDMenu, 600)) return false;
+            if (level == 0) {
+                DebugSoakTest::StartGameplaySoak(false);
+                for (int frame = 0; frame < 300 * 30 && !earned() && !LevelController::FailedMission; ++frame)
+                    RunFrame(1.0f / 30.0f);
+                DebugSoakTest::StopSoak();
+                if (!earned() || LevelController::FailedMission) return false;
+            }
+            if (level + 1 >= GameModeController::GetSurvivalLevelCount()) break;
+            GameModeController::CompleteLevel();
+            if (!testing_support::RunUntilMenu(Constants::Menus::SurvivalLoadingMenu, 120)) return false;
+            if (!testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200)) return false;
+        }
+        const int score = StatCounter::GetStatCounter(StatID::ModeRunScore)->IntValue();
+        if (TallyScreen* screen = Screen()) screen->tallyDoublerChance = 1.0f;
+        ZorvikMeterManager::Progress(std::max(0, ZorvikMeterManager::Target() - score));
+        StatCounter::GetStatCounter(StatID::TallyCoinsZorvikMeter)->SetIntValue(TallyScreen::coinsMeterStep - score / 2);
+        GameModeController::CompleteLevel();
+        return OwedTallyRewards::All().size() == 1 && RewardCaseManager::HasEmptyCaseSlot();
+    }
+
     std::string CopyOfData(const std::string& name) const {
         const std::string folder = DataDir() + "-" + name;
         CopyFolder(DataDir(), folder);
@@ -315,6 +361,152 @@ TEST_F(BootLevelTallyTest, ATallyEndedAtEachStepPaysTheLevelOnce) {
             });
             fs::remove_all(folder);
         }
+    }
+}
+
+// A tally the player leaves by a scene change while it waits for them, before Continue or while the
+// doubler is offered: what the level earned is paid as the change happens (as a declined doubler
+// pays it), while the menu is reached, and never again there or after a restart.
+struct Wait {
+    const char* name;
+    std::function<bool(const TallyScreen&)> reached;
+};
+
+const Wait kWaits[] = {
+    {"before Continue", [](const TallyScreen& screen) { return Offered(screen.continueButton); }},
+    {"while the doubler waits",
+     [](const TallyScreen& screen) { return Offered(screen.doublerButton) && TallyScreen::waitingForDoubler; }},
+};
+
+TEST_F(BootLevelTallyTest, ATallyLeftWhileItWaitsForThePlayerIsPaidAtOnceAndOnce) {
+    ASSERT_TRUE(PlayToTheTally());
+    const Holdings declined = Whole(false);
+    int scenario = 0;
+    for (const Wait& wait : kWaits) {
+        const std::string folder = CopyOfData("left-" + std::to_string(++scenario));
+        InChild<int>([&] {
+            SCOPED_TRACE(wait.name);
+            engine::Paths::SetPersistentDataPath(folder);
+            bool reached = false;
+            for (int i = 0; i < 6000 && !reached; ++i) {
+                reached = MenuSettled(Constants::Menus::TallyMenu) && wait.reached(*Screen());
+                if (!reached) PlayerFrame();
+            }
+            EXPECT_TRUE(reached);
+            EXPECT_EQ(Now().owed, 1);
+            UIFlowController::ShowMainMenu();
+            EXPECT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, 600));
+            const Holdings left = Now();
+            EXPECT_EQ(left.owed, 0) << "paid as the tally was left";
+            EXPECT_TRUE(left.SameHeld(declined)) << Describe(left) << " against " << Describe(declined);
+            engine::Engine::RunFrames(300, 1.0f / 60.0f);
+            EXPECT_TRUE(Now().SameHeld(declined)) << "nothing paid twice: " << Describe(Now());
+            EXPECT_TRUE(RebootFrom(folder));
+            engine::Engine::RunFrames(120, 1.0f / 60.0f);
+            EXPECT_TRUE(Now().SameHeld(declined)) << "nor after a restart: " << Describe(Now());
+            EXPECT_EQ(Now().owed, 0);
+            return 0;
+        });
+        fs::remove_all(folder);
+    }
+}
+
+// Nothing owed and the survival menu reached; its completion prize may wait there.
+bool SurvivalSettled() {
+    return OwedTallyRewards::All().empty() && testing_support::TopMenuName() == Constants::Menus::SurvivalMenu &&
+           !UIMenuManager::GetInstance()->Transitioning();
+}
+
+// Plays on until settled; whether the last record seen had its share doubled.
+bool PlaySurvivalUntilSettled(const int maxFrames, const bool watch, bool& doubled) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (const auto& owed = OwedTallyRewards::All(); !owed.empty()) doubled = owed.front().doubled;
+        PlayerFrame(watch);
+        if (SurvivalSettled()) return true;
+    }
+    return false;
+}
+
+// A moment of a survival run's tally at which a late game over (the hero's death just before the
+// level's end) arrives. It comes within two seconds of the end; the later moments stand for any
+// second start of the run's tally before its last payment.
+struct LateGameOver {
+    const char* name;
+    std::function<bool(const OwedTallyReward*)> reached;
+};
+
+const LateGameOver kLateGameOvers[] = {
+    {"the tally begun", [](const OwedTallyReward* r) { return r != nullptr; }},
+    {"the doubler's video watched", [](const OwedTallyReward* r) { return r && r->doubled; }},
+    {"the coins paid", [](const OwedTallyReward* r) { return r && r->coinsGranted; }},
+    {"the bar filled",
+     [](const OwedTallyReward* r) { return r && r->gemsGranted && ZorvikMeterManager::Progress() >= ZorvikMeterManager::Target(); }},
+    {"the case earned", [](const OwedTallyReward* r) { return r && !RewardCaseManager::HasEmptyCaseSlot(); }},
+};
+
+// A game over arriving during a won survival run's tally tallies the run again, as the failed run
+// the game over makes it. Whenever it arrives, the run is paid once: what its whole tally gives
+// (doubled once the video was watched), and nothing more after a restart.
+TEST_F(BootLevelTallyTest, ASurvivalRunTalliedAgainByALateGameOverIsPaidOnce) {
+    ASSERT_TRUE(PlayToTheSurvivalTally());
+    const int id = OwedTallyRewards::All().front().id;
+    const auto whole = [&](const bool watch) {
+        const std::string folder = CopyOfData(watch ? "survival-watched" : "survival-declined");
+        const Holdings held = InChild<Holdings>([&] {
+            engine::Paths::SetPersistentDataPath(folder);
+            bool doubled = false;
+            EXPECT_TRUE(PlaySurvivalUntilSettled(6000, watch, doubled));
+            EXPECT_EQ(doubled, watch);
+            return Now();
+        });
+        fs::remove_all(folder);
+        return held;
+    };
+    const Holdings start = Now();
+    const Holdings declined = whole(false);
+    const Holdings watched = whole(true);
+    std::printf("survival tally: %d points, %d coins owed\nat the start: %s\ndeclined: %s\nwatched: %s\n",
+                OwedTallyRewards::All().front().score, OwedTallyRewards::All().front().coins, Describe(start).c_str(),
+                Describe(declined).c_str(), Describe(watched).c_str());
+    ASSERT_TRUE(declined.HeldMore(start));
+    ASSERT_TRUE(watched.HeldMore(declined));
+    EXPECT_EQ(declined.cases, start.cases + 1) << "the points fill the bar";
+
+    int scenario = 0;
+    for (const LateGameOver& moment : kLateGameOvers) {
+        const std::string folder = CopyOfData("late-" + std::to_string(++scenario));
+        InChild<int>([&] {
+            SCOPED_TRACE(moment.name);
+            engine::Paths::SetPersistentDataPath(folder);
+            bool reached = false;
+            for (int i = 0; i < 6000 && !reached; ++i) {
+                reached = moment.reached(OwedTallyRewards::Find(id));
+                if (!reached) PlayerFrame();
+            }
+            EXPECT_TRUE(reached);
+            GameModeController::GameOver();
+            bool talliedAgain = false;
+            bool doubled = false;
+            bool settled = false;
+            for (int i = 0; i < 6000 && !settled; ++i) {
+                talliedAgain = talliedAgain || (LevelController::FailedMission &&
+                                                testing_support::TopMenuName() == Constants::Menus::SurvivalProgressTally);
+                if (const auto& owed = OwedTallyRewards::All(); !owed.empty()) doubled = owed.front().doubled;
+                PlayerFrame();
+                settled = SurvivalSettled();
+            }
+            EXPECT_TRUE(talliedAgain) << "the failed run's progress and tally follow";
+            EXPECT_TRUE(settled);
+            const Holdings& expected = doubled ? watched : declined;
+            EXPECT_TRUE(Now().SameHeld(expected)) << Describe(Now()) << " against " << Describe(expected);
+            LoadSaveManager::Save();
+            EXPECT_TRUE(RebootFrom(folder));
+            engine::Engine::RunFrames(120, 1.0f / 60.0f);
+            EXPECT_TRUE(Now().SameHeld(expected)) << "nothing paid twice: " << Describe(Now());
+            EXPECT_EQ(Now().owed, 0);
+            return 0;
+        });
+        fs::remove_all(folder);
     }
 }
 

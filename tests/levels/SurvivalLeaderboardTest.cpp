@@ -1,5 +1,6 @@
 // The survival leaderboard on the local back end: scores of a round, the offline best, the version
 // gate and the once-only settlement of a finished round's prize.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -202,6 +203,58 @@ TEST_F(SurvivalLeaderboardTest, AWonCompletionPrizeWaitsOnTheDeviceThatWonItOnly
     Restart(DataDir(), "device-1");
     SpawnManagers();
     EXPECT_FALSE(GameModeController::CompletionPrizeWon);
+}
+
+// A won prize keeps the moment of its win through a restart, so a later day hands out the winning
+// day's prize. A save from before that moment was kept, or with it unreadable, takes the last
+// attempt's (its tally stamped both at once); one after now is taken as now. The prize never takes
+// a later day than its win's.
+TEST_F(SurvivalLeaderboardTest, AWonCompletionPrizeKeepsTheMomentOfItsWin) {
+    const engine::DateTime nextMorning(2026, 1, 8, 9);
+    engine::DeviceClock::SetUtcNowTicks(engine::DateTime(2026, 1, 7, 23, 59, 58).Ticks());
+    RunFrame();
+    const engine::DateTime win = zorvik::UnbiasedTime::UtcNow();
+    GameModeController::lastSurvivalAttempt = win;
+    GameModeController::lastAttemptSet = true;
+    GameModeController::SetCompletionPrizeWon(true);
+    zorvik::LoadSaveManager::Save();
+    RunFrames(3);
+    Restart(DataDir(), "device-1", [&] { engine::DeviceClock::SetUtcNowTicks(nextMorning.Ticks()); });
+    SpawnManagers();
+    ASSERT_TRUE(GameModeController::CompletionPrizeWon);
+    EXPECT_EQ(GameModeController::CompletionPrizeWonDate().ToIsoString(), win.ToIsoString());
+
+    using zorvik::GlobalDataManager;
+    const std::string dayKey = "SURVIVAL_COMPLETION_PRIZE_DAY_" + PlayFabManager::GetDeviceID();
+    ASSERT_TRUE(GlobalDataManager::ContainsKey(dayKey));
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        // Now, when unset.
+        std::optional<engine::DateTime> read;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"a save from before the moment was kept", [&] { GlobalDataManager::DataMap().erase(dayKey); }, win, false},
+        {"the moment unreadable", [&] { GlobalDataManager::SetString(dayKey, "{\"content\":\"x\"}"); }, win, true},
+        {"the moment after now", [&] { GlobalDataManager::SetDateTime(dayKey, nextMorning.AddDays(30.0)); }, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::Clear();
+        c.edit();
+        zorvik::LoadSaveManager::onPostLoad.Raise();
+        EXPECT_TRUE(GameModeController::CompletionPrizeWon);
+        EXPECT_EQ(GameModeController::CompletionPrizeWonDate().ToIsoString(),
+                  c.read.value_or(zorvik::UnbiasedTime::UtcNow()).ToIsoString());
+        EXPECT_EQ(Logged("day of the won completion prize does not read", engine::LogLevel::Warning), c.warned);
+    }
+
+    // Handed out after today's prize was won on another device (a cloud merge brought its date), the
+    // waiting prize of the day before leaves today's counted as given.
+    GameModeController::SetSurvivalCompletionPrizeEarned(zorvik::UnbiasedTime::UtcNow());
+    GameModeController::SetSurvivalCompletionPrizeEarned(win);
+    EXPECT_TRUE(GameModeController::IsCompletionPrizeAwarded());
 }
 
 TEST_F(SurvivalLeaderboardTest, BadSavedValuesAndAnotherPlayersEntryGiveNeutralResults) {
