@@ -538,11 +538,14 @@ TEST_F(BootLevelTallyTest, ATallyKilledAtRandomIsNeverLostOrPaidTwice) {
 
     const std::string folder = DataDir() + "-run";
     const auto atStart = [&] { engine::Paths::SetPersistentDataPath(folder); };
+    // Play goes on for a while once the tally has paid, so that some kills land after its last payment.
     const auto play = [] {
-        for (int frame = 1; frame < 6000 && !Settled(); ++frame) {
+        int after = 0;
+        for (int frame = 1; frame < 6000 && after < 240; ++frame) {
             PlayerFrame();
             if (frame % 60 == 0) LoadSaveManager::Save();
             else if (frame % 30 == 0) LoadSaveManager::SaveToDisk();
+            if (after > 0 || Settled()) ++after;
         }
     };
     CopyFolder(prepared, folder);
