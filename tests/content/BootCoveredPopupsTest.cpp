@@ -265,4 +265,134 @@ TEST_F(BootCoveredPopupsTest, ACaseOpeningCoveredAtAnyMomentFinishesAndGrantsIts
     EXPECT_TRUE(OwedRewardCases::All().empty());
 }
 
+// A popup up over the armoury takes the tap on a ready case beneath it: the loading popup of a video
+// still on its way, the store (whose list lets touches through to what lies behind it within the
+// store) and a message. Once the popup is gone the same tap opens the case.
+TEST_F(BootCoveredPopupsTest, APopupUpOverTheArmouryTakesTheTapsMeantForItsCases) {
+    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    ASSERT_TRUE(BootToTheArmoury());
+    const int slot = ReadyCase();
+    ASSERT_GE(slot, 0);
+    const Cover popups[] = {
+        {"a video's loading popup",
+         [] {
+             VideosFill(false);
+             AdManager::ShowRewardedVideo(kVideo, nullptr, nullptr, nullptr);
+         },
+         [] {
+             const bool answered = AnswerTheMessage(900);
+             VideosFill(true);
+             return answered;
+         }},
+        {"the store", [] { StoreMenu::ShowStore(); },
+         [] {
+             if (StoreMenu* store = TopPopup<StoreMenu>()) store->Dismiss();
+             return true;
+         }},
+        {"a message",
+         [] {
+             GenericPopup::GetInstance(UIMenuManager::StackOptions::Push)
+                 ->ShowPopupAndTranslate("ID_CASE_NO_INTERNET", "", nullptr, "ID_OK", nullptr, false);
+         },
+         [] { return AnswerTheMessage(300); }},
+    };
+    for (const Cover& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        popup.push();
+        RunSeconds(0.5);
+        ASSERT_TRUE(UIPopupMananger::IsShowingPopup());
+        TapOn(SlotButton(slot));
+        RunSeconds(0.5);
+        EXPECT_EQ(TopPopup<CrateRewardPopup>(), nullptr);
+        EXPECT_TRUE(OwedRewardCases::All().empty()) << "nothing opened";
+        EXPECT_NE(RewardCaseManager::GetCaseBySlot(slot), nullptr);
+        ASSERT_TRUE(popup.answer());
+        for (int i = 0; i < 300 && !ArmourySettled(); ++i) RunFrame();
+        ASSERT_TRUE(ArmourySettled()) << testing_support::TopMenuName();
+    }
+    TapOn(SlotButton(slot));
+    RunSeconds(0.5);
+    EXPECT_NE(TopPopup<CrateRewardPopup>(), nullptr) << "the way to the case is open again";
+    EXPECT_TRUE(CloseTheSummary(3000));
+    EXPECT_EQ(RewardCaseManager::GetCaseBySlot(slot), nullptr);
+}
+
+// The summary covered while its slots pop up, or by its own bonus video, shows its close button
+// again once it is back on top, whether the video came or not; a bonus watched is held once.
+TEST_F(BootCoveredPopupsTest, ACoveredSummaryComesBackWithItsWayOut) {
+    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    ASSERT_TRUE(BootToTheArmoury());
+    CrateRewardSummaryPopup::bonusChance = 1.0f;
+    using Stage = CrateRewardSummaryPopup::Stage;
+    struct Case {
+        const char* name;
+        Stage coverAt;
+        Cover cover;
+        bool bonus;
+    };
+    const auto tapTheBonus = [] {
+        CrateRewardSummaryPopup* summary = TopPopup<CrateRewardSummaryPopup>();
+        ASSERT_NE(summary, nullptr);
+        ASSERT_TRUE(summary->offerBonus);
+        TapOn(summary->bonusBlueprintButton.Get());
+    };
+    const Case cases[] = {
+        {"a message while the slots pop up", Stage::AnimatingOn,
+         {"", [] {
+              GenericPopup::GetInstance(UIMenuManager::StackOptions::Push)
+                  ->ShowPopupAndTranslate("ID_CASE_NO_INTERNET", "", nullptr, "ID_OK", nullptr, false);
+          },
+          [] { return AnswerTheMessage(300); }},
+         false},
+        {"its bonus video, which does not come", Stage::Shown,
+         {"",
+          [&] {
+              VideosFill(false);
+              tapTheBonus();
+          },
+          [] {
+              const bool answered = AnswerTheMessage(900);
+              VideosFill(true);
+              return answered;
+          }},
+         false},
+        {"its bonus video, watched", Stage::Shown,
+         {"", [&] { tapTheBonus(); },
+          [] {
+              for (int i = 0; i < 900 && AdManager::ShowingAd(); ++i) RunFrame();
+              return !AdManager::ShowingAd();
+          }},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int slot = ReadyCase();
+        ASSERT_GE(slot, 0);
+        TapOn(SlotButton(slot));
+        engine::Ref<CrateRewardSummaryPopup> summary;
+        for (int i = 0; i < 3000 && !(summary && summary->SummaryStage() == c.coverAt); ++i) {
+            if (CrateRewardPopup* opening = TopPopup<CrateRewardPopup>()) opening->OnPressed();
+            RunFrame();
+            if (!summary) summary = TopPopup<CrateRewardSummaryPopup>();
+        }
+        ASSERT_TRUE(summary && summary->SummaryStage() == c.coverAt);
+        RunFrames(2);
+        const Held shown = Now();
+        c.cover.push();
+        RunSeconds(1.0);
+        EXPECT_FALSE(summary->IsActiveAndEnabled()) << "covered";
+        ASSERT_TRUE(c.cover.answer());
+        RunSeconds(1.0);
+        const Held after = Now();
+        if (c.bonus)
+            EXPECT_TRUE(after.gems > shown.gems || after.parts > shown.parts) << after << " against " << shown;
+        else
+            EXPECT_EQ(after, shown);
+        EXPECT_TRUE(CloseTheSummary(600)) << "its close button is back";
+        EXPECT_EQ(Now(), after) << "the bonus is given once";
+        for (int i = 0; i < 300 && !ArmourySettled(); ++i) RunFrame();
+        EXPECT_TRUE(ArmourySettled()) << testing_support::TopMenuName();
+    }
+}
+
 }  // namespace
