@@ -184,10 +184,11 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         layer->menusTemplates.emplace_back(engine::Templates::Get(Constants::Popups::RewardDoublerUpsellPopup));
         // Behind every popup, over the menus: the touches no popup takes end here while one is up.
+        // Far back and wide, so that it fills the view behind whatever a popup holds.
         engine::GameObject* blocker = Child(*popups, "PopupInputBlocker");
-        blocker->GetTransform()->SetLocalPosition({0.0f, 0.0f, 20.0f});
+        blocker->GetTransform()->SetLocalPosition({0.0f, 0.0f, 500.0f});
         blocker->SetLayer(engine::Layers::NameToLayer(Constants::Layers::UIPopup));
-        blocker->AddComponent<engine::BoxCollider>()->SetSize({400.0f, 400.0f, 0.1f});
+        blocker->AddComponent<engine::BoxCollider>()->SetSize({4000.0f, 4000.0f, 0.1f});
         blocker->AddComponent<zorvik::UIElement>();
         blocker->SetActive(false);
         popups->AddComponent<zorvik::UIPopupMananger>()->inputBlocker = blocker;
