@@ -106,9 +106,13 @@ void CrateRewardSummaryPopup::OnEnable() {
     }
 }
 
-// A bonus earned while the slots still pop up is revealed after them.
+// A bonus earned while the slots still pop up is revealed after them; its offer goes at once, so
+// that no second video is asked for it.
 void CrateRewardSummaryPopup::Update() {
-    if (!bonusEarned || stage == Stage::AnimatingOn) return;
+    if (!bonusEarned) return;
+    if (bonusBlueprintButton) bonusBlueprintButton->SetActive(false);
+    if (bonusBlueprintButton2) bonusBlueprintButton2->SetActive(false);
+    if (stage == Stage::AnimatingOn) return;
     bonusEarned = false;
     stage = Stage::RevealingBonus;
     StartTask(AnimateOnBonus());
@@ -125,6 +129,7 @@ void CrateRewardSummaryPopup::ShowSummary() {
 }
 
 void CrateRewardSummaryPopup::BonusPressed() {
+    if (bonusEarned || stage == Stage::RevealingBonus) return;
     AdManager::ShowRewardedVideo(AdPlacement, [] { BonusEarned(); }, nullptr, nullptr);
 }
 

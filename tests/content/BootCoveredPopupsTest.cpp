@@ -330,11 +330,17 @@ TEST_F(BootCoveredPopupsTest, ACoveredSummaryComesBackWithItsWayOut) {
         Cover cover;
         bool bonus;
     };
+    // The offer shows below the slots while they pop up, and in its own slot once they are all up.
     const auto tapTheBonus = [] {
         CrateRewardSummaryPopup* summary = TopPopup<CrateRewardSummaryPopup>();
         ASSERT_NE(summary, nullptr);
         ASSERT_TRUE(summary->offerBonus);
-        TapOn(summary->bonusBlueprintButton.Get());
+        const bool late = summary->bonusBlueprintButton->ActiveInHierarchy();
+        TapOn(late ? summary->bonusBlueprintButton.Get() : summary->bonusBlueprintButton2.Get());
+    };
+    const auto watch = [] {
+        for (int i = 0; i < 900 && AdManager::ShowingAd(); ++i) RunFrame();
+        return !AdManager::ShowingAd();
     };
     const Case cases[] = {
         {"a message while the slots pop up", Stage::AnimatingOn,
@@ -356,11 +362,18 @@ TEST_F(BootCoveredPopupsTest, ACoveredSummaryComesBackWithItsWayOut) {
               return answered;
           }},
          false},
-        {"its bonus video, watched", Stage::Shown,
+        {"its bonus video, watched", Stage::Shown, {"", [&] { tapTheBonus(); }, watch}, true},
+        // Its offer asked for while the slots pop up: they all come, then the bonus, and the offer
+        // is gone meanwhile.
+        {"its bonus video while the slots pop up, watched", Stage::AnimatingOn,
          {"", [&] { tapTheBonus(); },
-          [] {
-              for (int i = 0; i < 900 && AdManager::ShowingAd(); ++i) RunFrame();
-              return !AdManager::ShowingAd();
+          [&] {
+              const bool watched = watch();
+              RunFrames(2);
+              CrateRewardSummaryPopup* summary = TopPopup<CrateRewardSummaryPopup>();
+              EXPECT_TRUE(summary && !summary->bonusBlueprintButton2->ActiveInHierarchy());
+              tapTheBonus();
+              return watched && !AdManager::ShowingAd();
           }},
          true},
     };
@@ -370,13 +383,16 @@ TEST_F(BootCoveredPopupsTest, ACoveredSummaryComesBackWithItsWayOut) {
         ASSERT_GE(slot, 0);
         TapOn(SlotButton(slot));
         engine::Ref<CrateRewardSummaryPopup> summary;
-        for (int i = 0; i < 3000 && !(summary && summary->SummaryStage() == c.coverAt); ++i) {
+        // On top and still, at the stage.
+        const auto reached = [&] {
+            return summary && summary->SummaryStage() == c.coverAt && !UIPopupMananger::SelfTransitioning();
+        };
+        for (int i = 0; i < 3000 && !reached(); ++i) {
             if (CrateRewardPopup* opening = TopPopup<CrateRewardPopup>()) opening->OnPressed();
             RunFrame();
             if (!summary) summary = TopPopup<CrateRewardSummaryPopup>();
         }
-        ASSERT_TRUE(summary && summary->SummaryStage() == c.coverAt);
-        RunFrames(2);
+        ASSERT_TRUE(reached());
         const Held shown = Now();
         c.cover.push();
         RunSeconds(1.0);
