@@ -265,23 +265,34 @@ TEST_F(BootCoveredPopupsTest, ACaseOpeningCoveredAtAnyMomentFinishesAndGrantsIts
     EXPECT_TRUE(OwedRewardCases::All().empty());
 }
 
-// A popup up over the armoury takes the tap on a ready case beneath it: the loading popup of a video
-// still on its way, the store (whose list lets touches through to what lies behind it within the
-// store) and a message. Once the popup is gone the same tap opens the case.
+// A popup up over the armoury takes the tap on a ready case beneath it: the loading popup of the
+// store's free-energy video still on its way, the store itself (its list lets a touch on to what
+// lies behind it) and a message. Once the popup is gone the same tap opens the case.
 TEST_F(BootCoveredPopupsTest, APopupUpOverTheArmouryTakesTheTapsMeantForItsCases) {
     engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
     ASSERT_TRUE(BootToTheArmoury());
     const int slot = ReadyCase();
     ASSERT_GE(slot, 0);
     const Cover popups[] = {
+        // The store's free energy asked for while no video comes: its loading popup waits.
         {"a video's loading popup",
          [] {
              VideosFill(false);
-             AdManager::ShowRewardedVideo(kVideo, nullptr, nullptr, nullptr);
+             StoreMenu::ShowStore();
+             RunSeconds(0.5);
+             StoreMenu* store = TopPopup<StoreMenu>();
+             ASSERT_NE(store, nullptr);
+             const engine::Transform* energy = store->GetTransform()->Find("Header/FreeEnergyButton");
+             ASSERT_NE(energy, nullptr);
+             TapOn(energy->GetGameObject());
+             RunFrames(2);
+             ASSERT_TRUE(AdManager::ShowingAd()) << "the video is on its way";
          },
          [] {
              const bool answered = AnswerTheMessage(900);
              VideosFill(true);
+             for (int i = 0; i < 60 && !TopPopup<StoreMenu>(); ++i) RunFrame();
+             if (StoreMenu* store = TopPopup<StoreMenu>()) store->Dismiss();
              return answered;
          }},
         {"the store", [] { StoreMenu::ShowStore(); },
