@@ -41,6 +41,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/core/Statics.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TagsAndLayers.h"
@@ -53,6 +54,7 @@
 #include "online/AnalyticsManager.h"
 #include "screens/ObjectiveNotification.h"
 #include "ui/input/UIButton.h"
+#include "ui/input/UIElement.h"
 #include "ui/input/UIElementManager.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIFlowController.h"
@@ -181,7 +183,15 @@ const engine::Statics::Registration content{"Content.ManagerTemplates", [] {
               Constants::Popups::DailyBlueprintsPopup, Constants::Popups::StorePopup})
             layer->menusTemplates.emplace_back(engine::Templates::Get(name));
         layer->menusTemplates.emplace_back(engine::Templates::Get(Constants::Popups::RewardDoublerUpsellPopup));
-        popups->AddComponent<zorvik::UIPopupMananger>();
+        // Behind every popup, over the menus: the touches no popup takes end here while one is up.
+        // Far back and wide, so that it fills the view behind whatever a popup holds.
+        engine::GameObject* blocker = Child(*popups, "PopupInputBlocker");
+        blocker->GetTransform()->SetLocalPosition({0.0f, 0.0f, 500.0f});
+        blocker->SetLayer(engine::Layers::NameToLayer(Constants::Layers::UIPopup));
+        blocker->AddComponent<engine::BoxCollider>()->SetSize({4000.0f, 4000.0f, 0.1f});
+        blocker->AddComponent<zorvik::UIElement>();
+        blocker->SetActive(false);
+        popups->AddComponent<zorvik::UIPopupMananger>()->inputBlocker = blocker;
 
         // The back action: asks before quitting, and is ignored while a popup is up.
         engine::GameObject* back = Child(root, "BackAction");

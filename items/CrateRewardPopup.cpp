@@ -301,11 +301,39 @@ void CrateRewardPopup::ShowCratePopup(engine::GameObject* container) {
             if (containerInstanceAnimator) containerInstanceAnimator->Rebind();
         }
     }
+    stage = Stage::Blending;
     StartTask(BlendContainerPosition());
     if (coinsRewardText) coinsRewardText->SetText("");
 }
 
 void CrateRewardPopup::OnPressed() { waitForInput = false; }
+
+// Brought back from under another popup, whose arrival stopped every task here: the opening goes on
+// from the stage it had reached. A reveal cut short is shown again, unless its share was granted.
+void CrateRewardPopup::OnEnable() {
+    if (stage == Stage::Idle || stage == Stage::Finished || dismissed) return;
+    waitForInput = true;
+    if (stage == Stage::Blending) {
+        StartTask(BlendContainerPosition());
+        return;
+    }
+    // The case has burst open already; its model shows the end of that, not its closed pose.
+    QuietMusic();
+    if (containerInstanceAnimator) {
+        containerInstanceAnimator->Play("Opening", 0, 1.0f);
+        containerInstanceAnimator->Update(0.0f);
+    }
+    stage = Stage::Revealing;
+    StartTask(RevealRoutine());
+}
+
+void CrateRewardPopup::QuietMusic() {
+    if (MusicController* music = MusicController::GetInstance()) {
+        music->AutoStartDefaultTrack(false);
+        music->FadeOut();
+    }
+    PodiumMenuBackground::MuteSound(true);
+}
 
 void CrateRewardPopup::Dismiss() {
     if (containerInstance) engine::Object::Destroy(containerInstance.Get());
@@ -392,6 +420,7 @@ engine::Task CrateRewardPopup::BlendContainerPosition() {
         co_await engine::NextFrame{};
         if (t >= 1.0f) break;
     }
+    stage = Stage::Opening;
     StartTask(OpenRoutine());
 }
 
@@ -488,6 +517,11 @@ engine::Task CrateRewardPopup::OpenRoutine() {
     }
     if (waitForInput) co_await PlainWait(0.2f);
 
+    stage = Stage::Revealing;
+    StartTask(RevealRoutine());
+}
+
+engine::Task CrateRewardPopup::RevealRoutine() {
     StartTask(BlendContainerToCornerPosition());
     ClearMounts();
     // The roll was made when the opening was paid for; what is still owed is revealed.
@@ -593,6 +627,7 @@ engine::Task CrateRewardPopup::OpenRoutine() {
     OwedRewardCases::Finish(owedId);
 
     // Dismissing may take this popup at once; only locals are read after it.
+    stage = Stage::Finished;
     const RewardsCrateRewards shown = result;
     LoadSaveManager::Save();
     Dismiss();

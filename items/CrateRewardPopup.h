@@ -33,8 +33,13 @@ class WeaponUIMount;
 // At the end the game saves, the popup closes and the summary lists everything. All of it counts
 // real time, so it plays the same while the game is paused. The contents are rolled when the popup is
 // asked for and kept as owed (OwedRewardCases) until every reveal has granted its share.
+// A popup pushed over this one deactivates it, which stops its tasks: brought back, it takes the
+// opening up again where it was, revealing only what the owed record still holds.
 class CrateRewardPopup : public engine::Behaviour {
 public:
+    // How far the opening has come; what an activation after a cover resumes.
+    enum class Stage { Idle = 0, Blending = 1, Opening = 2, Revealing = 3, Finished = 4 };
+
     static constexpr float blendSeconds = 0.5f;
     static constexpr float cornerBlendSeconds = 0.2f;
     static constexpr float maxOpeningSeconds = 5.0f;
@@ -56,6 +61,9 @@ public:
     void OnPressed();
     void Dismiss();
     bool Dismissed() const { return dismissed; }
+    Stage OpeningStage() const { return stage; }
+
+    void OnEnable() override;
 
     // Scene data.
     engine::Ref<engine::GameObject> coinsIcon;
@@ -109,6 +117,9 @@ private:
     engine::Task BlendContainerPosition();
     engine::Task BlendContainerToCornerPosition();
     engine::Task OpenRoutine();
+    // The reveals of what is still owed, the save, the close and the summary.
+    engine::Task RevealRoutine();
+    void QuietMusic();
     // Ends at once when the player has tapped; a tap cuts every later one short as well until
     // waitForInput is set again.
     engine::Task SkippableWait(float seconds);
@@ -127,6 +138,7 @@ private:
     float animationDelay = 0.0f;
     float animationSkipPosition = 0.62f;
     bool dismissed = false;
+    Stage stage = Stage::Idle;
 };
 
 }  // namespace zorvik

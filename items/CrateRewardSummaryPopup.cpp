@@ -93,18 +93,43 @@ void CrateRewardSummaryPopup::Awake() {
         xSpacing = blueprintPrizes[1]->GetTransform()->GetPosition().x - blueprintPrizes[0]->GetTransform()->GetPosition().x;
 }
 
+// Back from under another popup: the animator is at its idle pose again, which hides the buttons.
+void CrateRewardSummaryPopup::OnEnable() {
+    if (dismissed) return;
+    switch (stage) {
+        case Stage::AnimatingOn: StartTask(AnimateOn()); break;
+        case Stage::RevealingBonus: StartTask(AnimateOnBonus()); break;
+        case Stage::Shown:
+            if (Animator) Animator->Play("EnableButtons");
+            break;
+        case Stage::Idle: break;
+    }
+}
+
+// A bonus earned while the slots still pop up is revealed after them; its offer goes at once, so
+// that no second video is asked for it.
 void CrateRewardSummaryPopup::Update() {
     if (!bonusEarned) return;
+    if (bonusBlueprintButton) bonusBlueprintButton->SetActive(false);
+    if (bonusBlueprintButton2) bonusBlueprintButton2->SetActive(false);
+    if (stage == Stage::AnimatingOn) return;
     bonusEarned = false;
+    stage = Stage::RevealingBonus;
     StartTask(AnimateOnBonus());
 }
 
 void CrateRewardSummaryPopup::ShowSummary() {
     bonusEarned = false;
+    // The offer is rolled once; slots played again after a cover keep it.
+    bonusChanceAccumulator += engine::Random::Value();
+    offerBonus = bonusChanceAccumulator >= 1.0f - bonusChance && AdManager::HasRewardedVideoReady(AdPlacement);
+    if (offerBonus) bonusChanceAccumulator = 0.0f;
+    stage = Stage::AnimatingOn;
     StartTask(AnimateOn());
 }
 
 void CrateRewardSummaryPopup::BonusPressed() {
+    if (bonusEarned || stage == Stage::RevealingBonus) return;
     AdManager::ShowRewardedVideo(AdPlacement, [] { BonusEarned(); }, nullptr, nullptr);
 }
 
@@ -203,11 +228,9 @@ engine::Task CrateRewardSummaryPopup::AnimateOn() {
     for (const auto& prize : blueprintPrizes)
         if (prize) prize->GetGameObject()->SetActive(false);
 
-    bonusChanceAccumulator += engine::Random::Value();
-    offerBonus = bonusChanceAccumulator >= 1.0f - bonusChance && AdManager::HasRewardedVideoReady(AdPlacement);
-    if (offerBonus) bonusChanceAccumulator = 0.0f;
-
-    if (bonusBlueprintButton2) bonusBlueprintButton2->SetActive(offerBonus);
+    // Not again once the bonus is earned.
+    const bool offer = offerBonus && !bonusEarned;
+    if (bonusBlueprintButton2) bonusBlueprintButton2->SetActive(offer);
     if (bonusBlueprintButton) bonusBlueprintButton->SetActive(false);
     if (bonusBlueprint) bonusBlueprint->GetGameObject()->SetActive(false);
     if (bonusGems) bonusGems->SetActive(false);
@@ -253,14 +276,17 @@ engine::Task CrateRewardSummaryPopup::AnimateOn() {
     }
 
     Place(bonusPosition.Get(), positions, positionIndex);
-    if (bonusBlueprintButton) bonusBlueprintButton->SetActive(offerBonus);
-    if (offerBonus) {
+    const bool stillOffered = offerBonus && !bonusEarned;
+    if (bonusBlueprintButton) bonusBlueprintButton->SetActive(stillOffered);
+    if (bonusBlueprintButton2 && !stillOffered) bonusBlueprintButton2->SetActive(false);
+    if (stillOffered) {
         Pop(bonusBlueprintButton.Get());
         PlayUISound(blueprintPopupSound.Get());
     }
     co_await Wait(0.25f);
 
-    if (offerBonus) PlayUISound(bonusOfferSound.Get());
+    if (offerBonus && !bonusEarned) PlayUISound(bonusOfferSound.Get());
+    stage = Stage::Shown;
     if (Animator) Animator->Play("EnableButtons");
 }
 
@@ -322,6 +348,7 @@ engine::Task CrateRewardSummaryPopup::AnimateOnBonus() {
         }
         if (gemsCounter) gemsCounter->SetText(ToStringExtensions::ToStringLookup(bonus.gems));
     }
+    stage = Stage::Shown;
     if (Animator) Animator->Play("EnableButtons");
     LoadSaveManager::Save();
 }

@@ -26,8 +26,12 @@ class SoundEffectDefinition;
 // "CrateRewardSummaryPopup": what an opening gave, the coins and one slot per blueprint popping up
 // in one or two rows. Now and then it offers a bonus for a rewarded video: a few parts of a random
 // item, or 2 to 3 gems. Closing it makes the hero react to the new items.
+// A popup pushed over this one (the bonus video's own, for one) stops its tasks and, once it is
+// gone, the summary plays its slots again or brings its buttons back: the way out never goes.
 class CrateRewardSummaryPopup : public engine::Behaviour {
 public:
+    enum class Stage { Idle = 0, AnimatingOn = 1, Shown = 2, RevealingBonus = 3 };
+
     // A bonus the video earned: parts of an item, or gems.
     struct Bonus {
         engine::Ref<InventoryItem> item;
@@ -53,6 +57,7 @@ public:
     static void BonusEarned();
     void Dismiss();
     bool Dismissed() const { return dismissed; }
+    Stage SummaryStage() const { return stage; }
 
     // The part count as the slots show it.
     static std::string CountText(int count);
@@ -64,6 +69,7 @@ public:
     static void Reset();
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
     // Scene data.
@@ -102,6 +108,7 @@ private:
     void PlayUISound(SoundEffectDefinition* sound) const;
 
     bool dismissed = false;
+    Stage stage = Stage::Idle;
 };
 
 }  // namespace zorvik

@@ -135,8 +135,10 @@ void OwedRewardCases::SetShowing(const int id, CrateRewardPopup* popup) { showin
 CrateRewardPopup* OwedRewardCases::Showing(const int id) {
     const auto it = showing.find(id);
     CrateRewardPopup* popup = it != showing.end() ? it->second.Get() : nullptr;
-    // A popup put away without being destroyed runs no more of its opening.
-    return popup && popup->IsActiveAndEnabled() && !popup->Dismissed() ? popup : nullptr;
+    // A popup covered by another goes on when it is back on top; one off the popup stack runs no
+    // more of its opening.
+    const bool held = popup && (popup->IsActiveAndEnabled() || UIPopupMananger::IsInStack(popup->GetGameObject()));
+    return held && !popup->Dismissed() ? popup : nullptr;
 }
 
 // The menus from which cases are opened (the survival menu hands out its prizes' cases), with

@@ -8,6 +8,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/time/Time.h"
 #include "ui/menus/GenericPopup.h"
+#include "ui/menus/UIPopupMananger.h"
 
 namespace zorvik {
 
@@ -27,17 +28,23 @@ void InternetConnectionCheckHelper::CheckInternetConnection(Callback callback) {
         return;
     }
     popup->ShowLocalisedWithNoOptions("ID_PLAYFAB_PLEASE_WAIT", true, "");
-    popup->StartTask(CheckConnectionPopup(popup, std::move(callback)));
+    // The probe runs on the popup layer: a popup pushed over this one would stop this one's tasks,
+    // and the answer would never come.
+    engine::Behaviour* runner = UIPopupMananger::GetInstance();
+    (runner ? runner : popup)->StartTask(CheckConnectionPopup(popup, std::move(callback)));
 }
 
 engine::Task InternetConnectionCheckHelper::CheckConnectionPopup(engine::Ref<GenericPopup> popup, Callback callback) {
     std::shared_ptr<engine::HttpRequest> request = UnbiasedTime::GetServerTimeRequest();
     float timer = probeSeconds;
     while (!request->IsDone() && request->BytesReceived() < enoughBytes && timer > 0.0f) {
+        // Cancelled: the player closed the popup, or it went with the popup stack.
+        if (!popup || popup->Dismissed()) co_return;
         timer -= engine::Time::UnscaledDeltaTime();
         co_await engine::NextFrame{};
     }
-    // The popup may go at once, and this task with it; only locals are used after.
+    if (!popup || popup->Dismissed()) co_return;
+    // Dismissing may take the popup at once; only locals are used after.
     const bool connected = request->BytesReceived() >= 1 && !(request->IsDone() && !request->Error().empty());
     request.reset();
     const Callback answer = std::move(callback);

@@ -1,5 +1,6 @@
 #include "ui/menus/UIPopupMananger.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Statics.h"
@@ -12,7 +13,9 @@ namespace {
 engine::Ref<UIMenuManager> popupMananger;
 
 const engine::Statics::Registration reset{"UIPopupMananger", [] { popupMananger.Reset(); }};
-const engine::ClassRegistration<UIPopupMananger> registration{"UIPopupMananger"};
+const engine::ClassRegistration<UIPopupMananger> registration{"UIPopupMananger", [](auto& c) {
+    c.Field("inputBlocker", &UIPopupMananger::inputBlocker);
+}};
 
 // Popup instances are made on demand, so one that leaves the stack is ended with it: at once when
 // it was already hidden, after its Off transition when it was on top.
@@ -42,6 +45,14 @@ bool UIPopupMananger::IsCurrentPopup(const std::string& popupName) {
     return current && current->GetGameObject()->GetName() == popupName;
 }
 
+bool UIPopupMananger::IsInStack(const engine::GameObject* popupObject) {
+    const UIMenuManager* layer = GetInstance();
+    if (!layer || !popupObject) return false;
+    const std::vector<engine::Ref<UIMenu>>& stack = layer->MenuStack();
+    return std::any_of(stack.begin(), stack.end(),
+                       [popupObject](const engine::Ref<UIMenu>& e) { return e && e->GetGameObject() == popupObject; });
+}
+
 UIMenu* UIPopupMananger::ShowPopupMenu(const std::string& popupName, StackOptions stackOption) {
     UIMenuManager* layer = GetInstance();
     if (!layer) return nullptr;
@@ -56,6 +67,7 @@ UIMenu* UIPopupMananger::ShowPopupMenu(const std::string& popupName, StackOption
     const float time = layer->TransitionToMenu(instance, TransitionType::Forward, stackOption,
                                                UIMenuManager::TransitionOptions::TransitionBoth);
     for (const engine::Ref<UIMenu>& popup : leaving) DestroyPopup(popup.Get(), popup == top, time);
+    UpdateInputBlocker();
     return instance;
 }
 
@@ -86,12 +98,28 @@ void UIPopupMananger::DismissObject(engine::GameObject* popupObject, TransitionT
         const float time = layer->PopTransitionMenu(type, 1);
         if (time > 0.0f) engine::Object::Destroy(popupObject, time, true);
         else engine::Object::DestroyImmediate(popupObject);
+        UpdateInputBlocker();
         return;
     }
     layer->RemoveFromMenuStack(popup);
     engine::Object::DestroyImmediate(popupObject);
 }
 
-void UIPopupMananger::Awake() { popupMananger = GetComponent<UIMenuManager>(); }
+void UIPopupMananger::Awake() {
+    popupMananger = GetComponent<UIMenuManager>();
+    UpdateInputBlocker();
+}
+
+// The stack also changes past Show and Dismiss (a cleared layer, a menu popped by its manager).
+void UIPopupMananger::LateUpdate() { UpdateInputBlocker(); }
+
+void UIPopupMananger::UpdateInputBlocker() {
+    UIMenuManager* layer = GetInstance();
+    const UIPopupMananger* self = layer ? layer->GetComponent<UIPopupMananger>() : nullptr;
+    engine::GameObject* blocker = self ? self->inputBlocker.Get() : nullptr;
+    if (!blocker) return;
+    const bool up = layer->GetCurrentMenu() != nullptr;
+    if (blocker->ActiveSelf() != up) blocker->SetActive(up);
+}
 
 }  // namespace zorvik

@@ -12,6 +12,8 @@ namespace zorvik {
 
 // Publishes the popup layer's menu manager. Every popup shown is a fresh instance of its template,
 // pushed with a forward transition; it is destroyed once it has transitioned off the stack.
+// While a popup is up the layer's input blocker is too: behind every popup and above the menus, it
+// takes the touches that no popup takes, so that none reaches the menus beneath.
 class UIPopupMananger : public engine::Behaviour {
 public:
     using TransitionType = UIMenuManager::TransitionType;
@@ -21,6 +23,8 @@ public:
     static bool IsShowingPopup();
     static bool SelfTransitioning();
     static bool IsCurrentPopup(const std::string& popupName);
+    // Whether the popup's object is on the popup stack, on top or covered.
+    static bool IsInStack(const engine::GameObject* popupObject);
 
     template <class T>
     static T* ShowPopup(const std::string& popupName, StackOptions stackOption) {
@@ -47,6 +51,14 @@ public:
     static void DismissObject(engine::GameObject* popupObject, TransitionType type);
 
     void Awake() override;
+    void LateUpdate() override;
+
+    // Scene data: a full-screen blocking element on the popup layer, behind the popups; may be none.
+    engine::Ref<engine::GameObject> inputBlocker;
+
+private:
+    // Shows the blocker exactly while the layer has a popup on top.
+    static void UpdateInputBlocker();
 };
 
 }  // namespace zorvik

@@ -141,4 +141,24 @@ TEST_F(InternetConnectionCheckHelperTest, AnErrorAnswersFalseAndACancelledProbeA
     EXPECT_EQ(answers, 0) << "the probe ended with its popup";
 }
 
+// A popup pushed over the waiting popup does not stop the probe: the answer still comes, the
+// waiting popup leaves the stack under the cover, and nothing waits once the cover goes.
+TEST_F(InternetConnectionCheckHelperTest, ACoveredProbeStillAnswersAndLeavesNoWaitingPopupBehind) {
+    server->StaySilent();
+    Check();
+    RunFrames(20, 0.05f);
+    const engine::Ref<engine::GameObject> waiting = UIPopupMananger::GetInstance()->GetCurrentMenu()->GetGameObject();
+    zorvik::GenericPopup* cover = zorvik::GenericPopup::GetInstance(zorvik::GenericPopup::StackOptions::Push);
+    ASSERT_NE(cover, nullptr);
+    cover->Show("cover", "", nullptr, "OK", nullptr, false, "");
+    RunUntilAnswered();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(answer, false);
+    EXPECT_FALSE(UIPopupMananger::IsInStack(waiting.Get()));
+    EXPECT_TRUE(UIPopupMananger::IsInStack(cover->GetGameObject()));
+    cover->Dismiss();
+    RunFrames(10, 0.05f);
+    EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "support/EngineTest.h"
 #include "ui/UiScene.h"
@@ -133,6 +134,30 @@ TEST_F(UIPopupManangerTest, PopupsClearedOffTheStackAreEnded) {
     RunFrame();
     EXPECT_FALSE(generic);
     EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
+}
+
+// The layer's blocker is up exactly while a popup is on top, however the stack came to change.
+TEST_F(UIPopupManangerTest, TheInputBlockerIsUpExactlyWhileAPopupIsOnTop) {
+    engine::GameObject* blocker = engine::GameObject::Create("Blocker");
+    blocker->SetActive(false);
+    layer->GetComponent<UIPopupMananger>()->inputBlocker = blocker;
+
+    const engine::Ref<UIMenu> first = Show("GenericPopup", Stack::Push);
+    EXPECT_TRUE(blocker->ActiveSelf()) << "from the frame the popup is shown";
+    const engine::Ref<UIMenu> second = Show("SettingsPopup", Stack::Push);
+    RunSeconds(1.0);
+    UIPopupMananger::Dismiss(second.Get(), Type::Forward);
+    EXPECT_TRUE(blocker->ActiveSelf()) << "the covered one is back on top";
+    UIPopupMananger::Dismiss(first.Get(), Type::Forward);
+    EXPECT_FALSE(blocker->ActiveSelf());
+
+    Show("StoreMenu", Stack::Push);
+    RunSeconds(1.0);
+    layer->ClearMenuStack(false);
+    RunFrame();
+    EXPECT_FALSE(blocker->ActiveSelf()) << "also a stack cleared by its manager";
+    EXPECT_EQ(Show("NoSuchPopup", Stack::Push), nullptr);
+    EXPECT_FALSE(blocker->ActiveSelf()) << "an empty element is no popup";
 }
 
 }  // namespace
