@@ -61,6 +61,7 @@ void GrenadeTrajectoryLine::StartTrajectoryLine(const engine::Ray& aimRay,
                                                         engine::Quaternion::Identity());
     QFLineRenderer* line = lineRenderer.Get();
     if (!line) return;
+    lineHandOut = ObjectPoolManager::HandOutOf(line->GetGameObject());
     line->Initialise(kPointCount);
     line->StartTask(line->SweepOnUVs(transitionOnTime, false));
     UpdateTrajectoryLine(aimRay, targetingInfo);
@@ -69,7 +70,7 @@ void GrenadeTrajectoryLine::StartTrajectoryLine(const engine::Ray& aimRay,
 
 void GrenadeTrajectoryLine::UpdateTrajectoryLine(const engine::Ray& /*aimRay*/,
                                                  const TargetingInfo& targetingInfo) {
-    QFLineRenderer* line = lineRenderer.Get();
+    QFLineRenderer* line = OwnLine();
     if (!line) return;
     const engine::Vector3 launch = GetPosition();
     const float flightTime = grenadeProjectile ? grenadeProjectile->flightTime : 0.0f;
@@ -90,12 +91,21 @@ void GrenadeTrajectoryLine::CancelTrajectoryLine() {
 }
 
 void GrenadeTrajectoryLine::KillLine() {
-    QFLineRenderer* line = lineRenderer.Get();
+    QFLineRenderer* line = OwnLine();
     if (!line) return;
     line->StartTask(line->FadeOut(fadeOffTime, false));
     ObjectPoolManager::DestroyPooled(line->GetGameObject(), fadeOffTime, false);
     // A new press starts its own line while this one fades.
     lineRenderer = nullptr;
+}
+
+QFLineRenderer* GrenadeTrajectoryLine::OwnLine() {
+    QFLineRenderer* line = lineRenderer.Get();
+    if (line && ObjectPoolManager::HandOutOf(line->GetGameObject()) != lineHandOut) {
+        lineRenderer = nullptr;
+        line = nullptr;
+    }
+    return line;
 }
 
 }  // namespace zorvik

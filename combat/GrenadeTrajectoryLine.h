@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -16,7 +17,8 @@ struct TargetingInfo;
 
 // The throwing arc of the grenade weapon it belongs to: while the trigger is held, a pooled line
 // draws the ballistic path from the hand to the aimed point. It sweeps on at the press and fades
-// back into its pool at the release or a cancel; each press takes a fresh line.
+// back into its pool at the release or a cancel; each press takes a fresh line. A line the pool
+// took back by itself (the end-of-level reclaim) is no longer this arc's to draw or return.
 class GrenadeTrajectoryLine : public engine::Behaviour {
 public:
     static constexpr int kPointCount = 10;
@@ -42,6 +44,10 @@ public:
     engine::Ref<QFLineRenderer> lineRenderer;
 
 private:
+    // The line in use while it is still the hand-out this arc was given; forgets it otherwise.
+    QFLineRenderer* OwnLine();
+
+    uint64_t lineHandOut = 0;
     std::vector<engine::Vector3> arc = std::vector<engine::Vector3>(kPointCount);
 };
 

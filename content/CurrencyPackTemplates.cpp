@@ -5,6 +5,7 @@
 
 #include "audiofx/SoundEffectDefinition.h"
 #include "content/GiftBuilders.h"
+#include "content/InterfaceMaterials.h"
 #include "core/save/StatID.h"
 #include "economy/InAppPurchase.h"
 #include "economy/ShopItem.h"
@@ -52,7 +53,8 @@ const char* CurrencyName(StatID currency) {
     }
 }
 
-// A flat square showing the currency: what a pack button shows above its amount.
+// A flat square showing the currency: what a pack button shows above its amount, and the free
+// offer's icon, whose mount draws the outline from the prepared smooth mesh.
 void BuildPackIcon(engine::GameObject& root, const std::string& name) {
     auto* mesh = engine::World::CreateAsset<engine::Mesh>(name + "Mesh");
     mesh->SetVertices({{-0.4f, -0.4f, 0.0f}, {0.4f, -0.4f, 0.0f}, {-0.4f, 0.4f, 0.0f}, {0.4f, 0.4f, 0.0f}});
@@ -60,6 +62,7 @@ void BuildPackIcon(engine::GameObject& root, const std::string& name) {
     mesh->SetTriangles({0, 2, 1, 2, 3, 1});
     root.AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::World::CreateAsset<engine::Material>(name));
+    content::PrepareOutlineMesh(root);
 }
 
 zorvik::ShopItem::ShopItemCategory Category(StatID currency) {

@@ -50,8 +50,9 @@ struct ProjectSettings {
 const ProjectSettings projectSettings;
 
 // Parked objects (speed-pooled projectiles stay active there) touch nothing; a grenade in flight
-// passes the hero and other grenades; enemy shots in flight pass the enemies, each other and the
-// hero; debris passes the hero.
+// passes the hero and other grenades; enemy shots pass the enemies, each other and the hero on their
+// travel layers and on the danger shots' own layer (a shot colliding on the default layer passes
+// enemies and shots in its contact handler); debris passes the hero.
 void ApplyCollisionMatrix() {
     using L = zorvik::Constants::Layers;
     const int disabled = engine::Layers::NameToLayer(L::Disabled);
@@ -62,6 +63,9 @@ void ApplyCollisionMatrix() {
     const int enemyBulletTravel = engine::Layers::NameToLayer(L::EnemyBulletTravel);
     for (const char* name : {L::Enemy, L::EnemyBulletTravel})
         engine::Physics::IgnoreLayerCollision(enemyBulletTravel, engine::Layers::NameToLayer(name));
+    const int enemyDangerBullet = engine::Layers::NameToLayer(L::EnemyDangerBullet);
+    for (const char* name : {L::Enemy, L::EnemyDangerBullet, L::EnemyBulletTravel})
+        engine::Physics::IgnoreLayerCollision(enemyDangerBullet, engine::Layers::NameToLayer(name));
     engine::Physics::IgnoreLayerCollision(engine::Layers::NameToLayer(L::CollisionFX), engine::Layers::NameToLayer(L::Hero));
     // A danger shot reaches the hero only through its hit test, and a plain shot cannot hurt him: the
     // body of neither may shove him.

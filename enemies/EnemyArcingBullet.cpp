@@ -12,6 +12,7 @@
 #include "core/util/CameraExtensions.h"
 #include "core/util/ProxyLayerMask.h"
 #include "enemies/DangerBulletHitTest.h"
+#include "enemies/EnemyShotPassing.h"
 #include "enemies/ShotTimer.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Log.h"
@@ -223,7 +224,7 @@ void EnemyArcingBullet::CheckOnScreen() {
 void EnemyArcingBullet::DetectCollisions() { SetLayer(defaultLayer); }
 
 void EnemyArcingBullet::OnCollisionEnter(const engine::Collision& collision) {
-    if (IsDestroyed() || !collision.collider) return;
+    if (IsDestroyed() || !collision.collider || EnemyShotPassing::PassesThrough(*collision.collider)) return;
     const engine::ContactPoint* first = collision.contacts.empty() ? nullptr : &collision.contacts.front();
     const engine::Vector3 point = first ? first->point : GetTransform()->GetPosition();
     const engine::Vector3 normal = first ? first->normal : engine::Vector3::Up();

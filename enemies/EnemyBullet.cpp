@@ -11,6 +11,7 @@
 #include "core/util/ProxyCurve.h"
 #include "core/util/ProxyLayerMask.h"
 #include "enemies/DangerBulletHitTest.h"
+#include "enemies/EnemyShotPassing.h"
 #include "enemies/ShotTimer.h"
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
@@ -230,6 +231,10 @@ float EnemyBullet::GetInterceptionTime() {
 
 void EnemyBullet::OnCollisionEnter(const engine::Collision& collision) {
     if (IsDestroyed() || !collision.collider) return;
+    if (EnemyShotPassing::PassesThrough(*collision.collider)) {
+        FlightStep(0.0f);
+        return;
+    }
     const engine::ContactPoint* first = collision.contacts.empty() ? nullptr : &collision.contacts.front();
     const engine::Vector3 point = first ? first->point : GetTransform()->GetPosition();
     const engine::Vector3 normal = first ? first->normal : engine::Vector3::Up();

@@ -202,8 +202,12 @@ void ObjectPoolManager::DestroyPooled(engine::GameObject* instance, float delay,
         DestroyPooled(instance);
         return;
     }
-    const uint64_t handOut = instance ? manager->instanceToPool.HandOut(instance->GetInstanceId()) : 0;
-    manager->StartTask(manager->DelayedDestroy(instance, handOut, delay, realtimeDelay));
+    manager->StartTask(manager->DelayedDestroy(instance, HandOutOf(instance), delay, realtimeDelay));
+}
+
+uint64_t ObjectPoolManager::HandOutOf(const engine::GameObject* instance) {
+    const ObjectPoolManager* manager = ObjectPoolManager::instance();
+    return manager && instance ? manager->instanceToPool.HandOut(instance->GetInstanceId()) : 0;
 }
 
 // A return that comes due after the instance went back by another way (the end-of-level reclaim) is

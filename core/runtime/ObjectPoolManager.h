@@ -57,6 +57,10 @@ public:
 
     static void DestroyPooled(engine::GameObject* instance);
     static void DestroyPooled(engine::GameObject* instance, float delay, bool realtimeDelay);
+    // The hand-out the instance is in: a number no other hand-out shares, 0 when it is not out. An
+    // owner that keeps an instance compares it with the one it was given: the end-of-level reclaim
+    // may have taken the instance back, and the pool may have handed it to another owner since.
+    static uint64_t HandOutOf(const engine::GameObject* instance);
     static void SpeedPool(engine::GameObject* instance);
     static void PreAllocatePool(engine::GameObject* templateObject, int count, bool cleanUpOnLevelEnd);
     static int GetAvailableCount(engine::GameObject* templateObject);

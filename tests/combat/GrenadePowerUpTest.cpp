@@ -197,4 +197,32 @@ TEST_F(GrenadeTrajectoryLineTest, APressDuringAFadeTakesAFreshLineAndCallsWithou
     EXPECT_EQ(LinesOut(), 0);
 }
 
+// The level end takes every line still out back to its pool before the grenade weapon goes: a
+// line reclaimed under a held trigger is the pool's again, and the arc neither fades it nor returns
+// it a second time, also once the pool has handed it to someone else.
+TEST_F(GrenadeTrajectoryLineTest, ALineTheLevelEndTookBackIsNoLongerTheArcsToFadeOrReturn) {
+    weapon->onTriggerPressed.Raise(aimRay, aimed);
+    zorvik::QFLineRenderer* line = arc->lineRenderer.Get();
+    ASSERT_NE(line, nullptr);
+    zorvik::ObjectPoolManager::EndOfLevelAutoPool();
+    EXPECT_EQ(LinesOut(), 0);
+    weapon->onTriggerHeld.Raise(aimRay, aimed);
+    weapon->onTriggerCanceled.Raise();
+    RunSeconds(0.5);
+    EXPECT_EQ(zorvik::ObjectPoolManager::GetAvailableCount(lineTemplate->GetGameObject()), 1);
+
+    weapon->onTriggerPressed.Raise(aimRay, aimed);
+    ASSERT_EQ(arc->lineRenderer.Get(), line) << "the pool's one line again";
+    zorvik::ObjectPoolManager::EndOfLevelAutoPool();
+    engine::GameObject* taken = zorvik::ObjectPoolManager::InstantiatePooled(
+        lineTemplate->GetGameObject(), Vector3::Zero(), engine::Quaternion::Identity());
+    ASSERT_EQ(taken, line->GetGameObject()) << "another owner has it now";
+    engine::Object::Destroy(weapon->GetGameObject());
+    RunSeconds(0.5);
+    EXPECT_TRUE(taken->ActiveSelf()) << "the new owner keeps it";
+    EXPECT_EQ(LinesOut(), 1);
+    EXPECT_FALSE(Logged("Object already pooled!"));
+    EXPECT_FALSE(Logged("could not be started"));
+}
+
 }  // namespace

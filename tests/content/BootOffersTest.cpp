@@ -11,6 +11,7 @@
 #include "core/startup/LoadingController.h"
 #include "core/time/SessionManager.h"
 #include "core/time/UnbiasedTime.h"
+#include "core/util/ProxyMesh.h"
 #include "economy/BillingManager.h"
 #include "economy/DynamicOfferManager.h"
 #include "economy/FreeCurrencyOffer.h"
@@ -24,12 +25,14 @@
 #include "engine/core/Statics.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "items/LoadoutManager.h"
 #include "items/WeaponItem.h"
+#include "items/WeaponUIMount.h"
 #include "levels/GameModeController.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
@@ -131,6 +134,29 @@ TEST_F(BootOffersTest, TheOfferEngineMakesTheWeaponOffersAndGiftsOfTheContent) {
          zorvik::VirtualCurrencyManager::GetVirtualCurrencyInAppPurchases(StatID::CurrencyCoins, 0, true))
         EXPECT_NE(offered, pack);
     EXPECT_FALSE(Logged("not loaded"));
+}
+
+// The coin gift shows the coin pack's icon with its outline drawn from the smooth mesh the icon
+// brings along, so showing it smooths nothing at run time.
+TEST_F(BootOffersTest, TheCoinGiftShowsItsIconOutlinedFromItsPreparedMesh) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, testing_support::kTutorialFrames));
+    auto* coins = engine::GameObject::Find("free_offer_coins")->GetComponent<zorvik::FreeOffer>();
+    ASSERT_NE(coins, nullptr);
+    coins->ShowOffer(nullptr, "Test");
+    RunFrames(30);
+    const zorvik::FreeOfferPopup* popup = ShownPopup<zorvik::FreeOfferPopup>();
+    ASSERT_NE(popup, nullptr);
+    const engine::GameObject* icon = popup->mount ? popup->mount->GetIcon() : nullptr;
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetName().rfind("CoinPackIcon", 0), 0u) << icon->GetName();
+    const auto* prepared = icon->GetComponent<zorvik::ProxyMesh>();
+    ASSERT_NE(prepared, nullptr);
+    ASSERT_EQ(icon->GetTransform()->GetChildCount(), 1) << "outlined";
+    const engine::GameObject* outline = icon->GetTransform()->GetChild(0)->GetGameObject();
+    EXPECT_EQ(outline->GetName(), icon->GetName() + "Outline");
+    EXPECT_EQ(outline->GetComponent<engine::MeshFilter>()->GetSharedMesh(), prepared->mesh.Get());
+    EXPECT_FALSE(Logged("smooth mesh"));
 }
 
 // The fifth level end of a later session presents a weapon offer over the result screens; its buy

@@ -15,6 +15,8 @@ namespace {
 
 using HeavySlowMotionTest = play_through::PlayThroughTest;
 
+constexpr int kTries = 3;
+
 TEST_F(HeavySlowMotionTest, AHeavyEnemyRemovedInItsSlowMomentLeavesTheGameAtFullSpeed) {
     struct Case {
         const char* level;
@@ -24,18 +26,35 @@ TEST_F(HeavySlowMotionTest, AHeavyEnemyRemovedInItsSlowMomentLeavesTheGameAtFull
     ASSERT_TRUE(BootForPlay());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        ASSERT_TRUE(testing_support::EnterLevel(c.level)) << "under " << testing_support::TopMenuName();
-        const engine::GameObject* stepObject = engine::GameObject::Find(c.step);
-        auto* step = stepObject ? stepObject->GetComponent<zorvik::SequencedEnemy>() : nullptr;
-        ASSERT_NE(step, nullptr);
         engine::Ref<zorvik::Enemy> heavy;
-        const uint64_t killed = step->onEnemyKilled.Add(nullptr, [&heavy](zorvik::Enemy* enemy) { heavy = enemy; });
-        zorvik::DebugSoakTest::StartGameplaySoak(false);
-        for (int frame = 0; frame < 600 * 30 && !heavy; ++frame) RunFrame(1.0f / 30.0f);
-        zorvik::DebugSoakTest::StopSoak();
-        step->onEnemyKilled.Remove(killed);
+        // A try ends with the level. The soak's taps may miss the heavy on one, or bring it down while
+        // the hero holds a hero-time weapon, whose own time control keeps the game at full speed; a
+        // player then plays the level again.
+        bool slowed = false;
+        for (int attempt = 0; attempt < kTries && !slowed; ++attempt) {
+            heavy.Reset();
+            ASSERT_TRUE(testing_support::EnterLevel(c.level)) << "under " << testing_support::TopMenuName();
+            const engine::GameObject* stepObject = engine::GameObject::Find(c.step);
+            const engine::Ref<zorvik::SequencedEnemy> step(stepObject ? stepObject->GetComponent<zorvik::SequencedEnemy>() : nullptr);
+            ASSERT_TRUE(step);
+            bool over = false;
+            const uint64_t killed = step->onEnemyKilled.Add(nullptr, [&heavy](zorvik::Enemy* enemy) { heavy = enemy; });
+            const uint64_t completed = zorvik::LevelController::onLevelComplete.Add(nullptr, [&over] { over = true; });
+            const uint64_t failed = zorvik::LevelController::onLevelFailed.Add(nullptr, [&over] { over = true; });
+            zorvik::DebugSoakTest::StartGameplaySoak(false);
+            for (int frame = 0; frame < 600 * 30 && !heavy && !over && step; ++frame) RunFrame(1.0f / 30.0f);
+            zorvik::DebugSoakTest::StopSoak();
+            if (step) step->onEnemyKilled.Remove(killed);
+            zorvik::LevelController::onLevelComplete.Remove(completed);
+            zorvik::LevelController::onLevelFailed.Remove(failed);
+            if (heavy) {
+                RunFrames(3, 1.0f / 30.0f);
+                slowed = zorvik::TimeController::timeScaleTarget == 0.3f;
+            } else if (over) {
+                testing_support::RunUntilMenu(zorvik::Constants::Menus::ArmouryMenu, 60 * 60);
+            }
+        }
         ASSERT_TRUE(heavy) << "the soak's taps shoot it down";
-        RunFrames(3, 1.0f / 30.0f);
         ASSERT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 0.3f) << "its slow moment runs";
         heavy->DestroyMe();
         RunSeconds(1.0, 1.0f / 30.0f);

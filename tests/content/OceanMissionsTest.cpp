@@ -47,8 +47,8 @@ TEST_F(OceanMissionsTest, TheSoakPlaysEveryOceanMissionToItsEndStep) {
         EXPECT_TRUE(play.ended) << "the end step completes the level; still running:" << play.stuck;
         EXPECT_EQ(play.endScene, std::string(name)) << "failed " << play.failed << " times";
         // The danger shots hurt, but a player who shoots them down comes through the first missions
-        // at the first try.
-        if (name == std::string("Ocean01") || name == std::string("Ocean02") || name == std::string("Ocean03")) {
+        // at the first try. Ocean03's crowd fires past its own men, so he may need another there.
+        if (name == std::string("Ocean01") || name == std::string("Ocean02")) {
             EXPECT_EQ(play.failed, 0) << "died " << play.deaths << " times";
         }
         EXPECT_GE(play.spawned, 6);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/save/StatCounter.h"
+#include "core/save/StatID.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Time.h"
@@ -28,6 +30,7 @@ struct Fire {
     int reached = 0;
     int dangerShotsInOpeningWave = 0;
     bool openingWaveEnded = false;
+    int heroShots = 0;
 };
 
 // Plays the loaded level for `seconds` of game time without a single touch.
@@ -43,6 +46,7 @@ Fire Untouched(const double seconds) {
     // Every listener is removed again before `fire` goes: the hero and the level outlive this call.
     const engine::Ref<zorvik::Hero> hero(zorvik::Hero::GetHero());
     const uint64_t reached = hero->onDangerBulletInProximity.Add(nullptr, [&fire](zorvik::Projectile*, bool) { ++fire.reached; });
+    const uint64_t shoots = hero->onShoot.Add(nullptr, [&fire] { ++fire.heroShots; });
     const engine::GameObject* wave = engine::GameObject::Find("CoverWave1");
     const engine::Ref<zorvik::LevelSequence> opening(wave ? wave->GetComponent<zorvik::LevelSequence>() : nullptr);
     const uint64_t waveEnded =
@@ -50,7 +54,10 @@ Fire Untouched(const double seconds) {
     const double end = engine::Time::GameTime() + seconds;
     while (engine::Time::GameTime() < end) engine::Engine::RunFrame(1.0f / 30.0f);
     zorvik::Objective::onObjectEvent.Remove(shots);
-    if (hero) hero->onDangerBulletInProximity.Remove(reached);
+    if (hero) {
+        hero->onDangerBulletInProximity.Remove(reached);
+        hero->onShoot.Remove(shoots);
+    }
     if (opening) opening->onSequenceEnd.Remove(waveEnded);
     return fire;
 }
@@ -66,6 +73,21 @@ TEST_F(UntouchedHeroTest, EachWorldsFirstMissionFiresAtHimWithinTwoMinutes) {
         EXPECT_TRUE(fire.openingWaveEnded) << "the opening pair leave after their last attack";
         EXPECT_GT(fire.dangerShots, 0);
         EXPECT_GT(fire.reached, 0) << "danger shots reach the hero";
+    }
+}
+
+// Nobody shoots but the enemies, so nobody else falls: their shots of every kind pass the other
+// enemies, also the danger shots of a henchman standing in a crowd, once their collisions are on.
+// Each of these missions used to count a henchman down within two minutes.
+TEST_F(UntouchedHeroTest, NoHenchmanFallsInAnUntouchedMissionOfAnyWorld) {
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+    for (const char* name : {"Ocean03", "Jungle07", "AlpineRail08", "Rocketbase07", "Moon08"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(testing_support::EnterLevel(name)) << "under " << testing_support::TopMenuName();
+        const Fire fire = Untouched(120.0);
+        EXPECT_GT(fire.dangerShots, 0);
+        EXPECT_EQ(fire.heroShots, 0);
+        EXPECT_EQ(zorvik::StatCounter::GetStatCounter(zorvik::StatID::LevelHenchmanKills)->IntValue(), 0);
     }
 }
 

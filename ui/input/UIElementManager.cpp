@@ -59,17 +59,22 @@ bool IsHeld(const UIElement* element) {
 
 engine::Ray RayThrough(const engine::Camera& camera, const InputData& input) { return camera.ScreenPointToRay(input.position); }
 
-// A widget switched off, disabled, or shrunk to nothing on its face is not there for the player: a
-// touch passes it by to whatever lies behind it.
-bool TakesTouches(const UIElement& element) {
-    if (!element.IsActiveAndEnabled() || element.State() == UIElement::UIElementState::Disabled) return false;
+bool IsDisabled(const UIElement& element) { return element.State() == UIElement::UIElementState::Disabled; }
+
+// A widget switched off or shrunk to nothing on its face is not there for the player: a touch passes
+// it by to whatever lies behind it. A disabled widget is still there: it takes no touch, and through
+// a camera that takes the nearest hit only it keeps the touch from what lies behind it.
+bool IsShown(const UIElement& element) {
+    if (!element.IsActiveAndEnabled()) return false;
     const engine::Vector3 scale = element.GetTransform()->GetLossyScale();
     return engine::Mathf::Abs(scale.x) > kCollapsedScale && engine::Mathf::Abs(scale.y) > kCollapsedScale;
 }
 
+bool TakesTouches(const UIElement& element) { return IsShown(element) && !IsDisabled(element); }
+
 bool Hidden(const engine::RaycastHit& hit) {
     const UIElement* element = ElementOf(hit);
-    return element && !TakesTouches(*element);
+    return element && !IsShown(*element);
 }
 
 // The nearest hit of the ray that is not a hidden widget; a collider without an element still stops it.
@@ -248,7 +253,7 @@ void UIElementManager::ActivateElementCheck(const std::vector<UIElement*>& eleme
             WarnNonUIHit(hit);
             continue;
         }
-        if (Contains(activeElements, element)) continue;
+        if (Contains(activeElements, element) || IsDisabled(*element)) continue;
         if (std::find(elements.begin(), elements.end(), element) == elements.end()) continue;
         if (!Contains(hoverElements, element)) {
             element->InputHoverBegin(&uiInputData);
