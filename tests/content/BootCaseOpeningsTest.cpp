@@ -52,6 +52,8 @@
 
 namespace {
 
+using testing_support::TopPopup;
+
 using namespace zorvik;
 namespace fs = std::filesystem;
 using testing_support::CopyFolder;
@@ -106,13 +108,6 @@ Account Now(const std::function<bool()>& paid) {
     a.loaded = LoadSaveManager::HasLoaded();
     a.waiting = PrizeWaiting();
     return a;
-}
-
-template <class T>
-T* TopPopup() {
-    const UIMenuManager* layer = UIPopupMananger::GetInstance();
-    const UIMenu* top = layer ? layer->GetCurrentMenu() : nullptr;
-    return top ? top->GetGameObject()->GetComponent<T>() : nullptr;
 }
 
 std::string Text(const char* key) { return LocalisationManager::GetLocalisedString(key); }

@@ -49,6 +49,8 @@
 
 namespace {
 
+using testing_support::TopPopup;
+
 using namespace zorvik;
 namespace fs = std::filesystem;
 using testing_support::CopyFolder;
@@ -80,13 +82,6 @@ Account Now() {
     a.paid = RewardCaseManager::GetCaseBySlot(caseSlot) == nullptr;
     a.loaded = LoadSaveManager::HasLoaded();
     return a;
-}
-
-template <class T>
-T* TopPopup() {
-    const UIMenuManager* layer = UIPopupMananger::GetInstance();
-    const UIMenu* top = layer ? layer->GetCurrentMenu() : nullptr;
-    return top ? top->GetGameObject()->GetComponent<T>() : nullptr;
 }
 
 // One frame of a player who taps through an opening and closes what pops up.

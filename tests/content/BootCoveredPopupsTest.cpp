@@ -40,6 +40,8 @@
 
 namespace {
 
+using testing_support::TopPopup;
+
 using namespace zorvik;
 
 // The store's free-energy video.
@@ -50,13 +52,6 @@ void VideosFill(bool fill) {
     auto& ads = dynamic_cast<engine::LocalAdService&>(engine::Services::Ads());
     for (const char* placement : {kVideo, "rewardedVideo", CrateRewardSummaryPopup::AdPlacement.c_str()})
         ads.SetReady(placement, fill ? std::nullopt : std::optional<bool>(false));
-}
-
-template <class T>
-T* TopPopup() {
-    const UIMenuManager* layer = UIPopupMananger::GetInstance();
-    const UIMenu* top = layer ? layer->GetCurrentMenu() : nullptr;
-    return top ? top->GetGameObject()->GetComponent<T>() : nullptr;
 }
 
 // Coins, gems and parts held.

@@ -32,6 +32,8 @@
 
 namespace {
 
+using testing_support::TopPopup;
+
 using zorvik::Constants;
 using zorvik::PlayFabManager;
 using zorvik::UIPopupMananger;
@@ -65,12 +67,6 @@ protected:
         Tap({p.x, p.y});
     }
 };
-
-template <class T>
-T* TopPopup() {
-    const zorvik::UIMenu* top = UIPopupMananger::GetInstance()->GetCurrentMenu();
-    return top ? top->GetGameObject()->GetComponent<T>() : nullptr;
-}
 
 bool RunUntilPopup(const char* name, int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -42,6 +42,8 @@
 
 namespace {
 
+using testing_support::TopPopup;
+
 using zorvik::Constants;
 using zorvik::GameModeController;
 using BootSurvivalRunTest = testing_support::EngineTest;
@@ -114,13 +116,6 @@ TEST_F(BootSurvivalRunTest, TheSoakInTheSurvivalMenuStartsTodaysRun) {
 }
 
 // The popup of that kind on top of the popup stack, or none.
-template <class T>
-T* TopPopup() {
-    const zorvik::UIMenuManager* layer = zorvik::UIPopupMananger::GetInstance();
-    const zorvik::UIMenu* top = layer ? layer->GetCurrentMenu() : nullptr;
-    return top ? top->GetGameObject()->GetComponent<T>() : nullptr;
-}
-
 // One frame of a player who taps through a tally, declining the doubler, puts away the popups that
 // follow it and opens a case as it is revealed; a completion prize offered is left for the test.
 void PlayerFrame() {

@@ -11,6 +11,7 @@
 #include "levels/LevelController.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
+#include "ui/menus/UIPopupMananger.h"
 
 namespace testing_support {
 
@@ -19,6 +20,14 @@ inline std::string TopMenuName() {
     const zorvik::UIMenuManager* manager = zorvik::UIMenuManager::GetInstance();
     const zorvik::UIMenu* menu = manager ? manager->GetCurrentMenu() : nullptr;
     return menu ? menu->GetGameObject()->GetName() : std::string();
+}
+
+// The component T of the popup on top of the popup layer; none when the top is another kind or empty.
+template <class T>
+T* TopPopup() {
+    const zorvik::UIMenuManager* layer = zorvik::UIPopupMananger::GetInstance();
+    const zorvik::UIMenu* top = layer ? layer->GetCurrentMenu() : nullptr;
+    return top ? top->GetGameObject()->GetComponent<T>() : nullptr;
 }
 
 // Runs frames until the named menu is on top and settled; false when it is not within `maxFrames`.
