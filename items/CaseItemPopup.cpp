@@ -11,6 +11,7 @@
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"

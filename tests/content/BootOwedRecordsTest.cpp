@@ -102,10 +102,11 @@ TEST_F(BootOwedRecordsTest, DamagedRecordsInTheSaveCostOnlyThemselves) {
     for (const InventoryItem* candidate : LoadoutManager::items)
         if (!item && candidate->GetUpgradePartsAvailable() >= 1) item = candidate;
     ASSERT_NE(item, nullptr);
+    const std::string itemId = item->ItemId;
 
     const std::string me = OwedRecords::ThisDevice();
     const auto mine = [&me](const std::string& fields) { return R"({"device":")" + me + "\"," + fields + "}"; };
-    const std::string parts = R"({"itemId":")" + item->ItemId + R"(","count":)";
+    const std::string parts = R"({"itemId":")" + itemId + R"(","count":)";
     const std::vector<std::string> cases = {
         mine(R"("id":1,"name":"Found","coins":40,"gems":1,"parts":[)" + parts + "1}]"),
         mine(R"("id":2,"coins":"x")"),
@@ -153,7 +154,8 @@ TEST_F(BootOwedRecordsTest, DamagedRecordsInTheSaveCostOnlyThemselves) {
     EXPECT_EQ(after.gems - before.gems, 1 + 2);
     EXPECT_EQ(after.parts - before.parts, 1);
     EXPECT_LE(after.coins, VirtualCurrencyManager::largestExactAmount);
-    EXPECT_LE(item->TotalItemParts(), InventoryItem::MostParts());
+    ASSERT_TRUE(LoadoutManager::inventoryItemMap.contains(itemId));
+    EXPECT_LE(LoadoutManager::inventoryItemMap.at(itemId)->TotalItemParts(), InventoryItem::MostParts());
 
     // Nothing of them comes back after another start.
     LoadSaveManager::Save();
