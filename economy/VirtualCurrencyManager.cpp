@@ -174,20 +174,23 @@ void VirtualCurrencyManager::SanityCheckCurrency(StatID currencyID) {
     LoadSaveManager::MarkDirty();
 }
 
+bool VirtualCurrencyManager::CanSource(StatID currencyID, int64_t value) {
+    const std::shared_ptr<StatCounter> earned = Counter(GetEarnedCurrenyId(currencyID));
+    return value >= 0 && !PassesLargestAmount(earned->IntValue() + value) && !PassesLargestAmount(GetTotal(currencyID) + value);
+}
+
 bool VirtualCurrencyManager::SourceCurrency(StatID currencyID, int value, VirutalCurrencySourceType sourceType) {
     if (value < 0) {
         engine::Log::Error("Currency source has negative value");
         engine::Log::Error("Cannot source negative currency!");
         return false;
     }
-    const std::shared_ptr<StatCounter> earned = Counter(GetEarnedCurrenyId(currencyID));
-    if (PassesLargestAmount(static_cast<int64_t>(earned->IntValue()) + value) ||
-        PassesLargestAmount(static_cast<int64_t>(GetTotal(currencyID)) + value)) {
+    if (!CanSource(currencyID, value)) {
         engine::Log::Error("Currency source refused: " + Name(currencyID) + " would pass the largest exact amount");
         return false;
     }
     if (value >= 1) {
-        earned->Add(value);
+        Counter(GetEarnedCurrenyId(currencyID))->Add(value);
         Balance(currencyID)->Add(value);
     }
     SanityCheckCurrency(currencyID);

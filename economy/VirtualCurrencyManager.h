@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ public:
     static int GetStartingCurrencyValue(StatID currencyId);
     static bool CanAffordPurchase(StatID currencyId, float price);
     static void SanityCheckCurrency(StatID currencyID);
+    // Whether a source of that value would be taken.
+    static bool CanSource(StatID currencyID, int64_t value);
     // False when refused.
     static bool SourceCurrency(StatID currencyID, int value, VirutalCurrencySourceType sourceType);
     static bool SinkCurrency(StatID currencyID, int value, const std::string& spentOn);

@@ -11,6 +11,7 @@
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -219,7 +220,15 @@ void CaseItemPopup::StartUnlockWithConnection(const bool connected) {
 
 void CaseItemPopup::TryStartUnlockAd() {
     const engine::Ref<CaseItemPopup> self = this;
-    AdManager::ShowRewardedVideo(multiplePlacement, [self] { if (self) self->StartUnlockAdReward(); }, nullptr, nullptr);
+    const int slot = displaySlot;
+    const engine::Ref<RewardCase> held = CurrentItem();
+    AdManager::ShowRewardedVideo(
+        multiplePlacement,
+        [self, slot, held] {
+            if (self) self->StartUnlockAdReward();
+            else VideoReward(slot, held.Get());
+        },
+        nullptr, nullptr);
 }
 
 void CaseItemPopup::StartUnlockAdReward() { StartOrSpeedUp(); }
@@ -228,7 +237,23 @@ void CaseItemPopup::StartUnlockNoAd() { Explain("ID_CASE_ANOTHER_UNLOCKING_HELP"
 
 void CaseItemPopup::TryFasterUnlockAd() {
     const engine::Ref<CaseItemPopup> self = this;
-    AdManager::ShowRewardedVideo(fasterPlacement, [self] { if (self) self->FasterUnlockAd(); }, nullptr, nullptr);
+    const int slot = displaySlot;
+    const engine::Ref<RewardCase> held = CurrentItem();
+    AdManager::ShowRewardedVideo(
+        fasterPlacement,
+        [self, slot, held] {
+            if (self) self->FasterUnlockAd();
+            else VideoReward(slot, held.Get());
+        },
+        nullptr, nullptr);
+}
+
+// A video watched is the player's payment: a popup gone meanwhile (a scene change) still starts or
+// speeds up the case it showed, while that case is still in its slot.
+void CaseItemPopup::VideoReward(const int slot, const RewardCase* held) {
+    if (!held || RewardCaseManager::GetCaseBySlot(slot) != held) return;
+    engine::Log::Info("A case video's reward reaches its case after its popup went");
+    RewardCaseManager::TryStartUnlocking(slot);
 }
 
 void CaseItemPopup::FasterUnlockAd() { StartOrSpeedUp(); }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "audiofx/AnimationEvent.h"
@@ -568,7 +570,8 @@ engine::Task CrateRewardPopup::RevealRoutine() {
             CrossFadeContainer(i + 1 == reveals.size() && !hasCurrencyRewards ? "Final_Item" : "Item");
             co_await RewardRevealWait();
         }
-        if (partsBar) partsBar->AnimateBar(total, current, current + reward.count, canAfford, kPartsText);
+        const int after = static_cast<int>(std::min<int64_t>(int64_t{current} + reward.count, INT_MAX));
+        if (partsBar) partsBar->AnimateBar(total, current, after, canAfford, kPartsText);
         OwedRewardCases::GrantParts(owedId, reward.index);
         co_await RewardExit();
     }

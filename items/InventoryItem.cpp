@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdint>
 
 #include "core/save/LoadSaveManager.h"
 #include "core/save/SaveStatsManager.h"
@@ -110,6 +112,12 @@ int InventoryItem::GetUpgradePartsRequired(int level) {
     return upgradeParts[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(upgradeParts.size()) - 1))];
 }
 
+int InventoryItem::MostParts() {
+    int sum = 0;
+    for (const int parts : upgradeParts) sum += parts;
+    return sum;
+}
+
 // An item unlocked by default never paid the assembling part.
 int InventoryItem::GetUpgradePartsConsumed(int level) const {
     int sum = 0;
@@ -188,7 +196,8 @@ float InventoryItem::GetFindChance() const {
 }
 
 void InventoryItem::AddParts(int addition) {
-    ItemPartsCounter().SetIntValue(ItemPartsCounter().IntValue() + addition);
+    const int64_t sum = int64_t{ItemPartsCounter().IntValue()} + addition;
+    ItemPartsCounter().SetIntValue(static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
     onChanged.Raise();
 }
 

@@ -71,6 +71,8 @@ public:
     bool IsOwned() const { return ItemLevel() > 0; }
     int GetUpgradePartsRequired() const { return GetUpgradePartsRequired(ItemLevel()); }
     static int GetUpgradePartsRequired(int level);
+    // The parts that take an item of any tier from nothing to the last level of the table.
+    static int MostParts();
     int GetUpgradePartsConsumed() const { return GetUpgradePartsConsumed(ItemLevel()); }
     int GetUpgradePartsConsumed(int level) const;
     int GetTotalUpgradePartsRequired() const { return GetTotalUpgradePartsRequired(MaxLevel()); }
@@ -98,6 +100,7 @@ public:
     float GetFindChance() const;
 
     // Changes.
+    // The counter stops at the int range instead of wrapping.
     void AddParts(int addition);
     void Upgrade();
     void Own();

@@ -27,6 +27,8 @@
 namespace zorvik {
 
 std::vector<OwedRewardCase> OwedRewardCases::owed;
+OwedRecords::Shared OwedRewardCases::shared;
+std::set<int> OwedRewardCases::refused;
 
 namespace {
 std::map<int, engine::Ref<CrateRewardPopup>> showing;
@@ -40,19 +42,30 @@ engine::GameObject* CaseModel(const std::string& caseId) {
     return root && root->GetChildCount() > 0 ? root->GetChild(0)->GetGameObject() : nullptr;
 }
 
+// What an opening can pay: the wallet's largest amount, an item's part range, each item once.
 bool Readable(const OwedRewardCase& record) {
-    if (record.coins < 0 || record.gems < 0 || record.guaranteed < 0 ||
+    const auto paid = [](const int amount) { return amount >= 0 && amount <= VirtualCurrencyManager::largestExactAmount; };
+    if (!paid(record.coins) || !paid(record.gems) || record.revision < 0 || record.guaranteed < 0 ||
         record.guaranteed >= static_cast<int>(ItemRarity::Count))
         return false;
-    return std::all_of(record.parts.begin(), record.parts.end(), [](const OwedParts& p) { return p.count >= 0; });
+    for (size_t i = 0; i < record.parts.size(); ++i) {
+        const OwedParts& parts = record.parts[i];
+        if (parts.count < 0 || parts.count > InventoryItem::MostParts()) return false;
+        for (size_t j = 0; j < i; ++j)
+            if (record.parts[j].itemId == parts.itemId) return false;
+    }
+    return true;
 }
+
+std::string Dropped(const int id) { return "Owed reward case " + std::to_string(id) + " does not read; it is dropped"; }
 }  // namespace
 
 int OwedRewardCases::Owe(const RewardContainer& container, const std::string& caseId) {
     bool hasCurrency = false;
     const RewardsCrateRewards rolled = CrateRewardPopup::Roll(container, &hasCurrency);
     OwedRewardCase record;
-    record.id = OwedRecords::NextId(owed);
+    record.id = OwedRecords::NextId(owed, shared);
+    record.device = OwedRecords::ThisDevice();
     record.name = container.GetGameObject() ? container.GetGameObject()->GetName() : std::string();
     record.caseId = caseId;
     record.guaranteed = static_cast<int>(container.atLeastOneOfTeir);
@@ -97,7 +110,7 @@ bool OwedRewardCases::GrantParts(const int id, const size_t index) {
     if (!item) engine::Log::Warning("Owed reward case: no item " + parts.itemId + "; its parts are dropped");
     parts.granted = true;
     if (item) item->AddParts(parts.count);
-    Store();
+    Changed(*record);
     return item != nullptr;
 }
 
@@ -111,17 +124,31 @@ bool OwedRewardCases::GrantCurrency(const int id, const StatID currency) {
     const bool coins = currency == StatID::CurrencyCoins;
     bool& granted = coins ? record->coinsGranted : record->gemsGranted;
     if (granted) return false;
-    granted = true;
     const int amount = coins ? record->coins : record->gems;
+    if (!VirtualCurrencyManager::CanSource(currency, amount)) {
+        engine::Log::Warning("Owed reward case " + std::to_string(id) + ": the wallet cannot take " + std::to_string(amount) +
+                             (coins ? " coins" : " gems") + "; they stay owed");
+        return false;
+    }
+    granted = true;
     if (amount >= 1)
         VirtualCurrencyManager::SourceCurrency(currency, amount, VirtualCurrencyManager::VirutalCurrencySourceType::Reward);
-    Store();
+    Changed(*record);
     return true;
 }
 
 void OwedRewardCases::Finish(const int id) {
     const OwedRewardCase* record = FindMutable(id);
     if (!record) return;
+    if (!record->coinsGranted || !record->gemsGranted) {
+        GrantCoins(id);
+        GrantGems(id);
+        if (!record->coinsGranted || !record->gemsGranted) {
+            refused.insert(id);
+            showing.erase(id);
+            return;
+        }
+    }
     const ItemRarity guaranteed = static_cast<ItemRarity>(record->guaranteed);
     std::erase_if(owed, [id](const OwedRewardCase& r) { return r.id == id; });
     showing.erase(id);
@@ -156,7 +183,7 @@ bool OwedRewardCases::MenuIdle() {
 CrateRewardPopup* OwedRewardCases::OfferNext() {
     if (owed.empty() || !MenuIdle()) return nullptr;
     for (const OwedRewardCase& record : owed) {
-        if (Showing(record.id)) continue;
+        if (Showing(record.id) || refused.contains(record.id)) continue;
         engine::Log::Info("An unfinished reward case opening is offered again");
         return CrateRewardPopup::ShowOwed(record.id, CaseModel(record.caseId));
     }
@@ -165,19 +192,26 @@ CrateRewardPopup* OwedRewardCases::OfferNext() {
 
 void OwedRewardCases::OnSave() { Store(); }
 
-void OwedRewardCases::Store() { OwedRecords::Store(OWED_REWARD_CASES, owed); }
+void OwedRewardCases::Store() { OwedRecords::Store(OWED_REWARD_CASES, owed, shared); }
+
+void OwedRewardCases::Changed(OwedRewardCase& record) { OwedRecords::Changed(OWED_REWARD_CASES, record, owed, shared); }
 
 // Live popups keep showing; their grants go through the records loaded here.
 void OwedRewardCases::OnPostLoad() {
-    owed = OwedRecords::Load<OwedRewardCase>(OWED_REWARD_CASES, Readable, [](const OwedRewardCase& record) {
-        return "Owed reward case " + std::to_string(record.id) + " does not read; it is dropped";
-    });
+    OwedRecords::Load(OWED_REWARD_CASES, owed, shared, Readable, Dropped);
+    refused.clear();
+}
+
+void OwedRewardCases::OnCustomMerge(const PrivateSaveData& cloud, PrivateSaveData& patch) {
+    OwedRecords::OnCustomMerge(OWED_REWARD_CASES, cloud, patch);
 }
 
 void OwedRewardCases::OnNewGame() { Reset(); }
 
 void OwedRewardCases::Reset() {
     owed.clear();
+    shared = {};
+    refused.clear();
     showing.clear();
 }
 

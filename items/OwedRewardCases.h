@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace zorvik {
 class CrateRewardPopup;
 class InventoryItem;
 class RewardContainer;
+struct PrivateSaveData;
+namespace OwedRecords {
+struct Shared;
+}
 
 // One blueprint reward of an owed opening: parts of one item, by its id.
 struct OwedParts {
@@ -33,6 +38,9 @@ struct OwedParts {
 // contents were rolled at that moment and are not all granted yet.
 struct OwedRewardCase {
     int id = 0;
+    // The device that made the record, the only one that offers it; empty in an older save.
+    std::string device;
+    int revision = 0;
     // The container's name, as the log reports the opening.
     std::string name;
     // The case kind whose model shows when the opening is offered again; empty for none.
@@ -48,6 +56,8 @@ struct OwedRewardCase {
     template <class V>
     void Fields(V& v) {
         v("id", id);
+        v("device", device);
+        v("revision", revision);
         v("name", name);
         v("caseId", caseId);
         v("guaranteed", guaranteed);
@@ -64,7 +74,9 @@ struct OwedRewardCase {
 // in the same step, and the end of the opening fires its objective events and drops the record: any
 // save, whenever it is written, holds each reward once, either granted or still owed. The payment
 // that makes a record owed must reach the store in the same step as well. An opening
-// that did not finish (its popup gone, the game ended) is offered again once a menu is idle.
+// that did not finish (its popup gone, the game ended) is offered again once a menu is idle, on
+// the device that made it only. A share the wallet cannot take stays owed, and its record is not
+// offered again until the next load.
 class OwedRewardCases {
 public:
     static constexpr const char* OWED_REWARD_CASES = "OWED_REWARD_CASES";
@@ -78,11 +90,12 @@ public:
     static RewardsCrateRewards Rewards(const OwedRewardCase& record);
     static InventoryItem* ItemOf(const OwedParts& parts);
 
-    // Each grants its share once; false when it was granted already or the record is gone.
+    // Each grants its share once; false when it was granted already, the wallet cannot take it or
+    // the record is gone.
     static bool GrantParts(int id, size_t index);
     static bool GrantCoins(int id);
     static bool GrantGems(int id);
-    // The opening's end: its objective events, and the record goes.
+    // The opening's end: its objective events, and the record goes; one with a share still owed stays.
     static void Finish(int id);
 
     // The popup showing the record, which holds it while it lives.
@@ -95,15 +108,21 @@ public:
 
     static void OnSave();
     static void OnPostLoad();
+    static void OnCustomMerge(const PrivateSaveData& cloud, PrivateSaveData& patch);
     static void OnNewGame();
     static void Reset();
 
 private:
     static OwedRewardCase* FindMutable(int id);
     static void Store();
+    static void Changed(OwedRewardCase& record);
     static bool GrantCurrency(int id, StatID currency);
 
+    // This device's records, and what it keeps for the others.
     static std::vector<OwedRewardCase> owed;
+    static OwedRecords::Shared shared;
+    // Records with a share the wallet refused, left alone until the next load.
+    static std::set<int> refused;
 };
 
 }  // namespace zorvik

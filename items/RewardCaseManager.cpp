@@ -107,6 +107,9 @@ void RewardCaseManager::Awake() {
     LoadSaveManager::onPreSave.Add(this, [] { OwedRewardCases::OnSave(); });
     LoadSaveManager::onPostLoad.Add(this, [] { OwedRewardCases::OnPostLoad(); });
     LoadSaveManager::onNewGame.Add(this, [] { OwedRewardCases::OnNewGame(); });
+    LoadSaveManager::onCustomMerge.Add(this, [](PrivateSaveData& primary, PrivateSaveData& merge) {
+        OwedRewardCases::OnCustomMerge(primary, merge);
+    });
     OnPostLoad();
     OwedRewardCases::OnPostLoad();
     // Subscribed for the life of the application; the coded defaults hold until the first update.

@@ -130,6 +130,9 @@ void GameModeController::Awake() {
     LoadSaveManager::onPreSave.Add(this, [] { OwedTallyRewards::OnSave(); });
     LoadSaveManager::onPostLoad.Add(this, [] { OwedTallyRewards::OnPostLoad(); });
     LoadSaveManager::onNewGame.Add(this, [] { OwedTallyRewards::OnNewGame(); });
+    LoadSaveManager::onCustomMerge.Add(this, [](PrivateSaveData& primary, PrivateSaveData& merge) {
+        OwedTallyRewards::OnCustomMerge(primary, merge);
+    });
     if (LoadSaveManager::HasLoaded()) OwedTallyRewards::OnPostLoad();
     LevelController::onLevelStart.Add(this, [] { runTallyRecord.reset(); });
 }

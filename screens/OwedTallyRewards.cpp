@@ -25,6 +25,8 @@
 namespace zorvik {
 
 std::vector<OwedTallyReward> OwedTallyRewards::owed;
+OwedRecords::Shared OwedTallyRewards::shared;
+std::set<int> OwedTallyRewards::refused;
 std::vector<int> OwedTallyRewards::held;
 
 namespace {
@@ -34,9 +36,23 @@ const engine::Statics::Registration reset{"OwedTallyRewards", [] { OwedTallyRewa
 
 int RunStat(const StatID id) { return std::max(0, StatCounter::GetStatCounter(id)->IntValue()); }
 
+// What a tally can pay: the wallet's largest amount, a level's medals (a survival run has none), the
+// coins meter's largest payout.
 bool Readable(const OwedTallyReward& r) {
-    return r.id >= 1 && r.score >= 0 && r.coins >= 0 && r.gems >= 0 && r.medals >= 0 && r.medalRatings >= 0 &&
-           r.medalRatings <= r.medals && r.points >= 0 && r.meterCoins >= 0;
+    const auto paid = [](const int amount) { return amount >= 0 && amount <= VirtualCurrencyManager::largestExactAmount; };
+    const int medals = r.level.empty() ? 0 : OwedTallyRewards::mostMedals;
+    return r.revision >= 0 && r.score >= 0 && paid(r.coins) && paid(r.gems) && r.medals >= 0 && r.medals <= medals &&
+           r.medalRatings >= 0 && r.medalRatings <= r.medals && r.points >= 0 && r.meterCoins >= 0 &&
+           r.meterCoins <= OwedTallyRewards::LargestMeterPayout();
+}
+
+std::string Dropped(const int id) { return "Owed tally rewards " + std::to_string(id) + " do not read; they are dropped"; }
+
+bool Takes(const StatID currency, const int64_t amount, const int id, const char* what) {
+    if (VirtualCurrencyManager::CanSource(currency, amount)) return true;
+    engine::Log::Warning("Owed tally rewards " + std::to_string(id) + ": the wallet cannot take " + std::to_string(amount) +
+                         " " + what + "; they stay owed");
+    return false;
 }
 }  // namespace
 
@@ -45,7 +61,8 @@ int OwedTallyRewards::Owe() {
     const GameMode mode = GameModeController::SelectedMode();
     if (mode != GameMode::Story && mode != GameMode::Survival) return 0;
     OwedTallyReward record;
-    record.id = OwedRecords::NextId(owed);
+    record.id = OwedRecords::NextId(owed, shared);
+    record.device = OwedRecords::ThisDevice();
     record.score = RunStat(StatID::ModeRunScore);
     record.coins = RunStat(StatID::ModeRunCoins);
     record.gems = RunStat(StatID::ModeRunGems);
@@ -83,7 +100,7 @@ bool OwedTallyRewards::GrantMedalRating(const int id) {
     OwedTallyReward* record = FindMutable(id);
     if (!record || record->medalRatings >= record->medals) return false;
     ++record->medalRatings;
-    Store();
+    Changed(*record);
     HeroRatingManager::AddPendingMedalRating();
     return true;
 }
@@ -97,11 +114,13 @@ bool OwedTallyRewards::GrantCurrency(const int id, const bool coins) {
     if (!record) return false;
     bool& granted = coins ? record->coinsGranted : record->gemsGranted;
     if (granted) return false;
-    granted = true;
     const int amount = coins ? record->coins : record->gems;
     const bool doubled = record->doubled;
-    Store();
     const StatID currency = coins ? StatID::CurrencyCoins : StatID::CurrencyGems;
+    // Both shares of a doubled amount, or neither.
+    if (!Takes(currency, int64_t{amount} * (doubled ? 2 : 1), id, coins ? "coins" : "gems")) return false;
+    granted = true;
+    Changed(*record);
     VirtualCurrencyManager::SourceCurrency(currency, amount, Source::EarnedLevel);
     if (doubled) VirtualCurrencyManager::SourceCurrency(currency, amount, Source::RewardedVideoDoubled);
     return true;
@@ -112,7 +131,7 @@ void OwedTallyRewards::Double(const int id) {
     if (!record || record->doubled || record->coinsGranted || record->gemsGranted) return;
     record->doubled = true;
     record->points = static_cast<int>(std::min<int64_t>(int64_t{2} * record->points, std::numeric_limits<int>::max()));
-    Store();
+    Changed(*record);
 }
 
 bool OwedTallyRewards::PlaceOnMeter(const int id, const int points) {
@@ -120,7 +139,7 @@ bool OwedTallyRewards::PlaceOnMeter(const int id, const int points) {
     if (!record) return false;
     const int moved = std::clamp(points, 0, record->points);
     record->points -= moved;
-    Store();
+    Changed(*record);
     ZorvikMeterManager::AddZorvik(moved);
     return true;
 }
@@ -130,8 +149,8 @@ bool OwedTallyRewards::PlaceOnCoinsMeter(const int id, const int meterValue, con
     OwedTallyReward* record = FindMutable(id);
     if (!record) return false;
     record->points = 0;
-    record->meterCoins = std::max(0, payout);
-    Store();
+    record->meterCoins = std::clamp(payout, 0, LargestMeterPayout());
+    Changed(*record);
     StatCounter::GetStatCounter(StatID::TallyCoinsZorvikMeter)->SetIntValue(meterValue);
     return true;
 }
@@ -140,8 +159,9 @@ bool OwedTallyRewards::GrantMeterCoins(const int id) {
     OwedTallyReward* record = FindMutable(id);
     if (!record) return false;
     const int amount = record->meterCoins;
+    if (!Takes(StatID::CurrencyCoins, amount, id, "meter coins")) return false;
     record->meterCoins = 0;
-    Store();
+    Changed(*record);
     VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins, amount, Source::ZorvikReward);
     return true;
 }
@@ -170,7 +190,8 @@ void OwedTallyRewards::PlacePoints(OwedTallyReward& record) {
     const int end = static_cast<int>(std::min<int64_t>(int64_t{start} + remaining, TallyScreen::coinsMeterFull));
     const int lastStep = TallyScreen::coinsMeterFull / TallyScreen::coinsMeterStep - 1;
     const int steps = std::max(0, std::min(end / TallyScreen::coinsMeterStep, lastStep) - start / TallyScreen::coinsMeterStep);
-    record.meterCoins += steps * TallyScreen::coinsPerStep + (end == TallyScreen::coinsMeterFull ? TallyScreen::coinsMeterBonus : 0);
+    const int payout = steps * TallyScreen::coinsPerStep + (end == TallyScreen::coinsMeterFull ? TallyScreen::coinsMeterBonus : 0);
+    record.meterCoins = static_cast<int>(std::min<int64_t>(int64_t{record.meterCoins} + payout, LargestMeterPayout()));
     meter->SetIntValue(end);
 }
 
@@ -187,11 +208,21 @@ void OwedTallyRewards::Finish(const int id) {
     GrantGems(id);
     if (OwedTallyReward* record = FindMutable(id)) {
         PlacePoints(*record);
-        Store();
+        Changed(*record);
     }
     if (const OwedTallyReward* record = FindMutable(id); record && record->meterCoins > 0) GrantMeterCoins(id);
+    if (const OwedTallyReward* record = FindMutable(id);
+        record && (!record->coinsGranted || !record->gemsGranted || record->meterCoins > 0)) {
+        refused.insert(id);
+        return;
+    }
     std::erase_if(owed, [id](const OwedTallyReward& r) { return r.id == id; });
     Store();
+}
+
+int OwedTallyRewards::LargestMeterPayout() {
+    const int steps = TallyScreen::coinsMeterFull / TallyScreen::coinsMeterStep - 1;
+    return steps * TallyScreen::coinsPerStep + TallyScreen::coinsMeterBonus;
 }
 
 void OwedTallyRewards::PayUnfinished(const int id) {
@@ -210,26 +241,38 @@ void OwedTallyRewards::PayUnheld() {
     if (owed.empty() || !OwedRewardCases::MenuIdle()) return;
     std::vector<int> unheld;
     for (const OwedTallyReward& record : owed)
-        if (std::find(held.begin(), held.end(), record.id) == held.end()) unheld.push_back(record.id);
+        if (std::find(held.begin(), held.end(), record.id) == held.end() && !refused.contains(record.id))
+            unheld.push_back(record.id);
     for (const int id : unheld) PayUnfinished(id);
     if (!unheld.empty()) LoadSaveManager::Save();
 }
 
 void OwedTallyRewards::OnSave() { Store(); }
 
-void OwedTallyRewards::Store() { OwedRecords::Store(OWED_TALLY_REWARDS, owed); }
+void OwedTallyRewards::Store() { OwedRecords::Store(OWED_TALLY_REWARDS, owed, shared); }
+
+void OwedTallyRewards::Changed(OwedTallyReward& record) { OwedRecords::Changed(OWED_TALLY_REWARDS, record, owed, shared); }
 
 // A running tally keeps showing; its payments go through the records loaded here.
 void OwedTallyRewards::OnPostLoad() {
-    owed = OwedRecords::Load<OwedTallyReward>(OWED_TALLY_REWARDS, Readable, [](const OwedTallyReward& record) {
-        return "Owed tally rewards " + std::to_string(record.id) + " do not read; they are dropped";
-    });
+    OwedRecords::Load(OWED_TALLY_REWARDS, owed, shared, Readable, Dropped);
+    refused.clear();
 }
 
-void OwedTallyRewards::OnNewGame() { owed.clear(); }
+void OwedTallyRewards::OnCustomMerge(const PrivateSaveData& cloud, PrivateSaveData& patch) {
+    OwedRecords::OnCustomMerge(OWED_TALLY_REWARDS, cloud, patch);
+}
+
+void OwedTallyRewards::OnNewGame() {
+    owed.clear();
+    shared = {};
+    refused.clear();
+}
 
 void OwedTallyRewards::Reset() {
     owed.clear();
+    shared = {};
+    refused.clear();
     held.clear();
 }
 

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace zorvik {
 
+struct PrivateSaveData;
+namespace OwedRecords {
+struct Shared;
+}
+
 // What a run's tally pays, owed from the moment the tally starts until it is all paid.
 struct OwedTallyReward {
     int id = 0;
+    // The device that made the record, the only one that pays it; empty in an older save.
+    std::string device;
+    int revision = 0;
     // The story level whose medals and high score the run's score counts toward; empty in survival.
     std::string level;
     int score = 0;
@@ -29,6 +38,8 @@ struct OwedTallyReward {
     template <class V>
     void Fields(V& v) {
         v("id", id);
+        v("device", device);
+        v("revision", revision);
         v("level", level);
         v("score", score);
         v("coins", coins);
@@ -50,7 +61,8 @@ struct OwedTallyReward {
 // meter's payout) is granted and marked in one step with the store written at once: a save written
 // at any moment holds each reward once, either granted or still owed. A tally cut short pays what is
 // left at once; a record no running tally holds (the game ended during its tally) is paid the next
-// time a menu is idle.
+// time a menu is idle. Only the device that made a record pays it. A share the wallet cannot take
+// stays owed with its record, which is not paid again until the next load.
 class OwedTallyRewards {
 public:
     static constexpr const char* OWED_TALLY_REWARDS = "OWED_TALLY_REWARDS";
@@ -73,7 +85,8 @@ public:
     // The record of the latest tally still running; 0 for none.
     static int Held();
 
-    // Each grants its share once; false when there is nothing left of it or the record is gone.
+    // Each grants its share once; false when there is nothing left of it, the wallet cannot take it
+    // or the record is gone.
     static bool GrantMedalRating(int id);
     static bool GrantCoins(int id);
     static bool GrantGems(int id);
@@ -84,7 +97,7 @@ public:
     // The record's points are on the coins meter, which now reads `meterValue`; `payout` is owed.
     static bool PlaceOnCoinsMeter(int id, int meterValue, int payout);
     static bool GrantMeterCoins(int id);
-    // Pays at once what the record still owes, and the record goes.
+    // Pays at once what the record still owes, and the record goes; one with a share still owed stays.
     static void Finish(int id);
     // Finish for a tally that stopped before it paid everything; logged.
     static void PayUnfinished(int id);
@@ -93,16 +106,26 @@ public:
 
     static void OnSave();
     static void OnPostLoad();
+    static void OnCustomMerge(const PrivateSaveData& cloud, PrivateSaveData& patch);
     static void OnNewGame();
     static void Reset();
+
+    // The most medals a level has, and the most the coins meter pays from one tally.
+    static constexpr int mostMedals = 3;
+    static int LargestMeterPayout();
 
 private:
     static OwedTallyReward* FindMutable(int id);
     static void Store();
+    static void Changed(OwedTallyReward& record);
     static bool GrantCurrency(int id, bool coins);
     static void PlacePoints(OwedTallyReward& record);
 
+    // This device's records, and what it keeps for the others.
     static std::vector<OwedTallyReward> owed;
+    static OwedRecords::Shared shared;
+    // Records with a share the wallet refused, left alone until the next load.
+    static std::set<int> refused;
     static std::vector<int> held;
 };
 

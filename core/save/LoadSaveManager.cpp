@@ -55,6 +55,8 @@ struct State {
     CloudSaveDataManager* cloudSaveDataManager = nullptr;
     engine::ObjectId cloudSaveDataManagerObject = 0;  // when the implementation is an engine object
     bool debugMergeSaveFiles = false;
+    bool readingFile = false;
+    bool loadedFromFile = false;
 };
 
 State& S() {
@@ -204,7 +206,10 @@ FileState LoadFile(const std::string& path) {
     std::string text;
     if (!ReadEnvelope(path, envelope, false, &text)) return FileState::Damaged;
     Verbose("Loading data from " + path);
-    if (!LoadSaveManager::LoadDiskData(envelope.json)) return FileState::Damaged;
+    S().readingFile = true;
+    const bool loaded = LoadSaveManager::LoadDiskData(envelope.json);
+    S().readingFile = false;
+    if (!loaded) return FileState::Damaged;
     RememberGoodFile(path, std::move(text));
     return FileState::Loaded;
 }
@@ -224,6 +229,7 @@ bool Adoptable(const std::string& path) {
 void PushIntoStores(PrivateSaveData record) {
     record.Load();
     State& s = S();
+    s.loadedFromFile = s.readingFile;
     s.loadedSaveData = std::move(record);
     LoadSaveManager::onPostLoad.Raise();
     s.HasLoaded = true;
@@ -609,6 +615,8 @@ void LoadSaveManager::DebugLoadAnonymousData(std::string_view text) {
 }
 
 bool LoadSaveManager::HasLoaded() { return S().HasLoaded; }
+
+bool LoadSaveManager::LoadedFromFile() { return S().loadedFromFile; }
 
 const PrivateSaveData* LoadSaveManager::LoadedSaveData() {
     const auto& record = S().loadedSaveData;

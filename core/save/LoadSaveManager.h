@@ -72,6 +72,9 @@ public:
     static void DebugLoadAnonymousData(std::string_view text);
 
     static bool HasLoaded();
+    // The stores were last filled from this device's own save file (or its backup), not from a
+    // cloud copy, a new game or a text.
+    static bool LoadedFromFile();
     static const PrivateSaveData* LoadedSaveData();
     static const PrivateSaveData* LastCloudSaveData();
     static const std::vector<std::string>& SaveFileUsers();

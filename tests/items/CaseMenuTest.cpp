@@ -62,11 +62,14 @@ using zorvik::StatID;
 using zorvik::VirtualCurrencyManager;
 using Manager = zorvik::RewardCaseManager;
 
-// Rewarded videos ready per placement; a shown one ends at once with the result the test sets.
+// Rewarded videos ready per placement; a shown one ends at once with the result the test sets, or,
+// while `playing` is set, when the test ends it.
 class PlacementAds : public engine::AdService {
 public:
     std::map<std::string, bool> ready;
     engine::AdShowResult result = engine::AdShowResult::Finished;
+    bool playing = false;
+    std::function<void(engine::AdShowResult)> end;
     void Initialize(const std::string&, bool) override {}
     bool IsInitialized() const override { return true; }
     bool IsReady(const std::string& placement) const override {
@@ -78,7 +81,8 @@ public:
     }
     bool IsShowing() const override { return false; }
     void Show(const std::string&, std::function<void(engine::AdShowResult)> onResult) override {
-        if (onResult) onResult(result);
+        if (playing) end = std::move(onResult);
+        else if (onResult) onResult(result);
     }
 };
 
@@ -327,6 +331,33 @@ TEST_F(CaseMenuTest, ASpeedUpAdvertRefillsThePopupAndTheTimerFallsFaster) {
     EXPECT_EQ(zorvik::SoundEffectManager::GetVoiceCount(popup->multiplierEarnedSound.Get()), 1);
     SetClock(10, 10);
     EXPECT_NEAR(held->GetTimeLeft().TotalSeconds(), before - 3 * 600.0, 5.0);
+}
+
+// The popup goes while its video plays (a scene change): the video watched still starts the case in
+// the slot it showed, or speeds it up.
+TEST_F(CaseMenuTest, AVideoWatchedPaysItsCaseAfterThePopupWent) {
+    RewardCase* first = Earn();
+    RewardCase* second = Earn();
+    Manager::TryStartUnlocking(0);
+    ads->ready["multipleCaseUnlock"] = ads->ready["fasterCaseUnlock"] = true;
+    ads->playing = true;
+    const struct {
+        int slot;
+        void (CaseItemPopup::*watch)();
+    } videos[] = {{0, &CaseItemPopup::TryFasterUnlockAd}, {1, &CaseItemPopup::TryStartUnlockAd}};
+    for (const auto& video : videos) {
+        CaseItemPopup* popup = CaseItemPopup::ShowCase(video.slot);
+        RunFrame();
+        (popup->*video.watch)();
+        engine::Object::Destroy(popup->GetGameObject());
+        RunFrames(2);
+        ASSERT_TRUE(ads->end);
+        ads->end(engine::AdShowResult::Finished);
+        ads->end = nullptr;
+        RunFrames(3);
+    }
+    EXPECT_EQ(first->TimerSpeed(), 2) << "sped up";
+    EXPECT_TRUE(second->IsUnlocking()) << "started beside the other";
 }
 
 TEST_F(CaseMenuTest, WhenTheTimerRunsOutOpenReplacesOpenNowAndOpensWithoutGems) {

@@ -32,6 +32,7 @@
 #include "items/LoadoutManager.h"
 #include "items/OwedRewardCases.h"
 #include "core/save/GlobalDataManager.h"
+#include "core/save/OwedRecords.h"
 #include "items/RewardContainer.h"
 #include "items/WeaponItem.h"
 #include "missions/Objective.h"
@@ -447,30 +448,101 @@ TEST_F(CaseOpeningTest, AnOpeningOfferedAgainGrantsOnlyWhatIsStillOwed) {
     EXPECT_EQ(events, (std::vector<std::string>{"OpenRewardCase=1", "OpenRewardCaseHeroic=1"}));
 }
 
-TEST_F(CaseOpeningTest, SavedOwedRecordsThatDoNotReadAreDroppedWithAWarning) {
+// Each saved record is read on its own: a damaged one is dropped with a warning naming it, and the
+// good one beside it is kept, also by the next store.
+TEST_F(CaseOpeningTest, ADamagedOwedRecordIsDroppedAloneWithAWarning) {
     using zorvik::GlobalDataManager;
     using zorvik::OwedRewardCases;
-    // A record that reads is kept; one with a negative amount, a tier that is none, or an id already
-    // taken is dropped, and so is a text that is no list at all.
+    const std::string me = zorvik::OwedRecords::ThisDevice();
+    const auto mine = [&me](std::string fields) { return R"({"device":")" + me + "\"," + fields + "}"; };
+    const std::string good = mine(R"("id":1,"coins":5,"parts":[{"itemId":"rifle","count":2}])");
     const struct {
-        const char* text;
-        size_t kept;
+        const char* name;
+        std::string bad;
+        const char* warning;
     } cases[] = {
-        {R"({"list":[{"id":1,"coins":5,"parts":[{"itemId":"rifle","count":2}]}]})", 1},
-        {"not a list", 0},
-        {R"({"list":[{"id":1,"coins":-5}]})", 0},
-        {R"({"list":[{"id":1,"guaranteed":9}]})", 0},
-        {R"({"list":[{"id":1,"parts":[{"itemId":"rifle","count":-2}]}]})", 0},
-        {R"({"list":[{"id":1,"gems":2},{"id":1,"gems":3}]})", 1},
+        {"coins of the wrong kind", mine(R"("id":2,"coins":"x")"), "Owed reward case 2 does not read"},
+        {"coins with a fraction", mine(R"("id":2,"coins":1.5)"), "Owed reward case 2 does not read"},
+        {"coins past the int range", mine(R"("id":2,"coins":2147483648)"), "Owed reward case 2 does not read"},
+        {"coins past the wallet", mine(R"("id":2,"coins":16777217)"), "Owed reward case 2 does not read"},
+        {"negative gems", mine(R"("id":2,"gems":-5)"), "Owed reward case 2 does not read"},
+        {"a tier that is none", mine(R"("id":2,"guaranteed":9)"), "Owed reward case 2 does not read"},
+        {"negative parts", mine(R"("id":2,"parts":[{"itemId":"pistol","count":-2}])"), "Owed reward case 2 does not read"},
+        {"more parts than an item takes", mine(R"("id":2,"parts":[{"itemId":"pistol","count":122}])"),
+         "Owed reward case 2 does not read"},
+        {"parts near the int limit", mine(R"("id":2,"parts":[{"itemId":"pistol","count":2147483647}])"),
+         "Owed reward case 2 does not read"},
+        {"one item twice", mine(R"("id":2,"parts":[{"itemId":"pistol","count":1},{"itemId":"pistol","count":1}])"),
+         "Owed reward case 2 does not read"},
+        {"id 0", mine(R"("id":0,"coins":3)"), "names no device and id"},
+        {"a negative id", mine(R"("id":-3,"coins":3)"), "names no device and id"},
+        {"an id past the largest", mine(R"("id":2147483647,"coins":3)"), "names no device and id"},
+        {"an id given twice", mine(R"("id":1,"coins":7)"), "is there twice"},
+        {"not a record", "[1,2]", "names no device and id"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         engine::Log::Clear();
-        GlobalDataManager::SetString(OwedRewardCases::OWED_REWARD_CASES, c.text);
+        GlobalDataManager::SetString(OwedRewardCases::OWED_REWARD_CASES, R"({"list":[)" + good + "," + c.bad + "]}");
         OwedRewardCases::OnPostLoad();
-        EXPECT_EQ(OwedRewardCases::All().size(), c.kept) << c.text;
-        const bool dropped = std::string(c.text).find("\"coins\":5") == std::string::npos;
-        EXPECT_EQ(Logged("", engine::LogLevel::Warning), dropped) << c.text;
+        ASSERT_EQ(OwedRewardCases::All().size(), 1u);
+        EXPECT_EQ(OwedRewardCases::All().front().coins, 5);
+        EXPECT_TRUE(Logged(c.warning, engine::LogLevel::Warning));
+        OwedRewardCases::OnSave();
+        OwedRewardCases::OnPostLoad();
+        EXPECT_EQ(OwedRewardCases::All().size(), 1u) << "the store keeps the good record";
     }
+    // A value that is no list at all holds nothing that can be read.
+    GlobalDataManager::SetString(OwedRewardCases::OWED_REWARD_CASES, "not a list");
+    OwedRewardCases::OnPostLoad();
+    EXPECT_TRUE(OwedRewardCases::All().empty());
+    EXPECT_TRUE(Logged("Owed records under OWED_REWARD_CASES do not read", engine::LogLevel::Warning));
+}
+
+// Coins the wallet cannot take (its earnings at their largest exact amount) stay owed with their
+// record, in the save too; the rest of the opening is paid and nothing is paid twice.
+TEST_F(CaseOpeningTest, CoinsTheWalletCannotTakeStayOwed) {
+    using zorvik::OwedRewardCases;
+    const int room = 20;
+    VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins,
+                                           VirtualCurrencyManager::largestExactAmount - room -
+                                               VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins),
+                                           VirtualCurrencyManager::VirutalCurrencySourceType::Debug);
+    const int full = VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins);
+    const int gems = VirtualCurrencyManager::GetTotal(StatID::CurrencyGems);
+    const int id = OwedRewardCases::Owe(*Container({}, 0, 30.0f, 2.0f), "");
+    CrateRewardPopup::ShowOwed(id, AnimatedModel());
+    RunUntilSummary();
+    ASSERT_NE(Summary(), nullptr);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), full);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyGems), gems + 2) << "what the wallet takes is paid";
+    ASSERT_NE(OwedRewardCases::Find(id), nullptr);
+    EXPECT_FALSE(OwedRewardCases::Find(id)->coinsGranted);
+    EXPECT_TRUE(Logged("the wallet cannot take 30 coins; they stay owed", engine::LogLevel::Warning));
+    EXPECT_TRUE(events.empty()) << "the opening is not over";
+    Summary()->Dismiss();
+    RunSeconds(1.0);
+
+    OwedRewardCases::OnPostLoad();
+    ASSERT_EQ(OwedRewardCases::All().size(), 1u) << "still owed after a load";
+    EXPECT_FALSE(OwedRewardCases::All().front().coinsGranted);
+    OwedRewardCases::Finish(id);
+    EXPECT_NE(OwedRewardCases::Find(id), nullptr);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins), full);
+    EXPECT_EQ(VirtualCurrencyManager::GetTotal(StatID::CurrencyGems), gems + 2);
+}
+
+// A record with the largest id does not carry the next id past it.
+TEST_F(CaseOpeningTest, TheNextIdStaysInRangeAfterTheLargestOne) {
+    using zorvik::OwedRewardCases;
+    zorvik::GlobalDataManager::SetString(
+        OwedRewardCases::OWED_REWARD_CASES,
+        R"({"list":[{"device":")" + zorvik::OwedRecords::ThisDevice() + R"(","id":1000000000,"coins":1}]})");
+    OwedRewardCases::OnPostLoad();
+    ASSERT_EQ(OwedRewardCases::All().size(), 1u);
+    const int id = OwedRewardCases::Owe(*Container({}, 0, 4.0f, 0.0f), "");
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(OwedRewardCases::Owe(*Container({}, 0, 4.0f, 0.0f), ""), 2);
 }
 
 // --- The summary's bonus ---

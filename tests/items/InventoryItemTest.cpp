@@ -139,6 +139,19 @@ TEST_F(InventoryItemTest, LoadedCountersAreBoundedToTheLevelAndTheTier) {
     }
 }
 
+// A grant onto a counter near the int limit stops there; the most parts an item takes is the
+// table's whole sum.
+TEST_F(InventoryItemTest, AddedPartsStopAtTheIntRange) {
+    auto& item = MakeItem("F", ItemRarity::Standard);
+    item.Initialise();
+    EXPECT_EQ(InventoryItem::MostParts(), 121);
+    StatCounter::GetStatCounter("F_PARTS")->SetIntValue(2147483000);
+    item.AddParts(InventoryItem::MostParts() * 10);
+    EXPECT_EQ(item.TotalItemParts(), 2147483647);
+    item.AddParts(-5);
+    EXPECT_GT(item.TotalItemParts(), 2147483000);
+}
+
 TEST_F(InventoryItemTest, FindChanceOfAnOwnedItemFollowsItsCollectedParts) {
     auto& item = MakeItem("smg", ItemRarity::Heroic);
     Stored("SMG", 1, 33);

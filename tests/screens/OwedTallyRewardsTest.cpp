@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/save/GlobalDataManager.h"
+#include "core/save/OwedRecords.h"
 #include "core/save/StatCounter.h"
 #include "core/save/StatID.h"
 #include "engine/core/Statics.h"
@@ -51,7 +52,9 @@ protected:
         zorvik::Objective::onObjectEvent.Add(nullptr, [this](const std::string& id, float) { medalAwards += id == "XPEarned"; });
     }
 
-    static int Found(const OwedTallyReward& record) {
+    // Made on this device.
+    static int Found(OwedTallyReward record) {
+        record.device = zorvik::OwedRecords::ThisDevice();
         zorvik::GlobalDataManager::SetList(OwedTallyRewards::OWED_TALLY_REWARDS, std::vector<OwedTallyReward>{record});
         OwedTallyRewards::OnPostLoad();
         return OwedTallyRewards::All().empty() ? 0 : OwedTallyRewards::All().front().id;
@@ -151,12 +154,75 @@ TEST_F(OwedTallyRewardsTest, OnlyTheSharesNotYetPaidArePaidAndTheScoreIsRecorded
     }
 }
 
-TEST_F(OwedTallyRewardsTest, ASavedRecordThatDoesNotReadIsDroppedWithAWarning) {
+// Each saved record is read on its own and bounded by what a tally pays: a damaged one is dropped
+// with a warning naming it, the good one beside it kept and paid.
+TEST_F(OwedTallyRewardsTest, ADamagedRecordIsDroppedAloneWithAWarning) {
+    const std::string me = zorvik::OwedRecords::ThisDevice();
+    const auto mine = [&me](std::string fields) { return R"({"device":")" + me + "\"," + fields + "}"; };
+    const std::string good = mine(R"("id":1,"coins":5,"coinsGranted":false,"gemsGranted":true)");
+    const struct {
+        const char* name;
+        std::string bad;
+        const char* warning;
+    } cases[] = {
+        {"coins of the wrong kind", mine(R"("id":2,"coins":"x")"), "Owed tally rewards 2 do not read"},
+        {"negative coins", mine(R"("id":2,"coins":-5)"), "Owed tally rewards 2 do not read"},
+        {"gems past the wallet", mine(R"("id":2,"gems":16777217)"), "Owed tally rewards 2 do not read"},
+        {"a huge medal count", mine(R"("id":2,"level":"Ocean01","medals":2000000000)"), "Owed tally rewards 2 do not read"},
+        {"more medals than a level has", mine(R"("id":2,"level":"Ocean01","medals":4)"), "Owed tally rewards 2 do not read"},
+        {"medals without a level", mine(R"("id":2,"medals":1)"), "Owed tally rewards 2 do not read"},
+        {"more medal awards than medals", mine(R"("id":2,"level":"Ocean01","medals":1,"medalRatings":2)"),
+         "Owed tally rewards 2 do not read"},
+        {"meter coins past its payout", mine(R"("id":2,"meterCoins":91)"), "Owed tally rewards 2 do not read"},
+        {"meter coins near the int limit", mine(R"("id":2,"meterCoins":2147483647)"), "Owed tally rewards 2 do not read"},
+        {"negative points", mine(R"("id":2,"points":-1)"), "Owed tally rewards 2 do not read"},
+        {"the largest int as id", mine(R"("id":2147483647,"coins":3)"), "names no device and id"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::Clear();
+        currency.Clear();
+        zorvik::GlobalDataManager::SetString(OwedTallyRewards::OWED_TALLY_REWARDS, R"({"list":[)" + good + "," + c.bad + "]}");
+        OwedTallyRewards::OnPostLoad();
+        ASSERT_EQ(OwedTallyRewards::All().size(), 1u);
+        EXPECT_TRUE(Logged(c.warning, engine::LogLevel::Warning));
+        OwedTallyRewards::PayUnfinished(1);
+        EXPECT_TRUE(OwedTallyRewards::All().empty());
+        EXPECT_EQ(currency.sources, (std::vector<SourceEvent>{{StatID::CurrencyCoins, 5, Source::EarnedLevel}}));
+    }
+}
+
+// A share the wallet cannot take, both halves of a doubled one included, stays owed with its record;
+// the shares it takes are paid once.
+TEST_F(OwedTallyRewardsTest, AShareTheWalletCannotTakeStaysOwedWhole) {
+    const int largest = zorvik::VirtualCurrencyManager::largestExactAmount;
+    zorvik::VirtualCurrencyManager::SourceCurrency(StatID::CurrencyCoins,
+                                                   largest - 150 - zorvik::VirtualCurrencyManager::GetTotal(StatID::CurrencyCoins),
+                                                   Source::Debug);
+    currency.Clear();
     OwedTallyReward record;
-    record.id = 2;
-    record.coins = -5;
-    EXPECT_EQ(Found(record), 0);
-    EXPECT_TRUE(Logged("Owed tally rewards 2 do not read; they are dropped", engine::LogLevel::Warning));
+    record.id = 3;
+    record.coins = 100;
+    record.gems = 4;
+    record.doubled = true;
+    record.meterCoins = 90;
+    const int id = Found(record);
+    OwedTallyRewards::PayUnfinished(id);
+    EXPECT_EQ(currency.sources, (std::vector<SourceEvent>{{StatID::CurrencyGems, 4, Source::EarnedLevel},
+                                                          {StatID::CurrencyGems, 4, Source::RewardedVideoDoubled},
+                                                          {StatID::CurrencyCoins, 90, Source::ZorvikReward}}))
+        << "200 coins do not fit, 90 do";
+    ASSERT_NE(OwedTallyRewards::Find(id), nullptr);
+    EXPECT_FALSE(OwedTallyRewards::Find(id)->coinsGranted);
+    EXPECT_EQ(OwedTallyRewards::Find(id)->meterCoins, 0);
+    EXPECT_TRUE(Logged("the wallet cannot take 200 coins; they stay owed", engine::LogLevel::Warning));
+
+    currency.Clear();
+    OwedTallyRewards::OnPostLoad();
+    ASSERT_NE(OwedTallyRewards::Find(id), nullptr) << "kept in the save";
+    EXPECT_TRUE(OwedTallyRewards::Find(id)->gemsGranted);
+    OwedTallyRewards::PayUnfinished(id);
+    EXPECT_TRUE(currency.sources.empty());
 }
 
 }  // namespace
