@@ -394,6 +394,16 @@ protected:
         return Manager::GetCaseBySlot(slot)->TimerSpeed() == speed + 1;
     }
 
+    // A heroic case earned and its unlock started from its popup; the popup stays up.
+    zorvik::CaseItemPopup* StartHeroicUnlock(zorvik::RewardCase*& held) {
+        held = Manager::CaseEarned(Manager::GetCaseByRarity(zorvik::CaseRarity::Heroic));
+        zorvik::CaseItemPopup* popup = held ? zorvik::CaseItemPopup::ShowCase(held->GetCaseSlot()) : nullptr;
+        if (!popup) return nullptr;
+        popup->StartUnlock();
+        RunFrames(5);
+        return popup;
+    }
+
     zorvik::ClockStart started = zorvik::ClockStart::Machine;
 
     static zorvik::DailyAdWatchUIHelper* GiftButton() {
@@ -422,13 +432,10 @@ TEST_F(ClockBootTest, ACaseIsReadyInARunStartedItsTimeLaterAndTheDailyGiftADayLa
     const DateTime giftBack = zorvik::UnbiasedTime::UtcNow() + Gifts::GetTimeToNextPrimaryReward();
 
     // A heroic case, three hours to unlock, is started from its popup.
-    zorvik::RewardCase* held = Manager::CaseEarned(Manager::GetCaseByRarity(zorvik::CaseRarity::Heroic));
-    ASSERT_NE(held, nullptr);
-    const int slot = held->GetCaseSlot();
-    zorvik::CaseItemPopup* popup = zorvik::CaseItemPopup::ShowCase(slot);
+    zorvik::RewardCase* held = nullptr;
+    zorvik::CaseItemPopup* popup = StartHeroicUnlock(held);
     ASSERT_NE(popup, nullptr);
-    popup->StartUnlock();
-    RunFrames(5);
+    const int slot = held->GetCaseSlot();
     ASSERT_EQ(held->State(), zorvik::RewardCaseState::Unlocking);
     EXPECT_NEAR(held->GetTimeLeft().TotalHours(), 3.0, 0.01);
     const DateTime caseReady = zorvik::UnbiasedTime::UtcNow() + held->GetTimeLeft();
@@ -472,13 +479,10 @@ TEST_F(ClockBootTest, ACaseIsReadyInARunStartedItsTimeLaterAndTheDailyGiftADayLa
 TEST_F(ClockBootTest, AnUnpinnedRunSpeedsACaseUpAfterTheLastRunsStampsAndAnEarlierPinMeetsTimeTravel) {
     ASSERT_TRUE(StartRun(std::nullopt, true));
     EXPECT_EQ(started, zorvik::ClockStart::Machine);
-    zorvik::RewardCase* held = Manager::CaseEarned(Manager::GetCaseByRarity(zorvik::CaseRarity::Heroic));
-    ASSERT_NE(held, nullptr);
-    const int slot = held->GetCaseSlot();
-    zorvik::CaseItemPopup* popup = zorvik::CaseItemPopup::ShowCase(slot);
+    zorvik::RewardCase* held = nullptr;
+    zorvik::CaseItemPopup* popup = StartHeroicUnlock(held);
     ASSERT_NE(popup, nullptr);
-    popup->StartUnlock();
-    RunFrames(5);
+    const int slot = held->GetCaseSlot();
     ASSERT_EQ(held->State(), zorvik::RewardCaseState::Unlocking);
     popup->Dismiss();
     // Ten minutes of play on a slow frame rate: the run's clock goes far ahead of the machine's.
