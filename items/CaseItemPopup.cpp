@@ -218,31 +218,23 @@ void CaseItemPopup::StartUnlockWithConnection(const bool connected) {
         Explain("ID_CASE_NO_INTERNET");
 }
 
-void CaseItemPopup::TryStartUnlockAd() {
-    const engine::Ref<CaseItemPopup> self = this;
-    const int slot = displaySlot;
-    const engine::Ref<RewardCase> held = CurrentItem();
-    AdManager::ShowRewardedVideo(
-        multiplePlacement,
-        [self, slot, held] {
-            if (self) self->StartUnlockAdReward();
-            else VideoReward(slot, held.Get());
-        },
-        nullptr, nullptr);
-}
+void CaseItemPopup::TryStartUnlockAd() { ShowVideo(multiplePlacement, &CaseItemPopup::StartUnlockAdReward); }
 
 void CaseItemPopup::StartUnlockAdReward() { StartOrSpeedUp(); }
 
 void CaseItemPopup::StartUnlockNoAd() { Explain("ID_CASE_ANOTHER_UNLOCKING_HELP"); }
 
-void CaseItemPopup::TryFasterUnlockAd() {
+void CaseItemPopup::TryFasterUnlockAd() { ShowVideo(fasterPlacement, &CaseItemPopup::FasterUnlockAd); }
+
+// The video's reward reaches the popup while it lives; once it has gone, the case it showed.
+void CaseItemPopup::ShowVideo(const std::string& placement, void (CaseItemPopup::*reward)()) {
     const engine::Ref<CaseItemPopup> self = this;
     const int slot = displaySlot;
     const engine::Ref<RewardCase> held = CurrentItem();
     AdManager::ShowRewardedVideo(
-        fasterPlacement,
-        [self, slot, held] {
-            if (self) self->FasterUnlockAd();
+        placement,
+        [self, slot, held, reward] {
+            if (CaseItemPopup* popup = self.Get()) (popup->*reward)();
             else VideoReward(slot, held.Get());
         },
         nullptr, nullptr);

@@ -87,6 +87,7 @@ public:
 private:
     // Starts the timer or adds a speed step, then refills the popup and plays the speed effect.
     void StartOrSpeedUp();
+    void ShowVideo(const std::string& placement, void (CaseItemPopup::*reward)());
     static void VideoReward(int slot, const RewardCase* held);
     void WritePrice();
     static void Explain(const char* textId);

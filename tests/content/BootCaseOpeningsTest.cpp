@@ -171,21 +171,6 @@ bool PlayUntil(const std::function<bool()>& reached, int maxFrames) {
     return reached();
 }
 
-// From the main menu into the last level of today's survival run, its levels before it completed.
-bool ReachTheLastSurvivalLevel() {
-    UIFlowController::ShowSurvivalMenu(UIMenuManager::TransitionType::Forward, nullptr, false, false);
-    if (!testing_support::RunUntilMenu(Constants::Menus::SurvivalMenu, 600)) return false;
-    UIMenuManager::GetInstance()->GetCurrentMenu()->GetComponent<SurvivalMenu>()->TryStartSurvival();
-    if (!testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200)) return false;
-    for (int level = 0;; ++level) {
-        if (!testing_support::RunUntilMenu(Constants::Menus::HUDMenu, 600)) return false;
-        if (level + 1 >= GameModeController::GetSurvivalLevelCount()) return true;
-        GameModeController::CompleteLevel();
-        if (!testing_support::RunUntilMenu(Constants::Menus::SurvivalLoadingMenu, 120)) return false;
-        if (!testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200)) return false;
-    }
-}
-
 // The last level of the run completed, played through its tally to the survival menu's prize.
 bool WinTheRunToItsPrize() {
     GameModeController::CompleteLevel();
@@ -268,7 +253,7 @@ std::vector<Flow> Flows() {
          [] { return !SurvivalLevels::HasPendingPrize(); }},
         {"the survival completion prize",
          [] {
-             ASSERT_TRUE(ReachTheLastSurvivalLevel());
+             ASSERT_TRUE(testing_support::ReachTheLastSurvivalLevel());
              ASSERT_TRUE(WinTheRunToItsPrize());
          },
          [] {
@@ -387,14 +372,14 @@ std::vector<WaitingPrize> WaitingPrizes() {
     return {
         {"the completion prize at its run's tally",
          [] {
-             ASSERT_TRUE(ReachTheLastSurvivalLevel());
+             ASSERT_TRUE(testing_support::ReachTheLastSurvivalLevel());
              GameModeController::CompleteLevel();
              ASSERT_TRUE(PlayUntil([] { return MenuSettled(Constants::Menus::TallyMenu); }, 1200));
          },
          {Stop::SceneChanged, Stop::Restarted}},
         {"the completion prize in its popup",
          [] {
-             ASSERT_TRUE(ReachTheLastSurvivalLevel());
+             ASSERT_TRUE(testing_support::ReachTheLastSurvivalLevel());
              ASSERT_TRUE(WinTheRunToItsPrize());
          },
          {std::begin(kAll), std::end(kAll)}},
@@ -637,7 +622,7 @@ TEST_F(BootCaseOpeningsKillTest, ACaseOpeningKilledAtRandomIsNeverLostOrDoubled)
 TEST_F(BootCaseOpeningsKillTest, ASurvivalRunsCompletionPrizeKilledAtRandomIsNeverLostOrDoubled) {
     const Flow run{"a survival run's completion prize",
                    [] {
-                       ASSERT_TRUE(ReachTheLastSurvivalLevel());
+                       ASSERT_TRUE(testing_support::ReachTheLastSurvivalLevel());
                        GameModeController::CompleteLevel();
                        ASSERT_TRUE(PlayUntil([] { return MenuSettled(Constants::Menus::TallyMenu); }, 1200));
                    },

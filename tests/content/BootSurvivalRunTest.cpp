@@ -137,21 +137,6 @@ zorvik::LeaderboardPrizePopup* PrizeOffered() {
     return popup && !popup->Dismissed() ? popup : nullptr;
 }
 
-// From the survival menu into the last level of today's run, its levels before it skipped.
-bool ReachTheLastLevel() {
-    zorvik::UIFlowController::ShowSurvivalMenu(zorvik::UIMenuManager::TransitionType::Forward, nullptr, false, false);
-    if (!testing_support::RunUntilMenu(Constants::Menus::SurvivalMenu, 600)) return false;
-    zorvik::UIMenuManager::GetInstance()->GetCurrentMenu()->GetComponent<zorvik::SurvivalMenu>()->TryStartSurvival();
-    if (!testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200)) return false;
-    for (int level = 0;; ++level) {
-        if (!testing_support::RunUntilMenu(Constants::Menus::HUDMenu, 600)) return false;
-        if (level + 1 >= GameModeController::GetSurvivalLevelCount()) return true;
-        GameModeController::CompleteLevel();
-        if (!testing_support::RunUntilMenu(Constants::Menus::SurvivalLoadingMenu, 120)) return false;
-        if (!testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200)) return false;
-    }
-}
-
 // The last level won; its tally played to the completion prize offered in the survival menu, which
 // the player collects. The case it offered.
 zorvik::RewardCase* WinTheRunAndCollect() {
@@ -181,7 +166,7 @@ TEST_F(BootSurvivalRunTest, ACompletionPrizeWonBeforeMidnightIsTheWinningDaysPri
     ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, testing_support::kTutorialFrames));
     ASSERT_NE(PrizeOf(day), nullptr);
     ASSERT_NE(PrizeOf(day), PrizeOf(nextDay)) << "a Friday with its day of the year divisible by 3 gives a heroic one";
-    ASSERT_TRUE(ReachTheLastLevel());
+    ASSERT_TRUE(testing_support::ReachTheLastSurvivalLevel());
     engine::DeviceClock::SetUtcNowTicks(day.AddDays(1.0).AddSeconds(-2.0).Ticks());
 
     for (const bool restarted : {false, true}) {
@@ -221,7 +206,7 @@ TEST_F(BootSurvivalRunTest, ACompletionPrizeWonBeforeMidnightIsTheWinningDaysPri
             EXPECT_EQ(GameModeController::lastSurvivalCompletionPrize.Date().ToIsoString(), day.ToIsoString());
             EXPECT_FALSE(GameModeController::IsCompletionPrizeAwarded()) << "the next day's is still to win";
 
-            EXPECT_TRUE(ReachTheLastLevel());
+            EXPECT_TRUE(testing_support::ReachTheLastSurvivalLevel());
             EXPECT_EQ(CaseId(WinTheRunAndCollect()), CaseId(PrizeOf(nextDay))) << "the next day's run wins its own prize";
             EXPECT_TRUE(GameModeController::IsCompletionPrizeAwarded());
             return 0;

@@ -9,6 +9,8 @@
 #include "hero/Hero.h"
 #include "levels/GameModeController.h"
 #include "levels/LevelController.h"
+#include "screens/SurvivalMenu.h"
+#include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 #include "ui/menus/UIPopupMananger.h"
@@ -61,6 +63,21 @@ inline bool EnterLevel(const std::string& name) {
         if (scene && scene->GetName() == name && zorvik::Hero::GetHero() && TopMenuName().starts_with("HUD")) return true;
     }
     return false;
+}
+
+// From the survival menu into the last level of today's run, its levels before it skipped.
+inline bool ReachTheLastSurvivalLevel() {
+    zorvik::UIFlowController::ShowSurvivalMenu(zorvik::UIMenuManager::TransitionType::Forward, nullptr, false, false);
+    if (!RunUntilMenu(zorvik::Constants::Menus::SurvivalMenu, 600)) return false;
+    zorvik::UIMenuManager::GetInstance()->GetCurrentMenu()->GetComponent<zorvik::SurvivalMenu>()->TryStartSurvival();
+    if (!RunUntilMenu(zorvik::Constants::Menus::HUDSimpleMenu, 1200)) return false;
+    for (int level = 0;; ++level) {
+        if (!RunUntilMenu(zorvik::Constants::Menus::HUDMenu, 600)) return false;
+        if (level + 1 >= zorvik::GameModeController::GetSurvivalLevelCount()) return true;
+        zorvik::GameModeController::CompleteLevel();
+        if (!RunUntilMenu(zorvik::Constants::Menus::SurvivalLoadingMenu, 120)) return false;
+        if (!RunUntilMenu(zorvik::Constants::Menus::HUDSimpleMenu, 1200)) return false;
+    }
 }
 
 }  // namespace testing_support
