@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/services/LocalAdService.h"
@@ -150,9 +151,11 @@ protected:
             CrateRewardSummaryPopup* summary = TopPopup<CrateRewardSummaryPopup>();
             const engine::Transform* close = summary ? summary->GetTransform()->Find("Content/Buttons/CloseButton") : nullptr;
             if (close && close->GetGameObject()->ActiveInHierarchy() && !UIPopupMananger::SelfTransitioning()) {
+                // The summary is gone once its Off transition ends; a handle reads as none then.
+                const engine::Ref<CrateRewardSummaryPopup> held = summary;
                 TapOn(close->GetGameObject());
                 RunFrames(30);
-                return summary == nullptr || summary->Dismissed();
+                return !held || held->Dismissed();
             }
             RunFrame();
         }
