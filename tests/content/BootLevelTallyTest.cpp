@@ -144,6 +144,16 @@ bool Settled() {
            (MenuSettled(Constants::Menus::ArmouryMenu) || MenuSettled(Constants::Menus::MainMenu));
 }
 
+// Plays on until `reached` holds, asked before each frame; false when it does not within 6,000 frames.
+template <class Reached>
+bool PlayUntil(const Reached& reached) {
+    for (int i = 0; i < 6000; ++i) {
+        if (reached()) return true;
+        PlayerFrame();
+    }
+    return reached();
+}
+
 bool PlayUntilSettled(const int maxFrames, const bool watch = true) {
     for (int i = 0; i < maxFrames; ++i) {
         PlayerFrame(watch);
@@ -387,12 +397,7 @@ TEST_F(BootLevelTallyTest, ATallyLeftWhileItWaitsForThePlayerIsPaidAtOnceAndOnce
         InChild<int>([&] {
             SCOPED_TRACE(wait.name);
             engine::Paths::SetPersistentDataPath(folder);
-            bool reached = false;
-            for (int i = 0; i < 6000 && !reached; ++i) {
-                reached = MenuSettled(Constants::Menus::TallyMenu) && wait.reached(*Screen());
-                if (!reached) PlayerFrame();
-            }
-            EXPECT_TRUE(reached);
+            EXPECT_TRUE(PlayUntil([&] { return MenuSettled(Constants::Menus::TallyMenu) && wait.reached(*Screen()); }));
             EXPECT_EQ(Now().owed, 1);
             UIFlowController::ShowMainMenu();
             EXPECT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, 600));
@@ -478,12 +483,7 @@ TEST_F(BootLevelTallyTest, ASurvivalRunTalliedAgainByALateGameOverIsPaidOnce) {
         InChild<int>([&] {
             SCOPED_TRACE(moment.name);
             engine::Paths::SetPersistentDataPath(folder);
-            bool reached = false;
-            for (int i = 0; i < 6000 && !reached; ++i) {
-                reached = moment.reached(OwedTallyRewards::Find(id));
-                if (!reached) PlayerFrame();
-            }
-            EXPECT_TRUE(reached);
+            EXPECT_TRUE(PlayUntil([&] { return moment.reached(OwedTallyRewards::Find(id)); }));
             GameModeController::GameOver();
             bool talliedAgain = false;
             bool doubled = false;
