@@ -1,9 +1,10 @@
 // The three bosses a world ends with. "Bosses.BossBear" is a walking mech: a turning body, two arms
 // that aim and punch, two gun turrets and a beam, each part with its own hit points; its attack clips
 // (named as the animator triggers the boss step sets) drive the blend weights and call the attacks;
-// sparks trail behind its fists. "Bosses.Tankasaurus" is a walking machine whose looping stride
-// fires the turrets that enemy steps put on its back, bites and smokes. "Bosses.TrainBoss" is an armoured train with two missile
-// launchers and a reactor core that only its final phase opens for real. The clips are assets under
+// sparks trail behind its fists. "Bosses.Tankasaurus" is a walking machine that stands until its
+// fight plays its looping stride, which fires the turrets that enemy steps put on its back, bites
+// and smokes. "Bosses.TrainBoss" is an armoured train with two missile launchers and a reactor core
+// that only its final phase opens for real. The clips are assets under
 // "Animations/", so level files can name them for the boss step. Tuned numbers are under data/Actors/.
 #include <memory>
 #include <string>
@@ -222,6 +223,8 @@ void BuildBossBear(engine::GameObject& root) {
 }
 
 void RegisterTankasaurusClips() {
+    // Standing by, it does nothing until its fight plays the stride.
+    RegisterClip("TankasaurusStand", 2.0f, true, [](AnimationClip&) {});
     // The stride: a volley from the turrets, a bite at the hero, a puff of smoke, a second volley.
     RegisterClip("TankasaurusStride", 6.0f, true, [](AnimationClip& clip) {
         clip.AddEvent(Call(1.0f, "PrepareShot", 0));
@@ -234,6 +237,7 @@ void RegisterTankasaurusClips() {
 void BuildTankasaurus(engine::GameObject& root) {
     root.SetLayer(engine::Layers::NameToLayer(L::Enemy));
     engine::AnimatorController* controller = engine::AnimatorController::Create("TankasaurusController");
+    controller->AddState(0, "Stand", Clip("TankasaurusStand"));
     controller->AddState(0, "Stride", Clip("TankasaurusStride"));
     root.AddComponent<engine::Animator>()->SetController(controller);
     engine::GameObject* body = Child("Body", root.GetTransform(), {0.0f, 3.0f, 0.0f});

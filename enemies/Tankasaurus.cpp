@@ -85,6 +85,8 @@ void Tankasaurus::PrepareShot(int index) {
 }
 
 void Tankasaurus::Bite() {
+    // The stride loops on after the fall; a fallen machine bites nobody.
+    if (const Health* own = health.Get(); own && !own->IsAlive()) return;
     if (Hero* hero = Hero::GetHero(); hero && !hero->InCover)
         if (HeroArmourController* armour = hero->ArmourController.Get()) armour->Damage();
     const engine::Transform* at = biteTransform ? biteTransform.Get() : GetTransform();

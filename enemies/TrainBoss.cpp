@@ -1,5 +1,7 @@
 #include "enemies/TrainBoss.h"
 
+#include <algorithm>
+
 #include "audiofx/EffectManager.h"
 #include "audiofx/Rotate.h"
 #include "combat/Health.h"
@@ -47,6 +49,11 @@ void TrainBoss::Awake() {
         reactorFinalHealth = reactor->CurrentHealth();
         reactor->MaxHealth(ArmouredReactorHealth);
         reactor->ResetHealth();
+        // A hit that scales with what it strikes (the screen-wide blast) must not beat the armour
+        // either: one impact takes at most the real hit points, which still kills an opened reactor.
+        const float cap = reactorFinalHealth / Health::GlobalHealthScalar;
+        reactor->maxDamagePerImpact = reactor->enableMaxDamage ? std::min(reactor->maxDamagePerImpact, cap) : cap;
+        reactor->enableMaxDamage = true;
     } else {
         engine::Log::Error(GetGameObject()->GetName() + " has no reactor health", GetGameObject());
     }
@@ -62,29 +69,44 @@ void TrainBoss::Play(const char* state) {
     if (engine::Animator* animator = trainBossAnimator.Get()) animator->Play(state, 0, 0.0f);
 }
 
+bool TrainBoss::IsDestroyed() const {
+    const Health* reactor = reactorHealth.Get();
+    return reactor && !reactor->IsAlive();
+}
+
 void TrainBoss::OnPrepareShot(int index) {
+    // A wrecked train fires nothing, whatever its body's clip still asks.
+    if (IsDestroyed()) return;
     for (EnemyBulletLauncher* launcher : {launcher1.Get(), launcher2.Get()})
         if (launcher) launcher->OnPrepareShot(index, false);
 }
 
 engine::Task TrainBoss::OpenReactor() {
-    Play("OpenReactor");
+    if (!IsDestroyed()) Play("OpenReactor");
     co_await engine::WaitSeconds{Length(reactorOpenClip.Get())};
 }
 
 engine::Task TrainBoss::ShootMissiles(std::string animationState) {
-    Play(animationState.c_str());
+    if (!IsDestroyed()) Play(animationState.c_str());
     co_await engine::WaitSeconds{Length(missileShootClip.Get())};
 }
 
 engine::Task TrainBoss::FinalReactor() {
     Health* reactor = reactorHealth.Get();
-    if (!reactor) co_return;
+    if (!reactor || !reactor->IsAlive()) {
+        // Destroyed, it has paid out: the phase only holds its time, so that a sequence repeating
+        // it until the fight ends does not spin within one frame.
+        co_await engine::NextFrame{};
+        co_await engine::WaitSeconds{Length(reactorOpenClip.Get())};
+        co_return;
+    }
     // Only the first final phase heals: damage of one opening carries over to the next.
     if (reactor->MaxHealth() > reactorFinalHealth) {
         reactor->MaxHealth(reactorFinalHealth);
         reactor->ResetHealth();
     }
+    // Its death pays only during an opening, so the reactor takes hurt only while one is on.
+    reactor->Invincible = false;
     Play("OpenReactor");
     float remaining = Length(reactorOpenClip.Get());
     while (remaining > 0.0f) {
@@ -92,6 +114,7 @@ engine::Task TrainBoss::FinalReactor() {
         reactor = reactorHealth.Get();
         if (!reactor) co_return;
         if (reactor->IsAlive()) {
+            if (remaining <= 0.0f) break;
             co_await engine::NextFrame{};
             continue;
         }
@@ -102,6 +125,7 @@ engine::Task TrainBoss::FinalReactor() {
         StartTask(Explode());
         co_return;
     }
+    if (Health* closed = reactorHealth.Get(); closed && closed->IsAlive()) closed->Invincible = true;
 }
 
 void TrainBoss::OnDeath() { StartTask(Explode()); }

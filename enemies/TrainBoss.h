@@ -23,8 +23,9 @@ class Rotate;
 
 // A boss mounted on a train: two missile launchers, a body whose states are played by name and a
 // reactor core that is its weak point. The reactor holds 1,000,000 hit points until the final phase
-// restores its real ones; killed during a final opening it pays a burst of coins and sets off
-// explosions along the train until the level is reset. The phases are the timed tasks below, run
+// restores its real ones, and one impact never takes more than those; after the first final opening
+// it is hurt only while a final opening is on. Killed during one it pays a burst of coins and sets
+// off explosions along the train until the level is reset. The phases are the timed tasks below, run
 // and awaited by the train boss steps. Its reactor health must wake before it (earlier on the same
 // object or above it), so that the real hit points are known when it reads them.
 class TrainBoss : public engine::Behaviour {
@@ -34,6 +35,8 @@ public:
     engine::Task OpenReactor();
     engine::Task FinalReactor();
     engine::Task ShootMissiles(std::string animationState);
+    // The reactor is dead: the boss is beaten and does nothing more.
+    bool IsDestroyed() const;
     // Animation and scene events.
     void OnPrepareShot(int index);
     void OnDeath();

@@ -31,8 +31,15 @@ SequencedTargetObject::SequencedTargetObject(const SequencedTargetObject& other)
 }
 
 void SequencedTargetObject::Hook() {
+    onSequenceInitialised.Add(this, &SequencedTargetObject::GuardTarget);
     onSequenceStart.Add(this, &SequencedTargetObject::StartTarget);
     onSequenceEnd.Add(this, &SequencedTargetObject::OnEndTarget);
+}
+
+void SequencedTargetObject::GuardTarget(LevelSequence* /*sequence*/) {
+    // The target stands in the level from its start; hurt before its step, the step would find it
+    // down and end its fight as the fight begins. Its start clears the flag again.
+    if (Health* health = targetObject.Get(); health && !Running()) health->Invincible = true;
 }
 
 void SequencedTargetObject::StartTarget(LevelSequence* /*sequence*/) {

@@ -13,12 +13,14 @@ class SequencedEnemy;
 
 // Watches one target (a destructible object, a placed enemy, or the enemy of an enemy step, the
 // first of them that is set) and ends its parent node when the target goes down, so everything still
-// running beside it ends too. Once the step itself has ended a later death does nothing.
+// running beside it ends too. A destructible target takes no hurt until the step starts. Once the
+// step itself has ended a later death does nothing.
 class SequencedTargetObject : public LevelSequence {
 public:
     SequencedTargetObject();
     SequencedTargetObject(const SequencedTargetObject& other);
 
+    void GuardTarget(LevelSequence* sequence);
     void StartTarget(LevelSequence* sequence);
     void OnTargetDestroyed();
     void OnSequencedTargetDestroyed(Enemy* enemy);

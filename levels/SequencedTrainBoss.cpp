@@ -49,8 +49,10 @@ void SequencedTrainBoss::StartBoss(LevelSequence* /*sequence*/) {
 }
 
 bool SequencedTrainBoss::OthersRunning() const {
+    // A parent that was ended (its target went down) stops counting its children's ends, so its
+    // progress says nothing any more; this step has then been ended with it.
     const LevelSequence* parent = ParentSequence();
-    return parent && parent->ProgressLeft() >= 2;
+    return parent && Running() && parent->ProgressLeft() >= 2;
 }
 
 void SequencedTrainBoss::MoveTrain(float x) {
@@ -71,11 +73,11 @@ engine::Task SequencedTrainBoss::BossSequence(engine::Ref<SequencedTrainBoss> st
 engine::Task SequencedTrainBoss::RepeatMissiles(engine::Ref<SequencedTrainBoss> step, engine::Ref<TrainBoss> trainBoss) {
     if (step && step->trainBossSequenceType == Type::RepeatMissiles && !step->trainPositionBlender)
         engine::Log::Error(step->GetGameObject()->GetName() + " has no blender to move the train", step->GetGameObject());
-    while (step && trainBoss && step->OthersRunning()) {
+    while (step && trainBoss && !trainBoss->IsDestroyed() && step->OthersRunning()) {
         step->MoveTrain(kTrainMove);
         co_await WaitWhileOthersRun(step, 1.0f);
-        // The salvo is fired even when the wait was cut short.
-        if (!trainBoss) co_return;
+        // The salvo is fired even when the wait was cut short, but not by a beaten train.
+        if (!trainBoss || trainBoss->IsDestroyed()) co_return;
         co_await trainBoss->ShootMissiles("ShootMissilesSingle");
         if (!step) co_return;
         step->MoveTrain(-kTrainMove);

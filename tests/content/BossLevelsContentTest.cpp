@@ -103,6 +103,13 @@ TEST_F(BossLevelsContentTest, TheJungleBossCarriesTheTurretsItsStepsSpawnUntilIt
     zorvik::SequencedTargetObject* target = Only<zorvik::SequencedTargetObject>();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->targetObject.Get(), boss->health.Get());
+    // Its body can be aimed at from where the level starts, and cannot be hurt before its fight.
+    const zorvik::HeroCamera* rig = zorvik::HeroCamera::Instance();
+    ASSERT_TRUE(rig && rig->aimCamera);
+    const zorvik::Shootable* body = boss->health->GetGameObject()->GetComponent<zorvik::Shootable>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(zorvik::CameraExtensions::WorldPointInViewport(rig->aimCamera.Get(), body->TargetingPosition()));
+    EXPECT_TRUE(boss->health->Invincible);
 }
 
 TEST_F(BossLevelsContentTest, TheAlpineBossIsTheTrainWithAnArmouredReactorAndItsPhases) {

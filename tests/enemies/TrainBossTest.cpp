@@ -79,11 +79,11 @@ protected:
 TEST_F(TrainBossTest, HitsDentTheArmouredReactorAndTheFinalPhaseRestoresItsRealHitPointsOnce) {
     EXPECT_FLOAT_EQ(boss->reactorFinalHealth, 15.0f);
     EXPECT_FLOAT_EQ(reactor->CurrentHealth(), zorvik::TrainBoss::ArmouredReactorHealth);
-    reactor->Damage(500.0f);
+    reactor->Damage(10.0f);
     EXPECT_TRUE(reactor->IsAlive());
     boss->StartTask(boss->OpenReactor());
     RunSeconds(3.0);
-    EXPECT_FLOAT_EQ(reactor->CurrentHealth(), zorvik::TrainBoss::ArmouredReactorHealth - 500.0f) << "an ordinary opening heals nothing";
+    EXPECT_FLOAT_EQ(reactor->CurrentHealth(), zorvik::TrainBoss::ArmouredReactorHealth - 10.0f) << "an ordinary opening heals nothing";
 
     boss->StartTask(boss->FinalReactor());
     RunFrame();
@@ -114,6 +114,59 @@ TEST_F(TrainBossTest, KilledDuringAFinalOpeningItPaysItsCoinsAndExplodesUntilThe
     const size_t after = Blasts();
     RunSeconds(2.0);
     EXPECT_EQ(Blasts(), after) << "a level reset stops the loop";
+}
+
+// A blast that hits with at least its target's hit points takes no more than the real ones: it dents
+// the armour and still kills the opened reactor.
+TEST_F(TrainBossTest, NoSingleHitBeatsTheArmourYetOneStillKillsTheOpenedReactor) {
+    reactor->Damage(reactor->CurrentHealth());
+    EXPECT_FLOAT_EQ(reactor->CurrentHealth(), zorvik::TrainBoss::ArmouredReactorHealth - 15.0f);
+    boss->StartTask(boss->FinalReactor());
+    RunFrame();
+    reactor->Damage(1000000.0f);
+    EXPECT_FALSE(reactor->IsAlive());
+    RunSeconds(1.5);
+    EXPECT_EQ(coins, 4);
+}
+
+// Its death pays only during a final opening, so between two of them the closed reactor takes no hurt.
+TEST_F(TrainBossTest, TheClosedReactorTakesNoHurtUntilTheNextFinalOpening) {
+    boss->StartTask(boss->FinalReactor());
+    RunFrame();
+    reactor->Damage(5.0f);
+    RunSeconds(2.5);
+    reactor->Damage(10.0f);
+    EXPECT_FLOAT_EQ(reactor->CurrentHealth(), 10.0f);
+    EXPECT_EQ(coins, 0);
+    boss->StartTask(boss->FinalReactor());
+    RunFrame();
+    reactor->Damage(10.0f);
+    EXPECT_FALSE(reactor->IsAlive());
+    RunSeconds(1.5);
+    EXPECT_EQ(coins, 4);
+}
+
+// A destroyed reactor has paid: a final phase after it pays nothing and only holds its time, so a
+// sequence that repeats the phase until the fight ends does not spin.
+TEST_F(TrainBossTest, AFinalPhaseAfterTheDestructionPaysNothingAndHoldsItsTime) {
+    boss->StartTask(boss->FinalReactor());
+    RunFrame();
+    reactor->Damage(15.0f);
+    RunSeconds(1.5);
+    ASSERT_EQ(coins, 4);
+    EXPECT_TRUE(boss->IsDestroyed());
+    bool done = false;
+    const auto phase = [](zorvik::TrainBoss* train, bool& finished) -> engine::Task {
+        co_await train->FinalReactor();
+        finished = true;
+    };
+    boss->StartTask(phase(boss, done));
+    RunSeconds(1.0);
+    EXPECT_FALSE(done);
+    RunSeconds(1.5);
+    EXPECT_TRUE(done);
+    RunSeconds(1.5);
+    EXPECT_EQ(coins, 4);
 }
 
 }  // namespace
