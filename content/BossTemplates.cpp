@@ -4,8 +4,8 @@
 // sparks trail behind its fists. "Bosses.Tankasaurus" is a walking machine that stands until its
 // fight plays its looping stride, which fires the turrets that enemy steps put on its back, bites
 // and smokes. "Bosses.TrainBoss" is an armoured train with two missile launchers and a reactor core
-// that only its final phase opens for real. The clips are assets under
-// "Animations/", so level files can name them for the boss step. Tuned numbers are under data/Actors/.
+// that only its final phase opens for real. The clips are assets under "Animations/", so level
+// files can name them for the boss step. Tuned numbers are under data/Actors/.
 #include <memory>
 #include <string>
 

@@ -19,9 +19,9 @@ class SequencedEnemy;
 
 // A walking machine boss that carries gun turrets: ordinary enemies that enemy steps spawn onto it.
 // It gathers the live turrets, fires them together when its animation asks, bites the hero at the
-// bite frames while its own health lives and scatters explosions over its body; its animation's events call the three
-// operations by name. A turret leaves the list when it goes back to its pool, so the boss never
-// wakes or fires a pooled instance.
+// bite frames while its own health lives and scatters explosions over its body; its animation's
+// events call the three operations by name. A turret leaves the list when it goes back to its pool,
+// so the boss never wakes or fires a pooled instance.
 class Tankasaurus : public engine::Behaviour {
 public:
     // Animation events.

@@ -52,7 +52,8 @@ void TrainBoss::Awake() {
         // A hit that scales with what it strikes (the screen-wide blast) must not beat the armour
         // either: one impact takes at most the real hit points, which still kills an opened reactor.
         const float cap = reactorFinalHealth / Health::GlobalHealthScalar;
-        reactor->maxDamagePerImpact = reactor->enableMaxDamage ? std::min(reactor->maxDamagePerImpact, cap) : cap;
+        reactor->maxDamagePerImpact =
+            reactor->enableMaxDamage ? std::min(reactor->maxDamagePerImpact, cap) : cap;
         reactor->enableMaxDamage = true;
     } else {
         engine::Log::Error(GetGameObject()->GetName() + " has no reactor health", GetGameObject());

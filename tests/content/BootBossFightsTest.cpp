@@ -54,7 +54,9 @@ protected:
         return found.size() == 1 ? found.front() : nullptr;
     }
 
-    static int RunCoins() { return zorvik::StatCounter::GetStatCounter(zorvik::StatID::ModeRunCoins)->IntValue(); }
+    static int RunCoins() {
+        return zorvik::StatCounter::GetStatCounter(zorvik::StatID::ModeRunCoins)->IntValue();
+    }
 };
 
 // The screen-wide blast of the Blaster hits with at least its target's hit points; the armoured
@@ -75,7 +77,8 @@ TEST_P(TrainFightTest, TheTrainIsFoughtThroughItsPhasesToTheFinalOpening) {
     int phasesBeforeTheFall = 0;
     bool fellInAFinalOpening = false;
     int volleysAtTheFall = 0;
-    for (zorvik::SequencedTrainBoss* step : engine::GameObject::FindObjectsOfType<zorvik::SequencedTrainBoss>(true)) {
+    for (zorvik::SequencedTrainBoss* step :
+         engine::GameObject::FindObjectsOfType<zorvik::SequencedTrainBoss>(true)) {
         if (step->trainBossSequenceType == Phase::RepeatMissiles) continue;
         step->onSequenceStart.Add(nullptr, [&, step](zorvik::LevelSequence*) {
             ++phasesStarted;
@@ -88,8 +91,10 @@ TEST_P(TrainFightTest, TheTrainIsFoughtThroughItsPhasesToTheFinalOpening) {
     reactor->onDeath.Add(nullptr, [&] {
         phasesBeforeTheFall = phasesStarted;
         volleysAtTheFall = volleys();
-        for (const zorvik::SequencedTrainBoss* step : engine::GameObject::FindObjectsOfType<zorvik::SequencedTrainBoss>(true))
-            if (step->Running() && step->trainBossSequenceType == Phase::FinalReactor) fellInAFinalOpening = true;
+        for (const zorvik::SequencedTrainBoss* step :
+             engine::GameObject::FindObjectsOfType<zorvik::SequencedTrainBoss>(true))
+            if (step->Running() && step->trainBossSequenceType == Phase::FinalReactor)
+                fellInAFinalOpening = true;
     });
     int coinsAtCompletion = -1;
     int volleysAfterTheFall = -1;
@@ -111,7 +116,9 @@ TEST_P(TrainFightTest, TheTrainIsFoughtThroughItsPhasesToTheFinalOpening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, TrainFightTest, testing::Values("blaster", "pistol"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // Explosions aimed at the guards reach the machine behind them, but it stands at full strength until
 // its fight; beaten there, its stride loops on and bites nobody.
@@ -132,7 +139,8 @@ TEST_F(BootBossFightsTest, TheJungleBossStandsThroughTheGuardsBlastsAndBitesNobo
     body->onImpact.Add(nullptr, [&](const zorvik::ImpactResult&) {
         if (!fight->Running()) ++hitsBeforeTheFight;
     });
-    fight->onSequenceStart.Add(nullptr, [&](zorvik::LevelSequence*) { healthAtTheFight = body->CurrentHealth(); });
+    fight->onSequenceStart.Add(nullptr,
+                               [&](zorvik::LevelSequence*) { healthAtTheFight = body->CurrentHealth(); });
     body->onDeath.Add(nullptr, [&] { fellInTheFight = fight->Running(); });
 
     const play_through::Play play = PlaySoaked(300.0, kFps);

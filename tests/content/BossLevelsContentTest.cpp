@@ -108,7 +108,8 @@ TEST_F(BossLevelsContentTest, TheJungleBossCarriesTheTurretsItsStepsSpawnUntilIt
     ASSERT_TRUE(rig && rig->aimCamera);
     const zorvik::Shootable* body = boss->health->GetGameObject()->GetComponent<zorvik::Shootable>();
     ASSERT_NE(body, nullptr);
-    EXPECT_TRUE(zorvik::CameraExtensions::WorldPointInViewport(rig->aimCamera.Get(), body->TargetingPosition()));
+    EXPECT_TRUE(
+        zorvik::CameraExtensions::WorldPointInViewport(rig->aimCamera.Get(), body->TargetingPosition()));
     EXPECT_TRUE(boss->health->Invincible);
 }
 

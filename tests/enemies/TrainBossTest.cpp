@@ -83,7 +83,8 @@ TEST_F(TrainBossTest, HitsDentTheArmouredReactorAndTheFinalPhaseRestoresItsRealH
     EXPECT_TRUE(reactor->IsAlive());
     boss->StartTask(boss->OpenReactor());
     RunSeconds(3.0);
-    EXPECT_FLOAT_EQ(reactor->CurrentHealth(), zorvik::TrainBoss::ArmouredReactorHealth - 10.0f) << "an ordinary opening heals nothing";
+    EXPECT_FLOAT_EQ(reactor->CurrentHealth(), zorvik::TrainBoss::ArmouredReactorHealth - 10.0f)
+        << "an ordinary opening heals nothing";
 
     boss->StartTask(boss->FinalReactor());
     RunFrame();
