@@ -1,6 +1,6 @@
 // A jump from cover in a moon level, played as a player meets it: the soak plays the level up to its
 // second cover, the hero catches the grenadier's grenade there, and a swipe up jumps him out of cover
-// just as something lodges against his side (as an enemy shell that reaches him does).
+// just as something lodges in his side (as an enemy shell that reaches him in the air does).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,6 +35,21 @@ protected:
         return false;
     }
 
+    // Boots into the level and lets the soak play it up to its second cover (at x = 63, past the run);
+    // the hero there, or none.
+    static Hero* InSecondCover() {
+        engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+        zorvik::DebugTarloZorvik::SetForceDebug(true);
+        if (!testing_support::BootIntoTheFirstLevel() || !testing_support::EnterLevel("Moon09")) return nullptr;
+        zorvik::DebugSoakTest::StartGameplaySoak(false);
+        const bool reached = RunUntil([] {
+            const Hero* hero = Hero::GetHero();
+            return hero && hero->InCover && hero->GetTransform()->GetPosition().x > 60.0f;
+        }, 120.0);
+        zorvik::DebugSoakTest::StopSoak();
+        return reached ? Hero::GetHero() : nullptr;
+    }
+
     // A quick swipe up the screen, released on the fifth frame.
     static void SwipeUp() {
         const engine::Vector2 start{600.0f, 300.0f};
@@ -49,21 +64,9 @@ protected:
     }
 };
 
-TEST_F(BootCoverJumpTest, AJumpFromCoverWithSomethingAgainstTheHeroLandsWithinAJumpsReach) {
-    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
-    zorvik::DebugTarloZorvik::SetForceDebug(true);
-    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
-    ASSERT_TRUE(testing_support::EnterLevel("Moon09"));
-    zorvik::DebugSoakTest::StartGameplaySoak(false);
-    // The level's second cover stands at x = 63, past the run.
-    const auto inSecondCover = [] {
-        const Hero* hero = Hero::GetHero();
-        return hero && hero->InCover && hero->GetTransform()->GetPosition().x > 60.0f;
-    };
-    ASSERT_TRUE(RunUntil(inSecondCover, 120.0)) << "the soak plays the level up to its second cover";
-    zorvik::DebugSoakTest::StopSoak();
-
-    Hero* hero = Hero::GetHero();
+TEST_F(BootCoverJumpTest, AJumpFromCoverWithAShellInHisSideLandsWithinAJumpsReach) {
+    Hero* hero = InSecondCover();
+    ASSERT_NE(hero, nullptr) << "the soak plays the level up to its second cover";
     ASSERT_TRUE(RunUntil([hero] { return hero->IsGrenadeActive(); }, 30.0)) << "the grenadier's grenade is caught";
     int jumps = 0;
     hero->onJump.Add(nullptr, [&jumps] { ++jumps; });
@@ -71,7 +74,8 @@ TEST_F(BootCoverJumpTest, AJumpFromCoverWithSomethingAgainstTheHeroLandsWithinAJ
     ASSERT_EQ(jumps, 1) << "a grenade in hand lets him jump from cover";
     ASSERT_FALSE(hero->Grounded());
 
-    // Lodged 0.4 deep in his side, ahead of him along the path, for one frame.
+    // Lodged 0.4 deep in his side, ahead of him along the path, for one frame, as a shell that
+    // reaches him in the air is until it bursts.
     const Vector3 takeOff = hero->GetTransform()->GetPosition();
     engine::GameObject* lodged = engine::GameObject::Create("Lodged");
     lodged->GetTransform()->SetPosition(takeOff + Vector3(0.25f, 1.0f, 0.0f));
