@@ -28,7 +28,8 @@ public:
     CollisionFlags Move(const Vector3& displacement);
     bool IsGrounded() const { return grounded; }
     CollisionFlags GetCollisionFlags() const { return flags; }
-    // The displacement of the last Move over the frame's delta time.
+    // The displacement of the last Move over the frame's delta time, less the separation from what
+    // it started inside.
     Vector3 GetVelocity() const { return velocity; }
 
     Vector3 GetCenter() const { return center; }

@@ -92,6 +92,8 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* controller, con
         if (collect.deepest >= 0.0f) break;
         pos += collect.push + collect.push.normalized() * 0.001f;
     }
+    // A separation is no travel: what moved into the controller shifts it but gives it no speed.
+    const btVector3 cleared = pos;
 
     struct Touched {
         ColliderEntry* entry;
@@ -152,7 +154,7 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* controller, con
     e->version = t->GetVersion();
 
     const float dt = Time::DeltaTime();
-    controller->velocity = dt > 0.0f ? moved / dt : Vector3::Zero();
+    controller->velocity = dt > 0.0f ? FromBt(pos - cleared) / dt : Vector3::Zero();
     controller->flags = static_cast<CollisionFlags>(flags);
     controller->grounded = HasFlag(controller->flags, CollisionFlags::Below);
 

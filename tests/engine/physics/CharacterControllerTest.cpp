@@ -6,6 +6,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
@@ -158,6 +160,27 @@ TEST_F(CharacterControllerTest, ATriggerEnteredDuringAMoveIsEnteredWhenTheMoveRe
             controller->Move({0, 0, 5.0f * dt});
         }
         EXPECT_NEAR(clock->enteredAt - start, 0.52, 0.005) << fps << " fps";
+    }
+}
+
+TEST_F(CharacterControllerTest, ASeparationFromWhatMovedIntoItShiftsItButGivesItNoSpeed) {
+    // A ball 0.3 deep in its right side, a loose body or a fixed one, as it takes a step along z.
+    for (const bool loose : {true, false}) {
+        controller->GetTransform()->SetPosition({0, 1.0f, 0});
+        RunFrame();
+        engine::GameObject* ball = engine::GameObject::Create("ball");
+        ball->GetTransform()->SetPosition({0.6f, 1.0f, 0});
+        ball->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
+        if (loose) ball->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+        const float dt = engine::Time::DeltaTime();
+        controller->Move({0, 0, 0.1f});
+        const Vector3 p = controller->GetTransform()->GetPosition();
+        EXPECT_NEAR(p.x, -0.3f, 0.01f) << (loose ? "loose" : "fixed") << ": it is clear of the ball";
+        EXPECT_NEAR(p.z, 0.1f, 1e-3f);
+        const Vector3 v = controller->GetVelocity();
+        EXPECT_NEAR(v.x, 0.0f, 1e-3f) << (loose ? "loose" : "fixed") << ": the separation is no speed";
+        EXPECT_NEAR(v.z, 0.1f / dt, 1e-2f) << "the step is";
+        engine::GameObject::DestroyImmediate(ball);
     }
 }
 

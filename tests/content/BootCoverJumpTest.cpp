@@ -1,0 +1,97 @@
+// A jump from cover in a moon level, played as a player meets it: the soak plays the level up to its
+// second cover, the hero catches the grenadier's grenade there, and a swipe up jumps him out of cover
+// just as something lodges in his side (as an enemy shell that reaches him in the air does).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/startup/DebugTarloZorvik.h"
+#include "debug/DebugSoakTest.h"
+#include "engine/io/Log.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "hero/Hero.h"
+#include "support/EngineTest.h"
+#include "support/MenuWaits.h"
+
+namespace {
+
+using zorvik::Hero;
+using engine::Vector3;
+
+class BootCoverJumpTest : public testing_support::EngineTest {
+protected:
+    // Runs frames until `done`, at most `seconds` of game time; false when it did not come.
+    template <class Done>
+    static bool RunUntil(Done done, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            RunFrame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // Boots into the level and lets the soak play it up to its second cover (at x = 63, past the run);
+    // the hero there, or none.
+    static Hero* InSecondCover() {
+        engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+        zorvik::DebugTarloZorvik::SetForceDebug(true);
+        if (!testing_support::BootIntoTheFirstLevel() || !testing_support::EnterLevel("Moon09")) return nullptr;
+        zorvik::DebugSoakTest::StartGameplaySoak(false);
+        const bool reached = RunUntil([] {
+            const Hero* hero = Hero::GetHero();
+            return hero && hero->InCover && hero->GetTransform()->GetPosition().x > 60.0f;
+        }, 120.0);
+        zorvik::DebugSoakTest::StopSoak();
+        return reached ? Hero::GetHero() : nullptr;
+    }
+
+    // A quick swipe up the screen, released on the fifth frame.
+    static void SwipeUp() {
+        const engine::Vector2 start{600.0f, 300.0f};
+        TouchDown(0, start);
+        RunFrame();
+        for (int step = 1; step <= 3; ++step) {
+            TouchMove(0, {start.x, start.y + 20.0f * static_cast<float>(step)}, {0.0f, 20.0f});
+            RunFrame();
+        }
+        TouchUp(0, {start.x, start.y + 60.0f});
+        RunFrame();
+    }
+};
+
+TEST_F(BootCoverJumpTest, AJumpFromCoverWithAShellInHisSideLandsWithinAJumpsReach) {
+    Hero* hero = InSecondCover();
+    ASSERT_NE(hero, nullptr) << "the soak plays the level up to its second cover";
+    ASSERT_TRUE(RunUntil([hero] { return hero->IsGrenadeActive(); }, 30.0)) << "the grenadier's grenade is caught";
+    int jumps = 0;
+    hero->onJump.Add(nullptr, [&jumps] { ++jumps; });
+    SwipeUp();
+    ASSERT_EQ(jumps, 1) << "a grenade in hand lets him jump from cover";
+    ASSERT_FALSE(hero->Grounded());
+
+    // Lodged 0.4 deep in his side, ahead of him along the path, for one frame, as a shell that
+    // reaches him in the air is until it bursts.
+    const Vector3 takeOff = hero->GetTransform()->GetPosition();
+    engine::GameObject* lodged = engine::GameObject::Create("Lodged");
+    lodged->GetTransform()->SetPosition(takeOff + Vector3(0.25f, 1.0f, 0.0f));
+    lodged->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+    lodged->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    RunFrame();
+    engine::Object::DestroyImmediate(lodged);
+    const float shoved = takeOff.x - hero->GetTransform()->GetPosition().x;
+    EXPECT_GT(shoved, 0.3f) << "he is put clear of it";
+
+    int airFrames = 0;
+    ASSERT_TRUE(RunUntil([&] { return ++airFrames > 1 && hero->Grounded(); }, 5.0)) << "he lands";
+    const float reach = Hero::jumpSpeed * static_cast<float>(airFrames) / 60.0f;
+    const float travelled = std::fabs(hero->GetTransform()->GetPosition().x - takeOff.x);
+    EXPECT_LT(travelled, reach) << "within a jump's reach";
+    EXPECT_LT(travelled, shoved + 0.1f) << "a jump out of cover goes up, not along the path";
+}
+
+}  // namespace
