@@ -134,10 +134,7 @@ void MapLevelSelector::OnSelected() {
     }
     if (!LevelMapController::IsMapInteractable() || StartLevelPopup::paymentOpen) return;
     // The map stays in the menu scene under the other menus; its nodes answer only while it shows.
-    if (mapController && mapController->mapMenu) {
-        const UIMenuManager* menus = UIMenuManager::GetInstance();
-        if (menus && menus->GetCurrentMenu() && !menus->IsCurrentMenu(mapController->mapMenu.Get())) return;
-    }
+    if (mapController && !mapController->MenuShowing()) return;
     if (DebugSoakTest::IsEnabled()) {
         const auto& samples = InputManager::inputData();
         const bool soakTap = !samples.empty() && samples.front() &&
