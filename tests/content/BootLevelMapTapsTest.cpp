@@ -1,12 +1,17 @@
 // The level map of the booted game answers only while its menu is up: taps through the white flash
-// of a lost survival run start nothing. A level chosen on it plays out, the tutorial beach too.
+// of a lost survival run start nothing, and once a level is starting from it nothing on it answers.
+// A level chosen on it plays out, the tutorial beach too, and no popup stands over it.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/save/Constants.h"
+#include "core/save/StatID.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
+#include "economy/StoreMenu.h"
+#include "economy/VirtualCurrencyManager.h"
+#include "engine/io/Log.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -23,6 +28,7 @@
 #include "screens/StartLevelPopup.h"
 #include "support/EngineTest.h"
 #include "support/MenuWaits.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenuManager.h"
 #include "ui/menus/UIPopupMananger.h"
@@ -82,6 +88,13 @@ protected:
             RunFrame();
         }
         return false;
+    }
+
+    // A player's tap on a button of the menus or popups, through the UI camera.
+    static void TapButton(const engine::GameObject* button) {
+        const engine::Collider* box = button->GetComponentInChildren<engine::Collider>();
+        const engine::Vector3 p = zorvik::UIMenuManager::UICamera()->WorldToScreenPoint(box->BoundsCenter());
+        Tap({p.x, p.y});
     }
 
     // A player's tap on the middle of a node, as the map's camera shows it.
@@ -145,6 +158,53 @@ TEST_F(BootLevelMapTapsTest, TapsThroughTheFlashAfterALostSurvivalRunStartNothin
     EXPECT_EQ(starts, 0) << "no level started";
     EXPECT_EQ(ActiveScene(), zorvik::SceneHelper::Name(zorvik::Scene::ArmouryScene));
     zorvik::LevelController::onLevelStart.Clear();
+}
+
+// After Play on a mission's node the map zooms in for a moment before the level loads. A tap on the
+// map menu's store button within that moment opens nothing, and a popup that comes by itself then
+// (a message) is gone when the level begins: no store or other popup stands over the level.
+TEST_F(BootLevelMapTapsTest, NoStoreOrOtherPopupTappedOrShownWhileALevelStartsStandsOverTheLevel) {
+    ASSERT_TRUE(BootToTheMainMenu());
+    zorvik::LevelDefinition* briefing = zorvik::LevelController::GetLevelDefinition("OceanBriefing01");
+    zorvik::LevelDefinition* mission = zorvik::LevelController::GetLevelDefinition("Ocean01");
+    ASSERT_TRUE(briefing && mission);
+    briefing->Unlock();
+    briefing->MarkAsComplete();
+    mission->Unlock();
+    const struct {
+        const char* name;
+        float after;
+        bool message;
+    } cases[] = {{"store halfway", 0.4f, false}, {"store at the end", 0.75f, false}, {"a message", 0.4f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zorvik::VirtualCurrencyManager::SourceCurrency(zorvik::StatID::CurrencyEnergy, 10,
+                                                       zorvik::VirtualCurrencyManager::VirutalCurrencySourceType::Debug);
+        engine::Log::Clear();
+        ASSERT_TRUE(ShowTheMap());
+        const zorvik::MapLevelSelector* node = NodeOf("Ocean01");
+        ASSERT_NE(node, nullptr);
+        TapNode(*node);
+        RunSeconds(0.5);
+        zorvik::StartLevelPopup* start = TopPopup<zorvik::StartLevelPopup>();
+        ASSERT_NE(start, nullptr);
+        TapButton(start->GetTransform()->Find("Content/PlayButton")->GetGameObject());
+        ASSERT_TRUE(node->mapController->ZoomingToLevel()) << "played";
+
+        RunSeconds(c.after);
+        if (c.message)
+            zorvik::GenericPopup::GetInstance(zorvik::UIMenuManager::StackOptions::Push)
+                ->ShowPopupAndTranslate("ID_CASE_NO_INTERNET", "", nullptr, "ID_OK", nullptr, false);
+        else
+            TapButton(zorvik::UIMenuManager::GetInstance()->GetMenu(Constants::Menus::LevelMapMenu)->GetTransform()->Find("StoreButton")->GetGameObject());
+
+        ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::HUDMenu, 1200)) << TopMenuName();
+        EXPECT_EQ(ActiveScene(), "Ocean01");
+        RunSeconds(2.0);
+        EXPECT_FALSE(zorvik::UIPopupMananger::IsShowingPopup());
+        EXPECT_FALSE(Logged("Store shown"));
+        EXPECT_FALSE(engine::GameObject::FindObjectOfType<zorvik::StoreMenu>(true)) << "no store, not even covered";
+    }
 }
 
 }  // namespace
