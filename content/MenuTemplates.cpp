@@ -60,6 +60,7 @@
 #include "economy/NotEnoughCurrencyPopup.h"
 #include "ui/widgets/ScrollingMenuElement.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/menus/ShowMenuOnSuspend.h"
 #include "ui/menus/SimplePopup.h"
 #include "ui/menus/TZUIHelpers.h"
 #include "ui/localisation/LanguageButton.h"
@@ -693,6 +694,9 @@ const engine::Statics::Registration content{"Content.MenuTemplates", [] {
         AddPauseButton(root, hud);
         SetLayerInChildren(*root.GetTransform()->Find("PauseButton")->GetGameObject(),
                            engine::Layers::NameToLayer(Constants::Layers::UI));
+        // A mission suspended by the device comes back paused, under the pause menu its button opens.
+        if (const engine::GameObject* pause = engine::Templates::Get(Constants::Menus::PauseMenu))
+            root.AddComponent<zorvik::ShowMenuOnSuspend>()->menu = pause->GetComponent<UIMenu>();
     });
     engine::Templates::Register(Constants::Menus::PauseMenu, [](engine::GameObject& root) {
         UIMenu* menu = AddMenu(root, 0.2f, 0.2f);

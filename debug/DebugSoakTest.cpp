@@ -8,7 +8,6 @@
 #include "combat/Weapon.h"
 #include "core/runtime/InputManager.h"
 #include "core/runtime/LayerManager.h"
-#include "core/runtime/PhysicsNoAllocHelper.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "core/startup/LoadingController.h"
 #include "core/startup/Scene.h"
@@ -22,14 +21,12 @@
 #include "engine/io/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Ray.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
@@ -40,6 +37,7 @@
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "missions/TutorialManager.h"
+#include "screens/LevelMapController.h"
 #include "screens/MapLevelSelector.h"
 #include "ui/input/UIElement.h"
 #include "ui/input/UIElementManager.h"
@@ -111,35 +109,18 @@ struct MapNodeTarget {
     engine::Vector3 screenPoint;
 };
 
-// The layers the UI router casts into through this camera; the node's own layer when the router does
-// not know the camera.
-uint32_t TouchLayers(const engine::Camera& camera, const int ownLayer) {
-    if (const UIElementManager* router = UIElementManager::GetInstance())
-        for (const UIElementManager::InputCameraParameters& entry : router->inputCameras)
-            if (entry.camera.Get() == &camera) return entry.layers;
-    return engine::Layers::Mask(ownLayer);
-}
-
-// Whether a tap at the screen point reaches the collider: the nearest thing its camera's ray meets,
-// widgets switched off or disabled aside, as the router takes it.
-bool TapReaches(const engine::Camera& camera, const engine::Vector3& screenPoint, const engine::Collider& box, const uint32_t layers) {
-    const engine::Ray ray = camera.ScreenPointToRay(screenPoint);
-    const int count = PhysicsNoAllocHelper::RaycastAll(ray.origin, ray.direction, engine::Physics::Infinity, layers);
-    for (int i = 0; i < count; ++i) {
-        const engine::Collider* hit = PhysicsNoAllocHelper::raycastResults[static_cast<size_t>(i)].collider;
-        if (!hit) continue;
-        const UIElement* element = hit->GetGameObject()->GetComponent<UIElement>();
-        if (element && (!element->IsActiveAndEnabled() || element->State() == UIElement::UIElementState::Disabled)) continue;
-        return hit == &box;
-    }
-    return false;
+// Whether a soak tap at the screen point would reach the collider's element: the router is asked,
+// so the soak offers only what a touch there would go down on.
+bool TapReaches(const engine::Vector3& screenPoint, const engine::Collider& box) {
+    UIElementManager* router = UIElementManager::GetInstance();
+    const UIElement* element = box.GetGameObject()->GetComponent<UIElement>();
+    return router && element && router->TouchReaches(screenPoint, *element);
 }
 
 // A screen point where a tap reaches the node: the middle of its box, else the first of a grid of
 // points across it that no nearer node covers. From the map's camera the nodes further along stand
 // behind nearer ones, and the middle of a far node is often hidden.
 bool NodeTapPoint(const engine::Camera& camera, const engine::Collider& box, engine::Vector3& screenPoint) {
-    const uint32_t layers = TouchLayers(camera, box.GetGameObject()->GetLayer());
     engine::Vector3 low;
     engine::Vector3 high;
     box.GetBounds(low, high);
@@ -149,7 +130,7 @@ bool NodeTapPoint(const engine::Camera& camera, const engine::Collider& box, eng
             const engine::Vector3 at{low.x + (high.x - low.x) * fx, low.y + (high.y - low.y) * fy, (low.z + high.z) * 0.5f};
             if (!CameraExtensions::WorldPointInViewport(&camera, at)) continue;
             const engine::Vector3 point = camera.WorldToScreenPoint(at);
-            if (!TapReaches(camera, point, box, layers)) continue;
+            if (!TapReaches(point, box)) continue;
             screenPoint = point;
             return true;
         }
@@ -415,8 +396,10 @@ void DebugSoakTest::UpdateOnScreenTargets() {
             collider ? collider->BoundsCenter() : button->GetGameObject()->GetTransform()->GetPosition();
         if (!CameraExtensions::WorldPointInViewport(camera, point)) continue;
         if (auto* node = button->GetGameObject()->GetComponent<MapLevelSelector>()) {
+            // A node under another menu may be in reach of a touch, but it does not answer one.
+            const bool answers = !node->mapController || node->mapController->NodesAnswer();
             engine::Vector3 tapPoint;
-            if (node->IsUnlocked() && collider && NodeTapPoint(*camera, *collider, tapPoint))
+            if (node->IsUnlocked() && answers && collider && NodeTapPoint(*camera, *collider, tapPoint))
                 mapNodes.push_back({node, tapPoint});
             continue;
         }

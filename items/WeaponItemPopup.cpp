@@ -327,12 +327,37 @@ void WeaponItemPopup::UpgradeWeapon() {
         StartTask(UpgradeWeaponAnimation());
     } else {
         SoundEffectManager::Play(weapon_assemble.Get(), GetGameObject(), 0.0f, 0);
-        StartTask(UnlockWeaponAnimation());
+        StartTask(UnlockWeaponAnimation(false));
     }
 }
 
-engine::Task WeaponItemPopup::UnlockWeaponAnimation() {
+// A popup that came by itself over this one stopped its tasks when it hid it: an assembly or an
+// upgrade paid for goes on, so that it ends and the popup answers again.
+void WeaponItemPopup::OnEnable() {
+    if (assembling) StartTask(UnlockWeaponAnimation(true));
+    else if (upgradingOwned) StartTask(UpgradeWeaponAnimation());
+}
+
+// Ended under a cover (a popup shown in its place, a scene change): the assembly still ends.
+void WeaponItemPopup::OnDestroy() {
+    if (assembling) EquipAndShowTheArmoury();
+}
+
+void WeaponItemPopup::EquipAndShowTheArmoury() {
+    assembling = false;
+    if (WeaponItem* shown = currentItem.Get()) shown->Equip(true, true);
+    if (!armouryHidden) return;
+    armouryHidden = false;
+    UIMenuManager* menus = UIMenuManager::GetInstance();
+    // Only the empty menu pushed here is taken away; a load may have cleared the menus since.
+    if (menus && !menus->MenuStack().empty() && !menus->MenuStack().back()) menus->PopTransitionMenu();
+}
+
+engine::Task WeaponItemPopup::UnlockWeaponAnimation(const bool resumed) {
     upgrading = true;
+    assembling = true;
+    // Back on top, the popup's own On transition starts this frame; the glide follows it.
+    if (resumed) co_await engine::NextFrame{};
     const float offSeconds = menuOff ? menuOff->GetLength() : 0.0f;
     if (menuAnimator && menuOff) {
         const uint32_t state = engine::Animator::StringToHash(menuOff->GetName());
@@ -342,9 +367,11 @@ engine::Task WeaponItemPopup::UnlockWeaponAnimation() {
             break;
         }
     }
-    if (UIMenuManager* menus = UIMenuManager::GetInstance())
+    if (UIMenuManager* menus = UIMenuManager::GetInstance(); menus && !armouryHidden) {
         menus->TransitionToMenu(std::string(), UIMenuManager::TransitionType::Forward, UIMenuManager::StackOptions::Push,
                                 UIMenuManager::TransitionOptions::TransitionBoth);
+        armouryHidden = true;
+    }
     WeaponUpgradePopup* display = weaponDisplay.Get();
     if (display) display->SetAnchor(centerAnchor.Get(), offSeconds);
     co_await engine::WaitRealSeconds{offSeconds};
@@ -364,8 +391,7 @@ engine::Task WeaponItemPopup::UnlockWeaponAnimation() {
 
     // Dismiss and equip stay refused until here: a popup closed earlier would take this task with
     // it, leaving the menu behind switched off under the empty entry and the weapon not equipped.
-    if (WeaponItem* shown = currentItem.Get()) shown->Equip(true, true);
-    if (UIMenuManager* menus = UIMenuManager::GetInstance()) menus->PopTransitionMenu();
+    EquipAndShowTheArmoury();
     if (UIMenuManager* popups = UIPopupMananger::GetInstance()) popups->ClearMenuStack(true);
     upgrading = false;
     Dismiss();
@@ -373,6 +399,7 @@ engine::Task WeaponItemPopup::UnlockWeaponAnimation() {
 
 engine::Task WeaponItemPopup::UpgradeWeaponAnimation() {
     upgrading = true;
+    upgradingOwned = true;
     SetActive(buyUpgrade, false);
     SetActive(lockedUpgrade, true);
     SetActive(equip, false);
@@ -385,6 +412,7 @@ engine::Task WeaponItemPopup::UpgradeWeaponAnimation() {
     co_await engine::WaitRealSeconds{upgradeSeconds};
 
     upgrading = false;
+    upgradingOwned = false;
     if (partsBar) SoundEffectManager::Play(partsBar->counterFullSound.Get(), GetGameObject(), 0.0f, 0);
     UpdatePopup();
 }

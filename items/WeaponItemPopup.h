@@ -85,7 +85,9 @@ public:
     bool Upgrading() const { return upgrading; }
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Scene data.
     engine::Ref<engine::Animator> menuAnimator;
@@ -131,12 +133,22 @@ public:
     bool Dismissed = false;
 
 private:
-    engine::Task UnlockWeaponAnimation();
+    // The assembly: the popup's panels glide off over the hidden armoury, the display plays the
+    // weapon's unlock, then the weapon is equipped and the armoury comes back. Brought back from
+    // under a popup that covered it, it plays again from the glide.
+    engine::Task UnlockWeaponAnimation(bool resumed);
     engine::Task UpgradeWeaponAnimation();
+    // The assembly's end without its display: the weapon equipped, the armoury back.
+    void EquipAndShowTheArmoury();
     void FillStats(const WeaponItem& shown);
     void FillAttributes(const WeaponItem& shown);
 
     bool upgrading = false;
+    // An assembly or upgrade has begun and not yet ended; a cover stops its task on the way.
+    bool assembling = false;
+    bool upgradingOwned = false;
+    // The empty menu the assembly pushed over the armoury is still there.
+    bool armouryHidden = false;
 };
 
 }  // namespace zorvik

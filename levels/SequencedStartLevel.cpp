@@ -19,8 +19,23 @@ SequencedStartLevel::SequencedStartLevel(const SequencedStartLevel& other) : Lev
     onSequenceStart.Add(this, &SequencedStartLevel::OnStart);
 }
 
+// A level loaded behind the loading menu starts its script while the load still runs (every way in
+// but the first run's tutorial); the step then does its work once the load has ended, instead of
+// never, which left a level without a start delay standing still for good.
 void SequencedStartLevel::OnStart(LevelSequence* /*sequence*/) {
-    if (LoadingController::IsLoading()) return;
+    if (LoadingController::IsLoading()) {
+        StartTask(StartAfterLoad());
+        return;
+    }
+    ShowHudAndEnd();
+}
+
+engine::Task SequencedStartLevel::StartAfterLoad() {
+    co_await engine::WaitWhile([] { return LoadingController::IsLoading(); });
+    ShowHudAndEnd();
+}
+
+void SequencedStartLevel::ShowHudAndEnd() {
     const LevelDefinition* level = LevelController::CurrentLevel();
     if (level && level->levelType == LevelType::Mission)
         if (UIMenuManager* manager = UIMenuManager::GetInstance()) {

@@ -275,10 +275,14 @@ void LevelMapController::StartProgression() {
 
 // ---- per frame
 
-bool LevelMapController::MapOnTop() const {
-    if (!IsMapInteractable() || UIPopupMananger::IsShowingPopup()) return false;
+bool LevelMapController::MenuShowing() const {
+    if (!mapMenu) return true;
     const UIMenuManager* menus = UIMenuManager::GetInstance();
-    return !mapMenu || !menus || !menus->GetCurrentMenu() || menus->IsCurrentMenu(mapMenu.Get());
+    return menus && menus->GetCurrentMenu() && menus->IsCurrentMenu(mapMenu.Get());
+}
+
+bool LevelMapController::MapOnTop() const {
+    return IsMapInteractable() && !UIPopupMananger::IsShowingPopup() && MenuShowing();
 }
 
 void LevelMapController::Update() {

@@ -42,6 +42,9 @@ public:
     static bool IsMapInteractable();
     // The map shows on top with nothing over it, so a tap on a node reaches it.
     bool NodesAnswer() const { return nodesAnswer; }
+    // Whether the map's menu is the main menu on top. The map stays in the menu scene under every
+    // other menu, and under no menu at all while a scene change runs: its nodes answer only then.
+    bool MenuShowing() const;
     bool ZoomingToLevel() const { return static_cast<bool>(zoomTarget); }
     void ZoomInToLevel(engine::Transform* node);
     MapLevelSelector* GetMapLevelSelector(const LevelDefinition* level) const;

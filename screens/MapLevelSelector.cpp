@@ -28,6 +28,7 @@
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "screens/LevelMapController.h"
+#include "ui/input/UIElementManager.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
 
@@ -134,10 +135,7 @@ void MapLevelSelector::OnSelected() {
     }
     if (!LevelMapController::IsMapInteractable() || StartLevelPopup::paymentOpen) return;
     // The map stays in the menu scene under the other menus; its nodes answer only while it shows.
-    if (mapController && mapController->mapMenu) {
-        const UIMenuManager* menus = UIMenuManager::GetInstance();
-        if (menus && menus->GetCurrentMenu() && !menus->IsCurrentMenu(mapController->mapMenu.Get())) return;
-    }
+    if (mapController && !mapController->MenuShowing()) return;
     if (DebugSoakTest::IsEnabled()) {
         const auto& samples = InputManager::inputData();
         const bool soakTap = !samples.empty() && samples.front() &&
@@ -163,6 +161,10 @@ void MapLevelSelector::OnSelected() {
 
 engine::Task MapLevelSelector::StartLevel() {
     if (!levelDefinition) co_return;
+    // Nothing answers a touch from here on: the map's menu stays up through the zoom, and a store
+    // or another screen opened meanwhile would stand over the level. The loading menu that the
+    // start brings takes over the block.
+    const UIElementManager::InputHold hold;
     LevelController::SetSelectedLevel(levelDefinition.Get());
     if (mapController) mapController->ZoomInToLevel(GetTransform());
     if (UIMenuManager* manager = UIMenuManager::GetInstance())

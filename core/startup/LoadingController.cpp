@@ -12,6 +12,7 @@
 #include "engine/reflect/Registration.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/menus/UIPopupMananger.h"
 #include "ui/widgets/FlashToWhiteUI.h"
 
 namespace zorvik {
@@ -120,6 +121,9 @@ engine::Task LoadingController::LoadLevelAsync(std::string levelName) {
         engine::Log::Warning("LoadingController: scene " + levelName + " is not in the build; nothing is loaded.");
         co_return;
     }
+    // The popups were shown over the screens this load takes away; none stays over the next scene
+    // (a store opened on the map would stand over the level, game time running beneath it).
+    UIPopupMananger::ClearPopups();
     const std::shared_ptr<engine::AsyncOperation> operation =
         engine::SceneManager::LoadSceneAsync(levelName, engine::LoadSceneMode::Single);
     if (!operation) co_return;

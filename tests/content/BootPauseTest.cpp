@@ -1,9 +1,11 @@
-// The HUD's pause button and the pause menu's resume button, as the game's menus build them.
+// The HUD's pause button and the pause menu's resume button, as the game's menus build them; a
+// mission the device suspends comes back under the pause menu.
 #include <algorithm>
 
 #include "core/save/Constants.h"
 #include "core/time/TimeController.h"
 #include "debug/DebugSoakTestButton.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -56,6 +58,32 @@ TEST_F(BootPauseTest, ThePauseButtonStopsGameTimeUnderThePauseMenuAndResumeGoesB
     EXPECT_TRUE(SoakTarget(resume));
     EXPECT_FALSE(SoakTarget(pause)) << "the HUD is off under the pause menu";
     TapOn(resume);
+    ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::HUDMenu, 120));
+    RunFrames(30);
+    EXPECT_FALSE(zorvik::TimeController::Paused());
+    EXPECT_FALSE(Logged("", engine::LogLevel::Error));
+}
+
+// The device suspends the game in a mission: it comes back under the pause menu, game time stopped,
+// until the player resumes. Suspended on a menu of the front end, it comes back to that menu.
+TEST_F(BootPauseTest, AMissionSuspendedByTheDeviceComesBackUnderThePauseMenu) {
+    engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::HUDSimpleMenu, 1200));
+    ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::MainMenu, testing_support::kTutorialFrames));
+    engine::Engine::SendApplicationPause(true);
+    engine::Engine::SendApplicationPause(false);
+    RunFrames(30);
+    EXPECT_EQ(testing_support::TopMenuName(), Constants::Menus::MainMenu) << "no pause menu over the title";
+
+    ASSERT_TRUE(testing_support::EnterLevel("Ocean01"));
+    ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::HUDMenu, 600));
+    engine::Engine::SendApplicationPause(true);
+    RunFrame();
+    engine::Engine::SendApplicationPause(false);
+    RunFrames(30);
+    EXPECT_EQ(testing_support::TopMenuName(), Constants::Menus::PauseMenu);
+    EXPECT_TRUE(zorvik::TimeController::Paused());
+    TapOn(InMenu(Constants::Menus::PauseMenu, "ResumeButton"));
     ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::HUDMenu, 120));
     RunFrames(30);
     EXPECT_FALSE(zorvik::TimeController::Paused());

@@ -1,7 +1,7 @@
 // The weapon details in the booted game: the armoury's carousel opens the popup on the game's own
 // weapons with their headings and texts, its close button returns to the armoury, and the
 // start-mission button still leads on to the map. An assembly ends with the weapon equipped and the
-// armoury back, whenever the close button is tapped on the way.
+// armoury back, whenever the close button is tapped on the way and whatever popup comes over it.
 #include <string>
 
 #include "core/runtime/ObjectPoolManager.h"
@@ -24,6 +24,8 @@
 #include "items/WeaponUpgradePopup.h"
 #include "support/EngineTest.h"
 #include "support/MenuWaits.h"
+#include "ui/input/UIElement.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIFlowController.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
@@ -155,6 +157,76 @@ TEST_F(BootWeaponPopupTest, ADismissTappedAtAnyMomentOfAnAssemblyLeavesTheWeapon
         if (HasFailure()) return;
     }
     // The armoury answers the player's taps.
+    TapOn(armoury->GetTransform()->Find("LevelMapButton")->GetGameObject());
+    EXPECT_TRUE(testing_support::RunUntilMenu(Constants::Menus::LevelMapMenu, 600));
+}
+
+// A popup that comes by itself during an assembly covers it, which stops its display; answered, the
+// assembly plays on and ends. One shown in the assembly's place ends it at once. Either way the weapon
+// is equipped and the armoury is back and answers. Before, the covered assembly stayed refused for
+// good and the armoury stayed switched off under an empty menu.
+TEST_F(BootWeaponPopupTest, AnAssemblyCoveredOrReplacedByAPopupThatComesByItselfStillEnds) {
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+    zorvik::ArmouryMenu* armoury = ShowArmoury();
+    ASSERT_NE(armoury, nullptr);
+    zorvik::InventoryItemCarouselElement* tile = nullptr;
+    for (const auto& element : armoury->itemElements)
+        if (element && !element->GetWeaponItem()->IsOwned()) {
+            tile = element.Get();
+            break;
+        }
+    ASSERT_NE(tile, nullptr);
+    zorvik::WeaponItem* weapon = tile->GetWeaponItem();
+    zorvik::WeaponItem* first = zorvik::LoadoutManager::EquippedWeapon();
+    const WeaponItemPopup* made = engine::Templates::Get(WeaponItemPopup::popupName)->GetComponent<WeaponItemPopup>();
+    const float glide = made->menuOff->GetLength();
+    const float unlock = made->weaponDisplay->unlock->GetLength();
+    const struct {
+        const char* moment;
+        float at;
+    } moments[] = {{"gliding", glide * 0.5f}, {"assembling", glide + unlock * 0.5f},
+                   {"holding", glide + unlock + WeaponItemPopup::assembledHoldSeconds * 0.5f}};
+    for (const auto stack : {zorvik::UIMenuManager::StackOptions::Push, zorvik::UIMenuManager::StackOptions::Pop}) {
+        for (const auto& m : moments) {
+            const bool replaced = stack == zorvik::UIMenuManager::StackOptions::Pop;
+            SCOPED_TRACE(std::string(replaced ? "replaced" : "covered") + " while " + m.moment);
+            weapon->ItemLevelCounter().SetIntValue(0);
+            weapon->ItemPartsCounter().SetIntValue(0);
+            weapon->AddParts(weapon->GetUpgradePartsRequired());
+            first->Equip(false, false);
+            zorvik::VirtualCurrencyManager::SourceCurrency(zorvik::StatID::CurrencyCoins, weapon->GetUpgradeCost(),
+                                                           zorvik::VirtualCurrencyManager::VirutalCurrencySourceType::Debug);
+            for (int tap = 0; tap < 2 && !ShownPopup(); ++tap) {
+                TapOn(tile->GetGameObject());
+                RunSeconds(0.6);
+            }
+            const engine::Ref<WeaponItemPopup> popup = ShownPopup();
+            ASSERT_TRUE(popup);
+            TapOn(popup->buyUpgrade.Get());
+            ASSERT_EQ(weapon->ItemLevel(), 1);
+            RunSeconds(m.at);
+            zorvik::GenericPopup::GetInstance(stack)->ShowPopupAndTranslate("ID_CASE_NO_INTERNET", "", nullptr, "ID_OK",
+                                                                            nullptr, false);
+            RunSeconds(1.0);
+            // A cover that comes in the last moments may find the assembly ending under its arrival.
+            if (replaced) {
+                EXPECT_FALSE(popup) << "gone";
+            } else if (popup) {
+                EXPECT_FALSE(popup->IsActiveAndEnabled()) << "covered";
+            }
+            const zorvik::GenericPopup* message = testing_support::TopPopup<zorvik::GenericPopup>();
+            ASSERT_NE(message, nullptr);
+            TapOn(message->centerButton->GetGameObject());
+            RunSeconds(glide + unlock + WeaponItemPopup::assembledHoldSeconds + 1.5);
+
+            EXPECT_FALSE(zorvik::UIPopupMananger::IsShowingPopup());
+            EXPECT_TRUE(zorvik::UIMenuManager::GetInstance()->IsCurrentMenu(Constants::Menus::ArmouryMenu))
+                << testing_support::TopMenuName();
+            EXPECT_TRUE(armoury->GetGameObject()->ActiveInHierarchy());
+            EXPECT_TRUE(weapon->IsEquipped());
+            if (HasFailure()) return;
+        }
+    }
     TapOn(armoury->GetTransform()->Find("LevelMapButton")->GetGameObject());
     EXPECT_TRUE(testing_support::RunUntilMenu(Constants::Menus::LevelMapMenu, 600));
 }

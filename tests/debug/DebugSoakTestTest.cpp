@@ -34,6 +34,7 @@
 #include "screens/MapLevelSelector.h"
 #include "support/EngineTest.h"
 #include "ui/input/UIElement.h"
+#include "ui/input/UIElementManager.h"
 
 namespace {
 
@@ -256,6 +257,12 @@ MapLevelSelector* MakeNode(zorvik::LevelDefinition* level, const engine::Vector3
     return node;
 }
 
+// The UI router, taking touches through the map's camera as the menu scene's does.
+void MakeRouter(engine::Camera* camera, bool raycastAll = false) {
+    auto* router = engine::GameObject::Create("UIManager")->AddComponent<zorvik::UIElementManager>();
+    router->inputCameras.push_back({camera, "", ~0u, raycastAll});
+}
+
 // A soak finger's tap on the node, as the frame's first sample.
 void SoakTap(MapLevelSelector* node) {
     InputData tap;
@@ -288,6 +295,7 @@ TEST_F(DebugSoakTestTest, OnTheMapTheSoakTapsTheNextLevelWhenInViewElseAnotherUn
     DebugSoakTest::SetSoakEnabled(true);
     engine::Camera* camera = MakeCamera("MapCamera", "Untagged");
     DebugSoakTest::UICamera(camera);
+    MakeRouter(camera);
     // The played level's node lies behind the camera, where it would project onto the centre.
     MapLevelSelector* behind = MakeNode(played, {0.0f, 0.0f, -10.0f}, camera);
     MapLevelSelector* nextNode = MakeNode(next, {500.0f, 0.0f, 10.0f}, camera);
@@ -309,6 +317,10 @@ TEST_F(DebugSoakTestTest, OnTheMapTheSoakTapsTheNextLevelWhenInViewElseAnotherUn
     EXPECT_EQ(zorvik::LevelController::CurrentLevel(), played);
     SoakTap(open);
     EXPECT_EQ(zorvik::LevelController::CurrentLevel(), briefings[1]);
+    // While that level starts no touch reaches the map; the start is not followed here.
+    soak->UpdateOnScreenTargets();
+    EXPECT_TRUE(soak->onScreenTargets.empty());
+    open->StopAllTasks();
 
     // Once the next level's node is in view it takes over from the kept choice.
     zorvik::LevelController::SetSelectedLevel(played);
@@ -340,6 +352,7 @@ TEST_F(DebugSoakTestTest, OnTheMapANodeBehindANearerOneIsTappedWhereItShowsAndPa
     DebugSoakTest::SetSoakEnabled(true);
     engine::Camera* camera = MakeCamera("MapCamera", "Untagged");
     DebugSoakTest::UICamera(camera);
+    MakeRouter(camera);
     MapLevelSelector* nearer = MakeNode(other, {0.0f, 0.0f, 10.0f}, camera);
     MapLevelSelector* further = MakeNode(next, {1.2f, 0.0f, 20.0f}, camera);
     RunFrame();
@@ -361,6 +374,56 @@ TEST_F(DebugSoakTestTest, OnTheMapANodeBehindANearerOneIsTappedWhereItShowsAndPa
     ASSERT_EQ(soak->onScreenTargets.size(), 1u);
     EXPECT_EQ(DebugSoakTest::MapChoice(), nearer) << "hidden whole, so another node a tap reaches";
     EXPECT_EQ(firstHit(soak->onScreenTargets[0]), nearer->GetGameObject());
+}
+
+// A widget over the whole node, in front of it: the soak offers the node exactly when the router
+// would let a touch there through to it. Through a camera that takes its nearest hit only, the widget
+// holds the touch unless it is not there for the player (collapsed); with every hit sorted, a disabled
+// widget or one that passes touches on lets it through.
+TEST_F(DebugSoakTestTest, OnTheMapTheSoakOffersANodeOnlyWhereTheRouterWouldTakeATouchToIt) {
+    zorvik::LevelController::Initialise();
+    zorvik::LevelDefinition* played = zorvik::LevelController::LevelDefinitions().front();
+    zorvik::LevelDefinition* next = zorvik::LevelController::GetNextLevel(played);
+    played->Unlock();
+    played->MarkAsComplete();
+    next->Unlock();
+    zorvik::LevelController::SetSelectedLevel(played);
+    DebugSoakTest::SetSoakEnabled(true);
+    engine::Camera* camera = MakeCamera("MapCamera", "Untagged");
+    DebugSoakTest::UICamera(camera);
+    MakeRouter(camera);
+    zorvik::UIElementManager* router = zorvik::UIElementManager::GetInstance();
+    router->disabledUILayer = 1u << 5;
+    MapLevelSelector* node = MakeNode(next, {0.0f, 0.0f, 10.0f}, camera);
+    RunFrame();
+
+    enum class Front { Disabled, Collapsed, PassesTouchesOn };
+    const struct {
+        const char* name;
+        Front front;
+        bool everyHit;
+        bool offered;
+    } cases[] = {{"disabled, nearest hit", Front::Disabled, false, false},
+                 {"disabled, every hit", Front::Disabled, true, true},
+                 {"collapsed, nearest hit", Front::Collapsed, false, true},
+                 {"passing touches on, nearest hit", Front::PassesTouchesOn, false, false},
+                 {"passing touches on, every hit", Front::PassesTouchesOn, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        router->inputCameras.front().raycastAllCheck = c.everyHit;
+        engine::GameObject* widget = engine::GameObject::Create("Widget");
+        widget->GetTransform()->SetPosition({0.0f, 0.0f, 5.0f});
+        widget->AddComponent<engine::BoxCollider>()->SetSize({4.0f, 4.0f, 0.1f});
+        auto* element = widget->AddComponent<zorvik::UIElement>();
+        if (c.front == Front::Disabled) element->Disable(true);
+        if (c.front == Front::Collapsed) widget->GetTransform()->SetLocalScale({1e-5f, 1e-5f, 1.0f});
+        if (c.front == Front::PassesTouchesOn) element->blockInput = false;
+        RunFrame();
+        soak->UpdateOnScreenTargets();
+        EXPECT_EQ(DebugSoakTest::MapChoice(), c.offered ? node : nullptr);
+        EXPECT_EQ(soak->onScreenTargets.size(), c.offered ? 1u : 0u);
+        engine::Object::DestroyImmediate(widget);
+    }
 }
 
 TEST_F(DebugSoakTestTest, OutsideDebugBuildsTheToolSwitchesItselfOff) {

@@ -30,6 +30,7 @@
 #include "screens/MapObjectives.h"
 #include "support/EngineTest.h"
 #include "tests/economy/EconomyScene.h"
+#include "ui/menus/UIMenu.h"
 #include "ui/menus/UIPopupMananger.h"
 
 namespace content {
@@ -130,18 +131,24 @@ TEST_F(WeaponItemPopupTest, ABlueprintIsPaidAssembledEquippedAndThePopupCloses) 
     engine::Time::SetTimeScale(1.0f);
 }
 
+// Taken away by the layer during the glide, the popup ends the assembly it began as the assembly
+// itself would: the weapon equipped and the menu beneath back from under the empty one it pushed.
 TEST_F(WeaponItemPopupTest, APopupClosedByTheLayerDuringTheGlideEndsItsSequence) {
     WeaponItem& blueprint = MakeWeapon("closed", 0, 0);
     CompleteParts(blueprint);
     SetCoins(600);
     const engine::Ref<WeaponItemPopup> popup = ShowWeapon(blueprint);
+    const size_t menus = zorvik::UIMenuManager::GetInstance()->MenuStack().size();
     popup->TryUpgradeWeapon();
     RunFrame();
+    ASSERT_EQ(zorvik::UIMenuManager::GetInstance()->MenuStack().size(), menus + 1) << "the menu beneath hidden";
     zorvik::UIPopupMananger::GetInstance()->ClearMenuStack();
     zorvik::UIPopupMananger::DismissObject(popup->GetGameObject(), zorvik::UIMenuManager::TransitionType::Back);
     RunSeconds(3.0);
+    EXPECT_FALSE(popup);
     EXPECT_EQ(blueprint.ItemLevel(), 1);
-    EXPECT_FALSE(blueprint.IsEquipped());
+    EXPECT_TRUE(blueprint.IsEquipped());
+    EXPECT_EQ(zorvik::UIMenuManager::GetInstance()->MenuStack().size(), menus);
 }
 
 TEST_F(WeaponItemPopupTest, AnUpgradeLocksTheButtonsForItsSequenceThenRefreshesAndStays) {
@@ -164,6 +171,28 @@ TEST_F(WeaponItemPopupTest, AnUpgradeLocksTheButtonsForItsSequenceThenRefreshesA
     EXPECT_EQ(Text(popup->weaponLevelCount), "1");
     RunSeconds(0.3);
     engine::Time::SetTimeScale(1.0f);
+    EXPECT_FALSE(popup->Upgrading());
+    EXPECT_EQ(Text(popup->weaponLevelCount), "2");
+    EXPECT_TRUE(Shown(popup->equip));
+    EXPECT_TRUE(Open(popup));
+}
+
+// A popup that comes by itself over an upgrade stops its task; brought back, the upgrade plays again
+// and frees the buttons, instead of refusing close and equip for good.
+TEST_F(WeaponItemPopupTest, AnUpgradeCoveredByAPopupPlaysOnWhenBroughtBack) {
+    WeaponItem& owned = MakeWeapon("covered", 1, 0);
+    CompleteParts(owned);
+    SetCoins(owned.GetUpgradeCost());
+    WeaponItemPopup* popup = ShowWeapon(owned);
+    popup->TryUpgradeWeapon();
+    RunSeconds(0.5);
+    auto* cover = zorvik::UIPopupMananger::ShowPopup<zorvik::UIMenu>("GenericPopup", zorvik::UIMenuManager::StackOptions::Push);
+    ASSERT_NE(cover, nullptr);
+    RunSeconds(WeaponItemPopup::upgradeSeconds + 1.0);
+    EXPECT_FALSE(popup->IsActiveAndEnabled());
+    EXPECT_TRUE(popup->Upgrading()) << "nothing plays under the cover";
+    zorvik::UIPopupMananger::Dismiss(cover, zorvik::UIMenuManager::TransitionType::Forward);
+    RunSeconds(WeaponItemPopup::upgradeSeconds + 0.5);
     EXPECT_FALSE(popup->Upgrading());
     EXPECT_EQ(Text(popup->weaponLevelCount), "2");
     EXPECT_TRUE(Shown(popup->equip));

@@ -34,6 +34,7 @@
 #include "ui/UiScene.h"
 #include "ui/localisation/LocalisationManager.h"
 #include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
 #include "ui/menus/UIPopupMananger.h"
 
 namespace content {
@@ -73,6 +74,9 @@ protected:
         ASSERT_FALSE(nodes.empty());
         map = nodes.front()->mapController.Get();
         LevelMapController::instance = map;  // as showing the map's menu does
+        // The map's menu on top: its nodes answer only then.
+        ASSERT_NE(map->mapMenu.Get(), nullptr);
+        zorvik::UIMenuManager::GetInstance()->InsertIntoStack(map->mapMenu.Get(), 0);
     }
 
     template <class T>
@@ -102,6 +106,32 @@ TEST_F(MapLevelSelectorTest, TheAuthoredMapHasANodePerLevelLinkedInOrder) {
     ASSERT_NE(owner, nullptr);
     EXPECT_GE(owner->landingPoints.size(), levels.size());
     EXPECT_EQ(owner->mapLevelSelectors.size(), levels.size());
+}
+
+// The map stays in the menu scene under every other menu, and under none while a scene changes: a
+// node answers only while its map's menu is on top.
+TEST_F(MapLevelSelectorTest, ANodeAnswersOnlyWhileItsMapsMenuIsOnTop) {
+    MapLevelSelector* node = NodeOf(LevelType::Mission);
+    ASSERT_NE(node, nullptr);
+    node->levelDefinition->Unlock();
+    zorvik::UIMenuManager* menus = zorvik::UIMenuManager::GetInstance();
+    zorvik::UIMenu* armoury = menus->GetMenu(zorvik::Constants::Menus::ArmouryMenu);
+    ASSERT_NE(armoury, nullptr);
+    const struct {
+        const char* top;
+        zorvik::UIMenu* menu;
+        bool answers;
+    } cases[] = {{"no menu", nullptr, false}, {"the armoury", armoury, false}, {"the map's menu", map->mapMenu.Get(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        menus->InsertIntoStack(c.menu, 0);
+        node->OnSelected();
+        RunFrames(3);
+        auto* popup = TopPopup<zorvik::StartLevelPopup>();
+        EXPECT_EQ(popup != nullptr, c.answers);
+        if (popup) popup->Dismiss();
+        RunFrames(30);
+    }
 }
 
 TEST_F(MapLevelSelectorTest, AMissionCostsItsOwnPriceCappedOrTheReplayPriceAndShowsItsBest) {

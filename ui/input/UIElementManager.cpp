@@ -89,6 +89,14 @@ bool NearestShownHit(const engine::Ray& ray, uint32_t layers, engine::RaycastHit
 }
 }  // namespace
 
+UIElementManager::InputHold::InputHold() : router(GetInstance()) {
+    if (UIElementManager* held = router.Get()) ++held->inputHolds;
+}
+
+UIElementManager::InputHold::~InputHold() {
+    if (UIElementManager* held = router.Get()) --held->inputHolds;
+}
+
 UIElementManager::UIElementManager() { ReserveLists(); }
 
 // A copy takes the settings; its working state is its own.
@@ -165,8 +173,8 @@ void UIElementManager::WarnNonUIHit(const engine::RaycastHit& hit) const {
         engine::Log::Warning(hit.collider->GetGameObject()->GetName() + " has no UIElement. Consider optimising the UI layer masks.");
 }
 
-bool UIElementManager::BlockedByTransition() const {
-    return uiMenuManager && uiMenuManager->DontDetectInputBecauseOfTransition();
+bool UIElementManager::InputBlocked() const {
+    return inputHolds > 0 || (uiMenuManager && uiMenuManager->DontDetectInputBecauseOfTransition());
 }
 
 void UIElementManager::Update() {
@@ -192,28 +200,28 @@ void UIElementManager::Update() {
         }
         for (size_t i = 0; i < routed && i < samples.size(); ++i) {
             InputData* sample = samples[i];
-            if (BlockedByTransition()) sample->processed = true;
+            if (InputBlocked()) sample->processed = true;
             if (!sample->processed) ActivateElementCheck(sample);
         }
     }
     HoverElementsUpdate(InputManager::HoverData());
 }
 
+int UIElementManager::CastNewTouch(const InputCameraParameters& entry, const engine::Ray& ray) {
+    if (!entry.raycastAllCheck) return NearestShownHit(ray, entry.layers, hits[0]) ? 1 : 0;
+    const int count = engine::Physics::RaycastAll(ray.origin, ray.direction, hits, engine::Physics::Infinity, entry.layers);
+    if (count > 0)
+        std::stable_sort(hits.begin(), hits.begin() + count, [this](const engine::RaycastHit& a, const engine::RaycastHit& b) {
+            return hitsComparer.Compare(a, b) < 0;
+        });
+    return count;
+}
+
 void UIElementManager::ActivateElementCheck(InputData* input) {
     for (const InputCameraParameters& entry : inputCameras) {
         engine::Camera* camera = entry.camera.Get();
         if (!camera) continue;
-        const engine::Ray ray = RayThrough(*camera, *input);
-        int count = 0;
-        if (entry.raycastAllCheck) {
-            count = engine::Physics::RaycastAll(ray.origin, ray.direction, hits, engine::Physics::Infinity, entry.layers);
-            if (count > 0)
-                std::stable_sort(hits.begin(), hits.begin() + count, [this](const engine::RaycastHit& a, const engine::RaycastHit& b) {
-                    return hitsComparer.Compare(a, b) < 0;
-                });
-        } else {
-            count = NearestShownHit(ray, entry.layers, hits[0]) ? 1 : 0;
-        }
+        const int count = CastNewTouch(entry, RayThrough(*camera, *input));
         for (int i = 0; i < count; ++i) {
             const engine::RaycastHit& hit = hits[i];
             uiInputData.Initialise(*input, camera, hit.point);
@@ -238,6 +246,23 @@ void UIElementManager::ActivateElementCheck(InputData* input) {
             if (input->processed) break;
         }
     }
+}
+
+bool UIElementManager::TouchReaches(const engine::Vector3& screenPoint, const UIElement& element) {
+    if (InputBlocked()) return false;
+    for (const InputCameraParameters& entry : inputCameras) {
+        const engine::Camera* camera = entry.camera.Get();
+        if (!camera) continue;
+        const int count = CastNewTouch(entry, camera->ScreenPointToRay(screenPoint));
+        for (int i = 0; i < count; ++i) {
+            const UIElement* hit = ElementOf(hits[i]);
+            if (!hit || Contains(activeElements, hit) || !TakesTouches(*hit)) continue;
+            if (hit == &element) return true;
+            // A blocking element takes the touch and ends the search; others pass it on.
+            if (hit->blockInput) return false;
+        }
+    }
+    return false;
 }
 
 void UIElementManager::ActivateElementCheck(const std::vector<UIElement*>& elements, InputData* input) {
@@ -277,7 +302,7 @@ void UIElementManager::ActiveElementUpdate(UIElement* element, InputData* input)
     const float radius = IsHeld(element) ? activeElementPhysicsBuffer : 0.0f;
     const bool inside = CheckElementWithInput(element, input, radius, uiInputData) && !input->processed;
 
-    if (BlockedByTransition()) {
+    if (InputBlocked()) {
         input->processed = true;
         element->InputCancel(&uiInputData);
         Remove(activeElements, element);

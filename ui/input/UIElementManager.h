@@ -15,6 +15,8 @@
 namespace engine {
 class Camera;
 class Transform;
+struct Ray;
+struct Vector3;
 }  // namespace engine
 
 namespace zorvik {
@@ -36,6 +38,19 @@ public:
         bool raycastAllCheck = false;
     };
 
+    // While one is held, touches reach no element, as during a menu transition: new ones are taken and
+    // held ones cancelled. A flow on its way out of the menus holds one until its loading menu comes.
+    class InputHold {
+    public:
+        InputHold();
+        ~InputHold();
+        InputHold(const InputHold&) = delete;
+        InputHold& operator=(const InputHold&) = delete;
+
+    private:
+        engine::Ref<UIElementManager> router;
+    };
+
     UIElementManager();
     UIElementManager(const UIElementManager& other);
 
@@ -49,6 +64,9 @@ public:
     void Enable() { SetEnabled(true); }
     void Disable() { SetEnabled(false); }
     void Flush();
+    // Whether a touch beginning now at the screen point would go down on the element, by the rules
+    // of a new touch: the cameras in order, their hits, widgets passed over or holding the touch.
+    bool TouchReaches(const engine::Vector3& screenPoint, const UIElement& element);
     void OnPostLoad();
     void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
 
@@ -75,7 +93,10 @@ private:
     bool CheckElementWithInput(UIElement* element, InputData* input, float inputRadius, UIElementInputData& shared);
     void HoverElementsUpdate(InputData* hover);
     void HoverParentUIElements(UIElement* element);
-    bool BlockedByTransition() const;
+    // The hits a new touch goes through on this camera, into `hits`: all of them in priority order,
+    // or the nearest shown one.
+    int CastNewTouch(const InputCameraParameters& entry, const engine::Ray& ray);
+    bool InputBlocked() const;
     static bool Contains(const ElementList& list, const UIElement* element);
     static void Remove(ElementList& list, const UIElement* element);
     static void AddOnce(ElementList& list, UIElement* element);
@@ -92,6 +113,7 @@ private:
     UIElementInputData uiInputData;
     HitComparer hitsComparer{layerPriority};
     std::array<engine::RaycastHit, 10> hits;
+    int inputHolds = 0;
 };
 
 }  // namespace zorvik

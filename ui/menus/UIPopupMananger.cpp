@@ -105,6 +105,19 @@ void UIPopupMananger::DismissObject(engine::GameObject* popupObject, TransitionT
     engine::Object::DestroyImmediate(popupObject);
 }
 
+void UIPopupMananger::ClearPopups() {
+    UIMenuManager* layer = GetInstance();
+    if (!layer || (!layer->GetCurrentMenu() && layer->MenuStack().size() <= 1)) return;
+    const std::vector<engine::Ref<UIMenu>> leaving = layer->MenuStack();
+    // Back to the layer's start: an empty element on top, the top popup hidden at once, the change
+    // told to the popup listeners.
+    layer->TransitionToMenu(static_cast<UIMenu*>(nullptr), TransitionType::Forward, StackOptions::Clear,
+                            UIMenuManager::TransitionOptions::BothInstant);
+    for (const engine::Ref<UIMenu>& popup : leaving)
+        if (popup) engine::Object::Destroy(popup->GetGameObject());
+    UpdateInputBlocker();
+}
+
 void UIPopupMananger::Awake() {
     popupMananger = GetComponent<UIMenuManager>();
     UpdateInputBlocker();

@@ -49,6 +49,9 @@ public:
     static UIMenu* ShowPopupMenu(const std::string& popupName, StackOptions stackOption,
                                  const engine::ClassInfo& required);
     static void DismissObject(engine::GameObject* popupObject, TransitionType type);
+    // Every popup leaves the layer at once and is ended, covered ones too: a scene change takes
+    // away the screens they were shown over.
+    static void ClearPopups();
 
     void Awake() override;
     void LateUpdate() override;

@@ -16,8 +16,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuManager.h"
+#include "ui/menus/UIPopupMananger.h"
 #include "ui/widgets/FlashToWhiteUI.h"
 
 namespace {
@@ -203,6 +205,45 @@ TEST_F(LoadingControllerTest, WhiteRoadCoversTheLoadWithTheOverlayAndClearsItAft
     RunSeconds(0.3);
     EXPECT_FLOAT_EQ(FlashToWhiteUI::currentValue, 0.0f);
     EXPECT_FALSE(overlay()->IsEnabled());
+}
+
+// Popups are shown over the screens a scene load takes away: every road that loads a scene ends
+// them, a covered one too, and a road without a scene (the loading menu alone) keeps them.
+TEST_F(LoadingControllerTest, EveryRoadThatLoadsASceneTakesThePopupsAwayAndOneWithoutASceneKeepsThem) {
+    using zorvik::UIPopupMananger;
+    using Stack = zorvik::UIMenuManager::StackOptions;
+    enum class Road { Main, Plain, White, MainWithoutScene };
+    const struct {
+        const char* name;
+        Road road;
+        bool popupsStay;
+    } cases[] = {{"main", Road::Main, false},
+                 {"plain", Road::Plain, false},
+                 {"white", Road::White, false},
+                 {"main without a scene", Road::MainWithoutScene, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Ref<zorvik::GenericPopup> covered = zorvik::GenericPopup::GetInstance(Stack::Push);
+        const engine::Ref<zorvik::GenericPopup> top = zorvik::GenericPopup::GetInstance(Stack::Push);
+        RunSeconds(1.0);
+        ASSERT_TRUE(covered && top);
+        ActionRecord record;
+        switch (c.road) {
+            case Road::Main: LoadingController::LoadScene("Ocean01", Type::Forward, Record(record)); break;
+            case Road::Plain:
+                LoadingController::GetInstance()->StartTask(LoadingController::LoadLevelAsyncSimple("Ocean02", Record(record)));
+                break;
+            case Road::White: LoadingController::LoadSceneWhiteTransition(0.2f, 0.2f, "Ocean03", Record(record)); break;
+            case Road::MainWithoutScene: LoadingController::LoadScene("", Type::Forward, Record(record)); break;
+        }
+        for (int frame = 0; frame < 300 && record.calls == 0; ++frame) RunFrame();
+        ASSERT_EQ(record.calls, 1);
+        EXPECT_EQ(static_cast<bool>(top), c.popupsStay);
+        EXPECT_EQ(static_cast<bool>(covered), c.popupsStay);
+        EXPECT_EQ(UIPopupMananger::IsShowingPopup(), c.popupsStay);
+        UIPopupMananger::ClearPopups();
+        RunFrame();
+    }
 }
 
 TEST_F(LoadingControllerTest, ARoadCutShortWithItsControllerGivesItsHoldBack) {

@@ -204,4 +204,39 @@ TEST_F(UIElementManagerTest, AnIgnoredTouchGoesToTheElementBehindAndTheColliderW
     EXPECT_TRUE(collider->IsEnabled()) << "back on in the first frame without a touch";
 }
 
+// While a hold is kept, as through a level's start from the map, a finger already down is let go of
+// and a new touch reaches nothing; the touch check the soak asks says so too. Once let go, touches
+// reach elements again.
+TEST_F(UIElementManagerTest, WhileAnInputHoldIsKeptAHeldTouchIsCancelledAndNoNewOneReachesAnElement) {
+    pressed.clear();
+    UIElementManager* router = Router();
+    UIElement* button = Element("Button", {0.0f, 0.0f, 0.0f});
+    Element("Other", {3.0f, 0.0f, 0.0f});
+    const engine::Vector2 middle = At({0.0f, 0.0f, 0.0f});
+    const engine::Vector3 onButton{middle.x, middle.y, 0.0f};
+    RunFrame();
+    TouchDown(0, middle);
+    RunFrame();
+    ASSERT_EQ(pressed, std::vector<std::string>{"Button"});
+    ASSERT_EQ(button->State(), UIElement::UIElementState::Active);
+    {
+        const UIElementManager::InputHold hold;
+        TouchMove(0, At({0.0f, 0.05f, 0.0f}), {0.0f, 1.0f});
+        RunFrame();
+        EXPECT_EQ(button->State(), UIElement::UIElementState::Normal) << "the held touch is cancelled";
+        TouchUp(0, At({0.0f, 0.05f, 0.0f}));
+        RunFrames(2);
+        TouchDown(1, At({3.0f, 0.0f, 0.0f}));
+        RunFrame();
+        EXPECT_EQ(pressed, std::vector<std::string>{"Button"}) << "a new touch reaches nothing";
+        EXPECT_FALSE(router->TouchReaches(onButton, *button));
+        TouchUp(1, At({3.0f, 0.0f, 0.0f}));
+        RunFrames(2);
+    }
+    EXPECT_TRUE(router->TouchReaches(onButton, *button));
+    TouchDown(2, At({3.0f, 0.0f, 0.0f}));
+    RunFrame();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Button", "Other"}));
+}
+
 }  // namespace

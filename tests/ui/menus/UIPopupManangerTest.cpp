@@ -1,5 +1,6 @@
 #include "ui/menus/UIPopupMananger.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,35 @@ TEST_F(UIPopupManangerTest, PopupsClearedOffTheStackAreEnded) {
     layer->ClearMenuStack(false);
     RunFrame();
     EXPECT_FALSE(generic);
+    EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
+}
+
+// A scene change takes every popup away at once, covered ones too, and tells the layer's listeners
+// that none is on top; popups shown afterwards come and go as before.
+TEST_F(UIPopupManangerTest, ClearingThePopupsEndsEveryOneAtOnceAndTellsTheListeners) {
+    const engine::Ref<UIMenu> covered = Show("StoreMenu", Stack::Push);
+    RunSeconds(1.0);
+    const engine::Ref<UIMenu> top = Show("GenericPopup", Stack::Push);
+    RunSeconds(1.0);
+    bool toldNone = false;
+    const uint64_t listener = layer->onUIMenuChanged.Add(
+        nullptr, [&](UIMenu* now, UIMenu* before) { toldNone = !now && before == top.Get(); });
+
+    UIPopupMananger::ClearPopups();
+    layer->onUIMenuChanged.Remove(listener);
+    EXPECT_TRUE(toldNone);
+    EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
+    EXPECT_FALSE(top->GetGameObject()->ActiveSelf()) << "hidden in the same frame";
+    RunFrame();
+    EXPECT_FALSE(top);
+    EXPECT_FALSE(covered);
+
+    const engine::Ref<UIMenu> next = Show("SettingsPopup", Stack::Push);
+    RunSeconds(1.0);
+    EXPECT_TRUE(UIPopupMananger::IsCurrentPopup("SettingsPopup"));
+    UIPopupMananger::Dismiss(next.Get(), Type::Forward);
+    RunSeconds(1.0);
+    EXPECT_FALSE(next);
     EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
 }
 
