@@ -129,7 +129,14 @@ engine::JsonValue EndOnThePodium() {
     pose.Set("components", std::move(poseComponents));
     engine::JsonValue steps = engine::JsonValue::Array();
     steps.Add(std::move(pose));
-    steps.Add(Step("MissionStartPodium", Component("SequencedStartPodium"), origin(), origin()));
+    // A moment on the podium first: what leaving his last stand pays the hero (the time bomb's
+    // bonus) is in the level's final score.
+    engine::JsonValue podium = Component("SequencedStartPodium");
+    engine::JsonValue delay = engine::JsonValue::Array();
+    delay.Add(engine::JsonValue::Number(0.1));
+    delay.Add(engine::JsonValue::Number(0.1));
+    podium.Set("startDelay", std::move(delay));
+    steps.Add(Step("MissionStartPodium", std::move(podium), origin(), origin()));
     steps.Add(Step("MissionPodiumCamera", Component("SequencedPodiumCamera"), origin(), origin()));
     steps.Add(Step("MissionPodiumLights", Component("SequencedPodiumLights"), origin(), origin()));
     steps.Add(Step("MissionEndLevel", Component("SequencedEndLevel"), origin(), origin()));

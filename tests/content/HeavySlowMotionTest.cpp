@@ -15,7 +15,7 @@ namespace {
 
 using HeavySlowMotionTest = play_through::PlayThroughTest;
 
-constexpr int kTries = 5;
+constexpr int kTries = 8;
 
 TEST_F(HeavySlowMotionTest, AHeavyEnemyRemovedInItsSlowMomentLeavesTheGameAtFullSpeed) {
     struct Case {
@@ -52,6 +52,7 @@ TEST_F(HeavySlowMotionTest, AHeavyEnemyRemovedInItsSlowMomentLeavesTheGameAtFull
                 slowed = zorvik::TimeController::timeScaleTarget == 0.3f;
             } else if (over) {
                 testing_support::RunUntilMenu(zorvik::Constants::Menus::ArmouryMenu, 60 * 60);
+                zorvik::GameModeController::ResetRunState();  // a new run, as from the map
             }
         }
         ASSERT_TRUE(heavy) << "the soak's taps shoot it down";
