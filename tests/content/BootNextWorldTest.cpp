@@ -4,6 +4,7 @@
 // and mission earned and nothing of the boss's: its score, coins, gems, first medals and high score.
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "WonLevels.h"
@@ -83,7 +84,16 @@ void ExpectTheTallyPaysTheRunOnce(const std::string& name, const RunStats& befor
     EXPECT_EQ(level->GetHighScore(), ranked.score);
 }
 
-class BootNextWorldTest : public testing_support::EngineTest {
+// A world's final boss, the next world's briefing and its first mission.
+struct World {
+    const char* boss;
+    const char* briefing;
+    const char* mission;
+};
+
+void PrintTo(const World& world, std::ostream* out) { *out << world.boss; }
+
+class BootNextWorldTest : public testing_support::EngineTest, public ::testing::WithParamInterface<World> {
 protected:
     static bool BootToTheMainMenu() {
         engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
@@ -102,8 +112,8 @@ protected:
         return false;
     }
 
-    // A story run of the boss level won under the soak's taps; a failed try is a new run from the
-    // armoury.
+    // A story run of the boss level won under the soak's taps, the player taking the revive when the
+    // hero falls; a failed try is a new run from the armoury.
     static bool WinTheBoss(const std::string& name) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             LevelDefinition* level = LevelController::GetLevelDefinition(name);
@@ -112,7 +122,7 @@ protected:
             LevelController::SetSelectedLevel(level);
             GameModeController::StartStoryRun("");
             if (!InPlay(name)) return false;
-            const End end = won_levels::SoakToTheEnd(600.0);
+            const End end = won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive);
             if (end == End::Completed) return true;
             if (end == End::TimedOut) return false;
             if (!testing_support::RunUntilMenu(Constants::Menus::ArmouryMenu, 3600)) return false;
@@ -121,32 +131,28 @@ protected:
     }
 };
 
-TEST_F(BootNextWorldTest, EachTallyAfterAFinalBossPaysItsOwnRunOnce) {
-    struct Case {
-        const char* boss;
-        const char* briefing;
-        const char* mission;
-    };
-    const Case cases[] = {{"OceanBoss01", "JungleBriefing01", "Jungle01"},
-                          {"JungleBoss01", "AlpineRailBriefing01", "AlpineRail01"},
-                          {"AlpineRailBoss01", "RocketbaseBriefing01", "Rocketbase01"},
-                          {"RocketbaseBoss01", "MoonBriefing01", "Moon01"}};
+TEST_P(BootNextWorldTest, EachTallyAfterTheFinalBossPaysItsOwnRunOnce) {
+    const World& c = GetParam();
     ASSERT_TRUE(BootToTheMainMenu());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.boss);
-        Earnings earnings;
-        ASSERT_TRUE(WinTheBoss(c.boss));
-        ExpectTheTallyPaysTheRunOnce(c.boss, RunStats{}, earnings, [&c] { return won_levels::ActiveScene() == c.briefing; });
-        ASSERT_TRUE(InPlay(c.briefing));
-        ASSERT_EQ(won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive), End::Completed) << c.briefing;
-        // The briefing leads straight on into the mission, in the same run.
-        const RunStats briefing = earnings.Level();
-        ASSERT_TRUE(InPlay(c.mission));
-        ASSERT_EQ(won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive), End::Completed) << c.mission;
-        ExpectTheTallyPaysTheRunOnce(c.mission, briefing, earnings, [] {
-            return OwedTallyRewards::All().empty() && won_levels::MenuSettled(Constants::Menus::ArmouryMenu);
-        });
-    }
+    Earnings earnings;
+    ASSERT_TRUE(WinTheBoss(c.boss));
+    ExpectTheTallyPaysTheRunOnce(c.boss, RunStats{}, earnings, [&c] { return won_levels::ActiveScene() == c.briefing; });
+    ASSERT_TRUE(InPlay(c.briefing));
+    ASSERT_EQ(won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive), End::Completed) << c.briefing;
+    // The briefing leads straight on into the mission, in the same run.
+    const RunStats briefing = earnings.Level();
+    ASSERT_TRUE(InPlay(c.mission));
+    ASSERT_EQ(won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive), End::Completed) << c.mission;
+    ExpectTheTallyPaysTheRunOnce(c.mission, briefing, earnings, [] {
+        return OwedTallyRewards::All().empty() && won_levels::MenuSettled(Constants::Menus::ArmouryMenu);
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(FinalBosses, BootNextWorldTest,
+                         ::testing::Values(World{"OceanBoss01", "JungleBriefing01", "Jungle01"},
+                                           World{"JungleBoss01", "AlpineRailBriefing01", "AlpineRail01"},
+                                           World{"AlpineRailBoss01", "RocketbaseBriefing01", "Rocketbase01"},
+                                           World{"RocketbaseBoss01", "MoonBriefing01", "Moon01"}),
+                         [](const ::testing::TestParamInfo<World>& info) { return std::string(info.param.boss); });
 
 }  // namespace

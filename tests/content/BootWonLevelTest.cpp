@@ -145,11 +145,12 @@ protected:
         return false;
     }
 
-    // The level won under the soak's taps; a failed try is played again from the armoury.
+    // The level won under the soak's taps, the player taking the revive when the hero falls; a failed
+    // try is a new run from the armoury.
     static bool WinStory(const std::string& name) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (!StartStory(name)) return false;
-            const End end = won_levels::SoakToTheEnd(600.0);
+            const End end = won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive);
             if (end == End::Completed) return true;
             if (end == End::TimedOut) return false;
             if (!testing_support::RunUntilMenu(Constants::Menus::ArmouryMenu, 3600)) return false;
