@@ -26,6 +26,7 @@
 #include "items/LoadoutManager.h"
 #include "levels/GameModeController.h"
 #include "levels/HeroMovementStateTrigger.h"
+#include "levels/LevelController.h"
 #include "missions/ComboCounter.h"
 #include "missions/Objective.h"
 #include "screens/Callout.h"
@@ -90,7 +91,8 @@ void HeroArmourController::ImpactEffect(const engine::Vector3& position, const e
 }
 
 void HeroArmourController::DamageInternal() {
-    if (invincibleCounter >= 1 || !isAlive) return;
+    // A won level stays won: a shot still on its way or a fallen boss's bite after the end changes nothing.
+    if (invincibleCounter >= 1 || !isAlive || LevelController::PlayedLevelCompleted()) return;
     Hero* target = hero.Get();
     if (target && (target->GamePlayState() == HeroGamePlayState::Revive || target->GamePlayState() == HeroGamePlayState::Podium))
         return;
@@ -342,6 +344,8 @@ void HeroArmourController::Awake() {
     fullArmourIndex = Slot(ArmourPieceId::Helmet);
     LoadoutManager::onKevlarChanged.Add(this, &HeroArmourController::OnArmourItemChanged);
     LoadoutManager::onHelmetChanged.Add(this, &HeroArmourController::OnArmourItemChanged);
+    // A death just before the level's end does not turn the win into a game over.
+    LevelController::onLevelComplete.Add(this, &HeroArmourController::OnLevelComplete);
 }
 
 void HeroArmourController::Start() {
@@ -355,6 +359,7 @@ void HeroArmourController::Start() {
 void HeroArmourController::OnDestroy() {
     LoadoutManager::onKevlarChanged.Remove(this, &HeroArmourController::OnArmourItemChanged);
     LoadoutManager::onHelmetChanged.Remove(this, &HeroArmourController::OnArmourItemChanged);
+    LevelController::onLevelComplete.Remove(this, &HeroArmourController::OnLevelComplete);
     if (Shootable* target = shootable.Get()) target->onImpact.Remove(this, &HeroArmourController::OnShootableImpact);
     if (HeroCostume* dress = costume.Get()) dress->onCostumeChanged.Remove(this, &HeroArmourController::OnCostumeChanged);
     if (engine::Material* own = bodyMaterial.Get()) engine::Object::Destroy(own);
@@ -370,5 +375,7 @@ void HeroArmourController::OnCostumeChanged() {
 }
 
 void HeroArmourController::OnArmourItemChanged(bool /*newItemEffect*/) { SetArmourLevel(ArmourLevel()); }
+
+void HeroArmourController::OnLevelComplete() { CancelInvoke("GameOver"); }
 
 }  // namespace zorvik

@@ -101,6 +101,7 @@ private:
     void OnShootableImpact(const ImpactResult& result);
     void OnCostumeChanged();
     void OnArmourItemChanged(bool newItemEffect);
+    void OnLevelComplete();
 
     // The hero's one body material: every rebuild overwrites it, so armour changes make no new one.
     engine::Ref<engine::Material> bodyMaterial;

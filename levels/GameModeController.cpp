@@ -363,7 +363,8 @@ engine::Task GameModeController::TallySequence() {
         if (level && level->isFinalBoss) {
             LevelController::UnlockNextLevel(level);
             SelectNextLevel();
-            TransitionToCurrentLevel(std::string());
+            // The next world is a new run: its briefing and first mission pay only what they earn.
+            StartStoryRun(std::string());
             co_return;
         }
     }
@@ -397,7 +398,16 @@ void GameModeController::SetHighScore(const int score) {
         level->SetHighScore(score);
 }
 
+// A hit that lands after the level's end (a shot on its way, a bite) is no defeat: the level has
+// been won and its tally or the next level is on the way.
+bool GameModeController::RefusedAfterCompletion(const char* what) {
+    if (!LevelController::PlayedLevelCompleted()) return false;
+    engine::Log::Info(std::string("The level has completed; ") + what + " is dropped");
+    return true;
+}
+
 void GameModeController::GameOver() {
+    if (RefusedAfterCompletion("the game over")) return;
     if (GetSelectedGameModeDefinition().continueTimerDuration < 1) {
         OnDidNotContinue();
         return;
@@ -417,6 +427,7 @@ void GameModeController::GameOver() {
 }
 
 void GameModeController::OnDidNotContinue() {
+    if (RefusedAfterCompletion("the failure")) return;
     Objective::TriggerObjectiveEvent("MissionFailed", 1.0f);
     ComboCounter::FinalComboTally();
     ScoreCounter::FinalScoreTally();

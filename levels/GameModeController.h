@@ -156,6 +156,8 @@ private:
     static void Settle(int position, int round);
     static void StartLevelByName(const std::string& levelName, const std::string& adPlacement);
     static bool RepeatsLevelForSoak();
+    // True, with a note in the log, when the level in play has completed: nothing may fail it then.
+    static bool RefusedAfterCompletion(const char* what);
 
     // The owed record of the current run's tally, from its first tally until the next run or level
     // starts: a run tallied again owes nothing more.

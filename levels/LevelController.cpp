@@ -44,6 +44,7 @@ std::vector<engine::Ref<LevelDefinition>> LevelController::levelDefinitions;
 std::vector<std::string> LevelController::levelDefinitionNameIds;
 engine::Ref<LevelDefinition> LevelController::currentLevel;
 bool LevelController::selectedLevelCompleted = false;
+bool LevelController::playedLevelCompleted = false;
 engine::Ref<HeroMovementStateTrigger> LevelController::startLocation;
 int LevelController::handedOffRunScore = 0;
 
@@ -62,6 +63,7 @@ struct LevelControllerStatics {
         LevelController::levelDefinitionNameIds.clear();
         LevelController::currentLevel.Reset();
         LevelController::selectedLevelCompleted = false;
+        LevelController::playedLevelCompleted = false;
         LevelController::startLocation.Reset();
         LevelController::handedOffRunScore = 0;
     }
@@ -190,6 +192,7 @@ void LevelController::HandRunScoreToRating() {
 void LevelController::StartMission() {
     engine::Log::Info("Level " + PlayedLevel() + " started");
     FailedMission = false;
+    playedLevelCompleted = false;
     onLevelStart.Raise();
     onLevelStart2.Raise();
 }
@@ -197,6 +200,7 @@ void LevelController::StartMission() {
 void LevelController::CompleteLevel() {
     FailedMission = false;
     selectedLevelCompleted = true;
+    playedLevelCompleted = true;
     engine::Log::Info("Level " + PlayedLevel() + " completed: " + RunSummary());
     HandRunScoreToRating();
     onLevelComplete.Raise();

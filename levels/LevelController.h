@@ -43,6 +43,10 @@ public:
     static LevelDefinition* CurrentLevel();
     static bool SelectedLevelCompleted() { return selectedLevelCompleted; }
     static void SelectedLevelCompleted(bool value) { selectedLevelCompleted = value; }
+    // The level in play has completed: from its completion until the next level starts, whatever is
+    // selected meanwhile (a survival run's next level, the next world after a final boss). Nothing
+    // may fail it then.
+    static bool PlayedLevelCompleted() { return playedLevelCompleted; }
     // The last unlocked level that is not the final cut scene; the first level when none is.
     static LevelDefinition* GetHighestUnlockedLevel();
     static LevelDefinition* GetHighestUnlockedLevelIncludingCutScene();
@@ -102,6 +106,7 @@ private:
     static std::vector<std::string> levelDefinitionNameIds;
     static engine::Ref<LevelDefinition> currentLevel;
     static bool selectedLevelCompleted;
+    static bool playedLevelCompleted;
     static engine::Ref<HeroMovementStateTrigger> startLocation;
     static int handedOffRunScore;
 };

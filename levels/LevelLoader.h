@@ -17,7 +17,7 @@ namespace zorvik {
 //   {"objects": [...], "mission": {...}}
 // "objects" are authored objects (see engine::ObjectTreeReader); "mission" adds a small generated
 // mission: a root sequence that starts itself and runs the start step, a fight (a row of enemy
-// steps along the hero's path with a hostage among them) and the end step, read from a few
+// steps along the hero's path with a hostage among them) and the end on the podium, read from a few
 // parameters ("enemies", "start", "spacing", "enemyTemplate", "attackLimit", "hostage",
 // "hostageTemplate"; at most 50 enemies and an attack limit of at most 1000). Faults are logged with
 // the file name and the JSON path of the bad value; what is sound still loads. A file larger than

@@ -434,7 +434,7 @@ bool PlaySurvivalUntilSettled(const int maxFrames, const bool watch, bool& doubl
 
 // A moment of a survival run's tally at which a late game over (the hero's death just before the
 // level's end) arrives. It comes within two seconds of the end; the later moments stand for any
-// second start of the run's tally before its last payment.
+// moment of the run's tally before its last payment.
 struct LateGameOver {
     const char* name;
     std::function<bool(const OwedTallyReward*)> reached;
@@ -449,10 +449,10 @@ const LateGameOver kLateGameOvers[] = {
     {"the case earned", [](const OwedTallyReward* r) { return r && !RewardCaseManager::HasEmptyCaseSlot(); }},
 };
 
-// A game over arriving during a won survival run's tally tallies the run again, as the failed run
-// the game over makes it. Whenever it arrives, the run is paid once: what its whole tally gives
-// (doubled once the video was watched), and nothing more after a restart.
-TEST_F(BootLevelTallyTest, ASurvivalRunTalliedAgainByALateGameOverIsPaidOnce) {
+// A game over arriving during a won survival run's tally is dropped: the run stays won and its
+// tally goes on. Whenever it arrives, the run is paid once: what its whole tally gives (doubled once
+// the video was watched), and nothing more after a restart.
+TEST_F(BootLevelTallyTest, ALateGameOverInAWonSurvivalRunsTallyIsDroppedAndTheRunPaidOnce) {
     ASSERT_TRUE(PlayToTheSurvivalTally());
     const int id = OwedTallyRewards::All().front().id;
     const auto whole = [&](const bool watch) {
@@ -485,17 +485,17 @@ TEST_F(BootLevelTallyTest, ASurvivalRunTalliedAgainByALateGameOverIsPaidOnce) {
             engine::Paths::SetPersistentDataPath(folder);
             EXPECT_TRUE(PlayUntil([&] { return moment.reached(OwedTallyRewards::Find(id)); }));
             GameModeController::GameOver();
-            bool talliedAgain = false;
+            bool failed = false;
             bool doubled = false;
             bool settled = false;
             for (int i = 0; i < 6000 && !settled; ++i) {
-                talliedAgain = talliedAgain || (LevelController::FailedMission &&
-                                                testing_support::TopMenuName() == Constants::Menus::SurvivalProgressTally);
+                failed = failed || LevelController::FailedMission;
                 if (const auto& owed = OwedTallyRewards::All(); !owed.empty()) doubled = owed.front().doubled;
                 PlayerFrame();
                 settled = SurvivalSettled();
             }
-            EXPECT_TRUE(talliedAgain) << "the failed run's progress and tally follow";
+            EXPECT_FALSE(failed) << "the won run stays won";
+            EXPECT_TRUE(Logged("The level has completed; the game over is dropped"));
             EXPECT_TRUE(settled);
             const Holdings& expected = doubled ? watched : declined;
             EXPECT_TRUE(Now().SameHeld(expected)) << Describe(Now()) << " against " << Describe(expected);

@@ -15,7 +15,7 @@ namespace {
 
 using HeavySlowMotionTest = play_through::PlayThroughTest;
 
-constexpr int kTries = 3;
+constexpr int kTries = 8;
 
 TEST_F(HeavySlowMotionTest, AHeavyEnemyRemovedInItsSlowMomentLeavesTheGameAtFullSpeed) {
     struct Case {
@@ -52,15 +52,21 @@ TEST_F(HeavySlowMotionTest, AHeavyEnemyRemovedInItsSlowMomentLeavesTheGameAtFull
                 slowed = zorvik::TimeController::timeScaleTarget == 0.3f;
             } else if (over) {
                 testing_support::RunUntilMenu(zorvik::Constants::Menus::ArmouryMenu, 60 * 60);
+                zorvik::GameModeController::ResetRunState();  // a new run, as from the map
             }
         }
         ASSERT_TRUE(heavy) << "the soak's taps shoot it down";
         ASSERT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 0.3f) << "its slow moment runs";
+        bool won = false;
+        const uint64_t completed = zorvik::LevelController::onLevelComplete.Add(nullptr, [&won] { won = true; });
         heavy->DestroyMe();
         RunSeconds(1.0, 1.0f / 30.0f);
+        zorvik::LevelController::onLevelComplete.Remove(completed);
         EXPECT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 1.0f);
         EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
-        EXPECT_EQ(testing_support::TopMenuName(), "HUDMenu") << "the level plays on";
+        // The heavy may have been the level's last enemy, whose end then follows at once.
+        EXPECT_TRUE(won || testing_support::TopMenuName() == "HUDMenu") << "the level plays on, under "
+                                                                        << testing_support::TopMenuName();
     }
 }
 

@@ -74,6 +74,8 @@ protected:
             const bool failed = PlayOnce(play, seconds, fps);
             if (play.ended || !failed || attempt == kRetries) break;
             if (!testing_support::RunUntilMenu(zorvik::Constants::Menus::ArmouryMenu, 60 * 60)) break;
+            // A new run, as from the map: the hero comes back in full armour.
+            zorvik::GameModeController::ResetRunState();
             if (!testing_support::EnterLevel(level)) break;
         }
         return play;

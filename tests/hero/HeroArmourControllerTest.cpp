@@ -22,6 +22,7 @@
 #include "items/LoadoutManager.h"
 #include "levels/GameModeController.h"
 #include "levels/HeroMovementStateTrigger.h"
+#include "levels/LevelController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -309,6 +310,44 @@ TEST_F(HeroArmourControllerTest, DyingOnAVehicleSlowsGameTimeAndRestoresItShortl
     EXPECT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 0.2f);
     RunSeconds(0.1);
     EXPECT_FLOAT_EQ(zorvik::TimeController::timeScaleTarget, 1.0f);
+}
+
+// The hero on the podium, or with the level in play completed, takes no hit; a killing hit just
+// before the completion turns into no game over; the next level's start makes hits count again.
+TEST_F(HeroArmourControllerTest, AWonLevelIgnoresLaterHitsAndDropsAGameOverAlreadyScheduled) {
+    HeroArmourController* armour = MakeHero();
+    int failed = 0;
+    zorvik::LevelController::onLevelFailed.Add(nullptr, std::function<void()>([&] { ++failed; }));
+
+    hero->GamePlayState(zorvik::HeroGamePlayState::Podium);
+    armour->Damage();
+    armour->shootable->onImpact.Raise(zorvik::ImpactResult{});
+    EXPECT_EQ(armour->ArmourLevel(), 3) << "on the podium";
+    hero->GamePlayState(zorvik::HeroGamePlayState::Cover);
+
+    zorvik::LevelController::StartMission();
+    for (int hit = 0; hit < 3; ++hit) armour->Damage();
+    ASSERT_FALSE(armour->IsAlive());
+    RunSeconds(1.0);
+    zorvik::LevelController::CompleteLevel();
+    RunSeconds(2.0);
+    EXPECT_FALSE(Logged(kGameOver)) << "the scheduled game over was cancelled";
+    zorvik::GameModeController::GameOver();
+    zorvik::GameModeController::OnDidNotContinue();
+    EXPECT_FALSE(Logged(kGameOver));
+    EXPECT_EQ(failed, 0);
+    EXPECT_FALSE(zorvik::LevelController::FailedMission);
+
+    armour->ResetArmour();
+    armour->Revive();
+    armour->Damage();
+    armour->shootable->onImpact.Raise(zorvik::ImpactResult{});
+    EXPECT_EQ(armour->ArmourLevel(), 3) << "the level has completed";
+    EXPECT_FLOAT_EQ(Stat(zorvik::StatID::LevelHeroDamage), 3.0f);
+
+    zorvik::LevelController::StartMission();
+    armour->Damage();
+    EXPECT_EQ(armour->ArmourLevel(), 2) << "the next level's hits count";
 }
 
 }  // namespace

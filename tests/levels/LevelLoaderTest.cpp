@@ -13,12 +13,15 @@
 #include "engine/scene/Transform.h"
 #include "enemies/Enemy.h"
 #include "enemies/Hostage.h"
+#include "levels/HeroEnvironmentTriggerSequence.h"
+#include "levels/HeroMovementStateTrigger.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelSequence.h"
 #include "levels/SequencedEndLevel.h"
 #include "levels/SequencedEnemy.h"
 #include "levels/SequencedHostage.h"
 #include "levels/SequencedStartLevel.h"
+#include "levels/SequencedStartPodium.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -45,7 +48,15 @@ TEST_F(LevelLoaderTest, AMissionRunsTheStartAFightWithAHostageAndTheEnd) {
     engine::Transform* root = sequence->GetTransform();
     ASSERT_EQ(root->GetChildCount(), 3);
     EXPECT_NE(root->GetChild(0)->GetGameObject()->GetComponent<zorvik::SequencedStartLevel>(), nullptr);
-    EXPECT_NE(root->GetChild(2)->GetGameObject()->GetComponent<zorvik::SequencedEndLevel>(), nullptr);
+    // The end poses the hero on the podium before it completes the level.
+    engine::Transform* end = root->GetChild(2);
+    ASSERT_EQ(end->GetChildCount(), 5);
+    const auto* pose = end->GetChild(0)->GetGameObject()->GetComponent<zorvik::HeroMovementStateTrigger>();
+    ASSERT_NE(pose, nullptr);
+    EXPECT_EQ(pose->triggerState, zorvik::HeroAnimationStates::Podium);
+    EXPECT_NE(end->GetChild(0)->GetGameObject()->GetComponent<zorvik::HeroEnvironmentTriggerSequence>(), nullptr);
+    EXPECT_NE(end->GetChild(1)->GetGameObject()->GetComponent<zorvik::SequencedStartPodium>(), nullptr);
+    EXPECT_NE(end->GetChild(4)->GetGameObject()->GetComponent<zorvik::SequencedEndLevel>(), nullptr);
     engine::GameObject* fight = root->GetChild(1)->GetGameObject();
     EXPECT_EQ(fight->GetComponent<zorvik::LevelSequence>()->subSequenceExecution, zorvik::SubSequenceExecution::Simultaneous);
     const auto steps = fight->GetComponentsInChildren<zorvik::SequencedEnemy>();
