@@ -118,6 +118,7 @@ TEST_F(PlayFabManagerSaveTest, ASaveTheCloudTookIsHeldOnceWhateverItsAnswer) {
          40},
         {"its file write refused, then ended before the answer",
          [](auto&) {
+             engine::Log::Clear();
              engine::Files::InjectFault(engine::FileFault::WriteTemp);
              LoadSaveManager::Save();
              EXPECT_TRUE(engine::Log::Contains("Cloud save not sent", engine::LogLevel::Warning));
