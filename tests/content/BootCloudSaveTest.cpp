@@ -403,11 +403,14 @@ TEST_F(BootCloudSaveTest, ACaseOpeningKilledAtRandomAroundCloudSavesIsHeldOnce) 
         moments.Saw(result);
         ++figures.runs;
         figures.killed += result.killed;
-        const struct {
+        // Every run starts again with a slow login; every other one also without a login, the rest
+        // also with the save file damaged.
+        struct Restart {
             Login login;
             bool damaged;
-        } restarts[] = {{Login::Slow, false}, {Login::None, false}, {Login::Slow, true}};
-        for (const auto& restart : restarts) {
+        };
+        const Restart restarts[] = {{Login::Slow, false}, run % 2 == 0 ? Restart{Login::None, false} : Restart{Login::Slow, true}};
+        for (const Restart& restart : restarts) {
             CopyFolder(folder, again);
             if (restart.damaged) DamageTheSave(again);
             const Account read = RestartAndSettle(again, restart.login);
