@@ -99,8 +99,10 @@ void KeepClock(const std::string& folder) {
         return;
     }
     const std::string kept = DeviceClock::KeptPath(folder);
-    engine::Files::SetBeforeReplace([folder, kept](const std::string& path) {
-        if (path != kept) DeviceClock::WriteKept(folder);
+    // Saves and analytics lines come several to a frame: the time is kept once for each moment.
+    engine::Files::SetBeforeReplace([folder, kept, keptTicks = int64_t{-1}](const std::string& path) mutable {
+        if (path == kept || DeviceClock::UtcNowTicks() == keptTicks) return;
+        if (DeviceClock::WriteKept(folder)) keptTicks = DeviceClock::UtcNowTicks();
     });
 }
 

@@ -23,8 +23,8 @@ constexpr int64_t farAheadTicks = 30LL * 24 * 3600 * 10000000;
 ClockStart StartClock(const CommandLine::Options& options);
 
 // From now on the device time is kept in `folder` before any file written through the engine
-// replaces its old copy, so that nothing on disk carries a later time than the kept one, even after
-// a kill.
+// replaces its old copy and before a line is added to one (the analytics), so that nothing on disk
+// carries a later time than the kept one, even after a kill.
 void KeepClock(const std::string& folder);
 
 // The run's end: keeps the device time in `folder` once more and returns it.

@@ -61,7 +61,7 @@ bool Paid(const int amount) { return amount >= 0 && amount <= VirtualCurrencyMan
 
 void CheckBounds() {
     for (const OwedRewardCase& r : OwedRewardCases::All()) {
-        if (r.device != kDevice || r.id < 1 || r.id > zorvik::OwedRecords::kLargestId) fuzz::Fail("a case record kept that is not this device's", engine::Json::Write(r));
+        if (!zorvik::OwedRecords::Mine(r.device) || r.id < 1 || r.id > zorvik::OwedRecords::kLargestId) fuzz::Fail("a case record kept that is not this device's", engine::Json::Write(r));
         if (!Paid(r.coins) || !Paid(r.gems) || r.guaranteed < 0 || r.guaranteed >= static_cast<int>(zorvik::ItemRarity::Count))
             fuzz::Fail("a case record kept that pays past its range", engine::Json::Write(r));
         for (const zorvik::OwedParts& parts : r.parts)
@@ -69,7 +69,7 @@ void CheckBounds() {
                 fuzz::Fail("case parts kept past an item's range", engine::Json::Write(r));
     }
     for (const OwedTallyReward& r : OwedTallyRewards::All()) {
-        if (r.device != kDevice || r.id < 1 || r.id > zorvik::OwedRecords::kLargestId) fuzz::Fail("a tally record kept that is not this device's", engine::Json::Write(r));
+        if (!zorvik::OwedRecords::Mine(r.device) || r.id < 1 || r.id > zorvik::OwedRecords::kLargestId) fuzz::Fail("a tally record kept that is not this device's", engine::Json::Write(r));
         if (!Paid(r.coins) || !Paid(r.gems) || r.medals < 0 || r.medals > OwedTallyRewards::mostMedals || r.medalRatings > r.medals ||
             r.meterCoins < 0 || r.meterCoins > OwedTallyRewards::LargestMeterPayout() || r.points < 0)
             fuzz::Fail("a tally record kept that pays past its range", engine::Json::Write(r));

@@ -65,7 +65,7 @@ int OwedRewardCases::Owe(const RewardContainer& container, const std::string& ca
     const RewardsCrateRewards rolled = CrateRewardPopup::Roll(container, &hasCurrency);
     OwedRewardCase record;
     record.id = OwedRecords::NextId(owed, shared);
-    record.device = OwedRecords::ThisDevice();
+    record.device = OwedRecords::Maker();
     record.name = container.GetGameObject() ? container.GetGameObject()->GetName() : std::string();
     record.caseId = caseId;
     record.guaranteed = static_cast<int>(container.atLeastOneOfTeir);
@@ -181,7 +181,7 @@ bool OwedRewardCases::MenuIdle() {
 }
 
 CrateRewardPopup* OwedRewardCases::OfferNext() {
-    if (owed.empty() || !MenuIdle()) return nullptr;
+    if (owed.empty() || !MenuIdle() || OwedRecords::OffersHeld()) return nullptr;
     for (const OwedRewardCase& record : owed) {
         if (Showing(record.id) || refused.contains(record.id)) continue;
         engine::Log::Info("An unfinished reward case opening is offered again");

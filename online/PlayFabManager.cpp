@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/save/LoadSaveManager.h"
+#include "core/save/OwedRecords.h"
 #include "core/save/PrivateSaveData.h"
 #include "core/save/UnlockablesManager.h"
 #include "core/time/UnbiasedTime.h"
@@ -90,6 +91,9 @@ void PlayFabManager::Awake() {
     LoadSaveManager::RegisterCloudSaveDataManager(this);
     LoadSaveManager::onPostLoad.Add(&PlayFabManager::OnLoad);
     LoadSaveManager::onCustomMerge.Add(this, [](PrivateSaveData& cloud, PrivateSaveData& local) { MergeGiftRedemptions(cloud, local); });
+    // The file of an account may be behind its cloud copy (a backup restored), which may show an
+    // owed record finished: none is offered until the login has merged that copy, or failed.
+    OwedRecords::HoldOffersWhile([] { return loggingIn && IsPlayFabUser(); });
     if (LoadSaveManager::HasLoaded()) OnLoad();
 }
 
@@ -97,6 +101,7 @@ void PlayFabManager::OnDestroy() {
     LoadSaveManager::onPostLoad.Remove(&PlayFabManager::OnLoad);
     if (instance == this) {
         LoadSaveManager::RegisterCloudSaveDataManager(nullptr);
+        OwedRecords::HoldOffersWhile(nullptr);
         instance = nullptr;
     }
 }
@@ -384,13 +389,18 @@ void PlayFabManager::Save(const PrivateSaveData& saveData, const PrivateSaveData
         failedAction();
         return;
     }
-    saving = true;
     auto record = std::make_shared<PrivateSaveData>(saveData);
     const JsonDateTime now(UnbiasedTime::UtcNow());
     record->timeStamp = now;
     record->lastCloudSaveTimeStamp = now;
-    // The file holds this record before the cloud can: a game ended before the answer still knows it.
-    LoadSaveManager::UploadingToCloud(*record);
+    // The file holds this record before the cloud can: a game ended before the answer still knows
+    // it. A record the file could not take does not leave.
+    if (!LoadSaveManager::UploadingToCloud(*record)) {
+        engine::Log::Warning("Cloud save not sent: the save file could not be written with it first");
+        failedAction();
+        return;
+    }
+    saving = true;
     std::string json = engine::Json::Write(*record);
     const size_t bytes = json.size();
     Backend().UpdateUserData(

@@ -62,7 +62,7 @@ int OwedTallyRewards::Owe() {
     if (mode != GameMode::Story && mode != GameMode::Survival) return 0;
     OwedTallyReward record;
     record.id = OwedRecords::NextId(owed, shared);
-    record.device = OwedRecords::ThisDevice();
+    record.device = OwedRecords::Maker();
     record.score = RunStat(StatID::ModeRunScore);
     record.coins = RunStat(StatID::ModeRunCoins);
     record.gems = RunStat(StatID::ModeRunGems);
@@ -238,7 +238,7 @@ void OwedTallyRewards::PayUnfinished(const int id) {
 }
 
 void OwedTallyRewards::PayUnheld() {
-    if (owed.empty() || !OwedRewardCases::MenuIdle()) return;
+    if (owed.empty() || !OwedRewardCases::MenuIdle() || OwedRecords::OffersHeld()) return;
     std::vector<int> unheld;
     for (const OwedTallyReward& record : owed)
         if (std::find(held.begin(), held.end(), record.id) == held.end() && !refused.contains(record.id))

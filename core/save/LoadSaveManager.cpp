@@ -6,6 +6,7 @@
 #include "core/save/CloudSaveDataManager.h"
 #include "core/save/DiskSaveData.h"
 #include "core/save/GlobalDataManager.h"
+#include "core/save/OwedRecords.h"
 #include "core/save/PlayerPrefsKeys.h"
 #include "core/save/PrivateSaveData.h"
 #include "core/save/SaveStatsManager.h"
@@ -334,6 +335,8 @@ void LoadSaveManager::Load(bool resetGameIfNotSaveFound) {
     const FileState fallback = LoadFile(backup);
     if (fallback == FileState::Loaded) {
         engine::Log::Warning("Save file restored from backup: " + backup);
+        // The lost file may have held owed records made after the backup: new ones take other ids.
+        OwedRecords::NewMaker();
         // Put back in place, so that the next load (start-up loads twice) reads the save file and
         // does not restore it again.
         if (engine::Files::Copy(backup, path)) RememberGoodFile(path, S().knownGoodText);
@@ -376,7 +379,7 @@ void LoadSaveManager::SaveToDisk() {
     WriteSaveFile(GetPrivateSaveData());
 }
 
-void LoadSaveManager::WriteSaveFile(PrivateSaveData record) {
+bool LoadSaveManager::WriteSaveFile(PrivateSaveData record) {
     State& s = S();
     Verbose("Saving to disk");
 
@@ -404,7 +407,7 @@ void LoadSaveManager::WriteSaveFile(PrivateSaveData record) {
     if (!engine::Files::WriteAllText(path, text)) {
         engine::Log::Error("Save failed, the game stays unsaved until the next try: " + path);
         s.dirty = true;
-        return;
+        return false;
     }
     RememberGoodFile(path, text);
     engine::Log::Info("Game saved to " + path + " (" + std::to_string(text.size()) + " bytes)");
@@ -423,6 +426,7 @@ void LoadSaveManager::WriteSaveFile(PrivateSaveData record) {
     engine::Preferences::Save();
     s.loadedSaveData = std::move(disk.privateData);
     if (s.logSaveFiles) engine::Log::Info(Framed("File saved to" + path, envelope.json));
+    return true;
 }
 
 void LoadSaveManager::SaveIfNeeded() {
@@ -449,6 +453,8 @@ void LoadSaveManager::NewGame() {
     engine::Preferences::DeleteAll();
     if (!s.saveFileUsers.empty() || !s.saveFileNames.empty()) StoreUserLists();
     engine::Preferences::SetString(PlayerPrefsKeys::ACTIVE_USER_ID, s.activeUserID);
+    // The cloud may still hold owed records of the game before: this one's records take other ids.
+    OwedRecords::NewMaker();
     UnlockablesManager::ClearAllUnlockableData();
     SaveStatsManager::ClearAllStatsData();
     GlobalDataManager::ClearAllGlobalData();
@@ -664,18 +670,27 @@ engine::DateTime LoadSaveManager::SavedDataTimeStamp() {
 
 bool LoadSaveManager::HasUnsyncedCloudData() { return LastCloudSaveTimeStamp() < SavedDataTimeStamp(); }
 
-void LoadSaveManager::UploadingToCloud(const PrivateSaveData& record) {
+bool LoadSaveManager::UploadingToCloud(const PrivateSaveData& record) {
     Initialise(false);
     State& s = S();
-    std::vector<CloudHandOff> handOffs = s.cloudHandOffs;
+    if (SavingBlocked()) return false;
+    const std::vector<CloudHandOff> unanswered = s.cloudHandOffs;
+    std::vector<CloudHandOff> handOffs = unanswered;
     handOffs.push_back(HandOffOf(record));
     KeepHandOffs(std::move(handOffs));
     s.dirty = false;
-    if (SavingBlocked()) return;
     // On disk it builds on the base as every local record does; only the upload carries the cloud's time.
     PrivateSaveData local = record;
     local.lastCloudSaveTimeStamp = s.lastCouldSaveData ? s.lastCouldSaveData->lastCloudSaveTimeStamp : JsonDateTime();
-    WriteSaveFile(std::move(local));
+    // The backup is made the same: restored after damage, it still knows the hand-off and holds all
+    // that the cloud may take, so the merge does not count the record's changes a second time.
+    const std::string backup = GetBackupFileName();
+    if (engine::Files::DirectoryExists(backup)) MoveAside(backup);
+    if (WriteSaveFile(std::move(local)) && engine::Files::Copy(GetFullFileName(), backup)) return true;
+    // The record does not leave, so no copy of it can come back as this device's own.
+    s.cloudHandOffs = unanswered;
+    s.dirty = true;
+    return false;
 }
 
 const std::vector<CloudHandOff>& LoadSaveManager::CloudHandOffs() { return S().cloudHandOffs; }

@@ -101,10 +101,12 @@ public:
     static bool MergePrivateDataFromCloud(const PrivateSaveData* cloudPrivateData);
     static std::optional<PrivateSaveData> GetPrivateDataFromJson(std::string_view json);
     // The implementation calls this with the record exactly as it goes up, just before it sends it:
-    // the file is written with the record and remembers the hand-off, so that a copy the cloud took
-    // is known as this device's own even when its answer never comes (the game ended first, the reply
-    // was lost). The merge then takes it as the base instead of adding its changes again.
-    static void UploadingToCloud(const PrivateSaveData& record);
+    // the file and its backup are written with the record and remember the hand-off, so that a copy
+    // the cloud took is known as this device's own even when its answer never comes (the game ended
+    // first, the reply was lost). The merge then takes it as the base instead of adding its changes
+    // again. False when the files could not be written (saving blocked, a full disk): the record
+    // must not leave then, as the file would be behind a cloud that holds it; the state stays dirty.
+    [[nodiscard]] static bool UploadingToCloud(const PrivateSaveData& record);
     static const std::vector<CloudHandOff>& CloudHandOffs();
     static void SavedToCloud(const PrivateSaveData& cloudData);
     // The record becomes the base, its cloud time set to its build time.
@@ -122,8 +124,9 @@ public:
     static void Reset();
 
 private:
-    // The disk write itself: the record with the cloud base and the unanswered hand-offs.
-    static void WriteSaveFile(PrivateSaveData record);
+    // The disk write itself: the record with the cloud base and the unanswered hand-offs; false
+    // when the file could not be written.
+    static bool WriteSaveFile(PrivateSaveData record);
 };
 
 }  // namespace zorvik

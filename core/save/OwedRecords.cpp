@@ -2,14 +2,37 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
+#include <tuple>
 
+#include "core/save/PlayerPrefsKeys.h"
 #include "core/save/PrivateSaveData.h"
+#include "engine/core/Statics.h"
 #include "engine/io/Device.h"
 #include "engine/io/JsonValue.h"
+#include "engine/io/Preferences.h"
 
 namespace zorvik::OwedRecords {
 
 namespace {
+
+struct State {
+    std::string maker;
+    std::function<bool()> holdOffers;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+const engine::Statics::Registration reset{"OwedRecords", [] { S() = State{}; }};
+
+// A maker of one of this device's lines of saves, not the plain id of earlier builds.
+bool IsLineOfThisDevice(const std::string& maker) {
+    const std::string& device = ThisDevice();
+    return maker.size() > device.size() + 1 && maker.compare(0, device.size(), device) == 0 && maker[device.size()] == '/';
+}
 
 // A whole number in [low, kLargestId], written as an integer or as a float without a fraction.
 bool WholeInRange(const engine::JsonValue& value, const int low, int& out) {
@@ -47,6 +70,30 @@ bool FinishedIn(const Stored& copy, const Element& element) {
 }  // namespace
 
 const std::string& ThisDevice() { return engine::Device::UniqueIdentifier(); }
+
+bool Mine(const std::string& device) { return device == ThisDevice() || IsLineOfThisDevice(device); }
+
+const std::string& Maker() {
+    State& s = S();
+    if (IsLineOfThisDevice(s.maker)) return s.maker;
+    s.maker = engine::Preferences::GetString(PlayerPrefsKeys::OWED_RECORDS_MAKER);
+    if (!IsLineOfThisDevice(s.maker)) NewMaker();
+    return s.maker;
+}
+
+void NewMaker() {
+    // Random rather than from the clock: a pinned clock comes back to the same moment.
+    std::random_device random;
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string tag;
+    for (int i = 0; i < 8; ++i) tag += digits[random() % 16];
+    S().maker = ThisDevice() + "/" + tag;
+    engine::Preferences::SetString(PlayerPrefsKeys::OWED_RECORDS_MAKER, S().maker);
+}
+
+void HoldOffersWhile(std::function<bool()> holds) { S().holdOffers = std::move(holds); }
+
+bool OffersHeld() { return S().holdOffers && S().holdOffers(); }
 
 Stored Read(const std::string_view text, const std::string& key) {
     Stored stored;
@@ -103,19 +150,26 @@ std::string Write(const std::vector<std::string>& records, const std::map<std::s
 std::string Merge(const std::string_view cloud, const std::string_view local, const std::string& key) {
     const Stored fromCloud = Read(cloud, key);
     const Stored here = Read(local, key);
-    const std::string& me = ThisDevice();
     std::map<std::string, int> lastIds = fromCloud.lastIds;
     for (const auto& [device, last] : here.lastIds) lastIds[device] = std::max(lastIds[device], last);
-    std::vector<std::string> records;
+    std::erase_if(lastIds, [](const auto& e) { return e.second == 0; });
+    std::vector<const Element*> kept;
     for (const Element& element : fromCloud.records) {
-        if (const Element* mine = FindIn(here, element))
-            records.push_back(mine->revision > element.revision ? mine->text : element.text);
-        else if (!FinishedIn(here, element))
-            records.push_back(element.text);
+        if (const Element* other = FindIn(here, element)) {
+            // Two copies of one revision are alike; should they differ, either order keeps the same.
+            const bool later = std::tie(other->revision, other->text) > std::tie(element.revision, element.text);
+            kept.push_back(later ? other : &element);
+        } else if (!FinishedIn(here, element)) {
+            kept.push_back(&element);
+        }
     }
     for (const Element& element : here.records)
-        if (!FindIn(fromCloud, element) && (element.device == me || !FinishedIn(fromCloud, element)))
-            records.push_back(element.text);
+        if (!FindIn(fromCloud, element) && !FinishedIn(fromCloud, element)) kept.push_back(&element);
+    std::sort(kept.begin(), kept.end(),
+              [](const Element* a, const Element* b) { return std::tie(a->device, a->id) < std::tie(b->device, b->id); });
+    std::vector<std::string> records;
+    records.reserve(kept.size());
+    for (const Element* element : kept) records.push_back(element->text);
     return Write(records, lastIds);
 }
 

@@ -7,6 +7,8 @@ struct PlayerPrefsKeys {
     static constexpr const char* SAVE_PATHS = "SAVE_PATHS";
     static constexpr const char* SAVE_USERS = "SAVE_USERS";
     static constexpr const char* ACTIVE_USER_ID = "ACTIVE_USER_ID";
+    // The maker this device's new owed records carry (OwedRecords); a new game starts another.
+    static constexpr const char* OWED_RECORDS_MAKER = "OWED_RECORDS_MAKER";
     static constexpr const char* MUTE_MUSIC = "MUTE_MUSIC";
     static constexpr const char* MUTE_SFX = "MUTE_SFX";
     static constexpr const char* VOLUME = "VOLUME";

@@ -183,6 +183,23 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
     return true;
 }
 
+bool Files::AppendText(const std::string& path, std::string_view text, std::string* reason) {
+    RunBeforeReplace(path);
+    std::string why;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) why = std::strerror(errno);
+    for (size_t done = 0; fd >= 0 && why.empty() && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::strerror(errno);
+        else if (n == 0) why = "nothing written";
+        else done += static_cast<size_t>(n);
+    }
+    if (fd >= 0) ::close(fd);
+    if (reason) *reason = why;
+    return why.empty();
+}
+
 bool Files::Delete(const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {

@@ -28,6 +28,9 @@ public:
     // old file or the new one, never half of either. The temporary file is created afresh and never
     // written through a link. Creates missing parent folders.
     static bool WriteAllText(const std::string& path, std::string_view text);
+    // Adds the text at the end of the file, which is created when missing, never through a link.
+    // Logs nothing: false with `reason` (when given) saying why, and the caller says what it loses.
+    static bool AppendText(const std::string& path, std::string_view text, std::string* reason = nullptr);
 
     static bool Delete(const std::string& path);  // true when no file is left at the path
     static bool Move(const std::string& from, const std::string& to);  // replaces a file at `to`
@@ -44,9 +47,9 @@ public:
     static std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
 
     // Runs in each WriteAllText once the new text is on disk under its temporary name and before it
-    // replaces the file, with the file's path: what must never lag behind the files on disk (the
-    // device clock's kept time) is written there. One hook, none after a reset; its own writes run
-    // no hook.
+    // replaces the file, and in each AppendText before the text is added, with the file's path: what
+    // must never lag behind the files on disk (the device clock's kept time) is written there. One
+    // hook, none after a reset; its own writes run no hook.
     static void SetBeforeReplace(std::function<void(const std::string& path)> hook);
 
     // The next WriteAllText fails at this step; a one-shot for tests.

@@ -1,11 +1,8 @@
 #include "engine/services/LocalAnalyticsService.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <variant>
 
+#include "engine/io/Files.h"
 #include "engine/io/JsonWriter.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
@@ -77,16 +74,7 @@ void LocalAnalyticsService::Write(const std::string& type, const std::string& na
     line.EndObject(outer);
     text += '\n';
     // Never through a link at the file's path, as the save is written.
-    const int fd = ::open(filePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    bool written = fd >= 0;
-    for (size_t done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) written = false;
-        else done += static_cast<size_t>(n);
-    }
-    if (fd >= 0) ::close(fd);
-    if (!written) {
+    if (!Files::AppendText(filePath, text)) {
         Log::Warning("Analytics event " + name + " could not be written to " + filePath);
         return;
     }

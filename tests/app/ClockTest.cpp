@@ -233,43 +233,53 @@ TEST_F(ClockProgramTest, APinStartsTheClockThereEvenBeforeTheLastEndAndTheOption
         << unpinned.log;
 }
 
-// Killed at any moment, a run leaves the folder's kept time no earlier than any stamp of its save or
-// backup, so the next unpinned run starts past them all.
-TEST_F(ClockProgramTest, AKilledRunLeavesAKeptTimeNoEarlierThanItsSave) {
-    const std::vector<std::string> args = {"--data-dir", folder.string(), "--seconds", std::to_string(kRunSeconds), "--soak"};
-    const auto play = [&args] {
-        std::vector<char*> argv{const_cast<char*>(ZORVIK_PROGRAM)};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDERR_FILENO);
-        ::unsetenv("ZORVIK_CLOCK");
-        ::execv(ZORVIK_PROGRAM, argv.data());
-        _exit(127);
+// Killed at any moment, a run leaves the folder's kept time no earlier than any stamp of its save,
+// backup or analytics lines, so the next unpinned run starts past them all. The soak saves and sends
+// no analytics; a run that plays the tutorial does both.
+TEST_F(ClockProgramTest, AKilledRunLeavesAKeptTimeNoEarlierThanItsSaveAndItsAnalytics) {
+    const auto play = [this](const bool soak) {
+        return [this, soak] {
+            std::vector<std::string> args = {"--data-dir", folder.string(), "--seconds", std::to_string(kRunSeconds)};
+            if (soak) args.push_back("--soak");
+            std::vector<char*> argv{const_cast<char*>(ZORVIK_PROGRAM)};
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDERR_FILENO);
+            ::unsetenv("ZORVIK_CLOCK");
+            ::execv(ZORVIK_PROGRAM, argv.data());
+            _exit(127);
+        };
     };
-    const auto latestSaved = [this] {
+    const auto latestStamp = [this] {
         int64_t latest = 0;
         for (const char* name : {"tarlozorvik21.save", "tarlozorvik21.save.bak"})
             for (const int64_t stamp : NumbersAfter(ReadFile(folder / name), R"(value[\\"]*:)")) latest = std::max(latest, stamp);
+        for (const int64_t stamp : NumbersAfter(ReadFile(folder / "analytics.jsonl"), "\"utcTicks\":")) latest = std::max(latest, stamp);
         return latest;
     };
-    testing_support::KillMoments moments(testing_support::TimeFlow([] {}, play), 97);
-    int kills = 0;
-    for (int attempt = 0; attempt < 10 && kills < 5; ++attempt) {
-        const testing_support::KillRun run = testing_support::RunKilledAfter([] {}, play, moments.Next());
-        moments.Saw(run);
-        if (!run.killed) continue;
-        ++kills;
-        const int64_t saved = latestSaved();
-        if (saved == 0) continue;
-        EXPECT_GE(KeptIn(folder.string()), saved) << "kill " << kills << ": the save holds "
-                                                   << DateTime(saved).ToIsoString() << ", later than the kept time";
+    for (const bool soak : {false, true}) {
+        SCOPED_TRACE(soak ? "the soak" : "a run that plays");
+        std::filesystem::remove_all(folder);
+        testing_support::KillMoments moments(testing_support::TimeFlow([] {}, play(soak)), 97);
+        std::filesystem::remove_all(folder);
+        int kills = 0;
+        for (int attempt = 0; attempt < 10 && kills < 5; ++attempt) {
+            const testing_support::KillRun run = testing_support::RunKilledAfter([] {}, play(soak), moments.Next());
+            moments.Saw(run);
+            if (!run.killed) continue;
+            ++kills;
+            const int64_t stamped = latestStamp();
+            if (stamped == 0) continue;
+            EXPECT_GE(KeptIn(folder.string()), stamped) << "kill " << kills << ": the folder holds a stamp of "
+                                                          << DateTime(stamped).ToIsoString() << ", later than the kept time";
+        }
+        EXPECT_GE(kills, 3);
+        const int64_t stamped = latestStamp();
+        const Stamps next = Run(true, {"-u", "ZORVIK_CLOCK"});
+        EXPECT_GE(next.start, stamped);
+        EXPECT_EQ(next.log.find("Time travel!"), std::string::npos);
     }
-    EXPECT_GE(kills, 3);
-    const int64_t saved = latestSaved();
-    const Stamps next = Run(true, {"-u", "ZORVIK_CLOCK"});
-    EXPECT_GE(next.start, saved);
-    EXPECT_EQ(next.log.find("Time travel!"), std::string::npos);
 }
 
 // What a run makes of the folder's kept time: the later of it and the machine's time, unless it does

@@ -1,12 +1,14 @@
 // The booted game of a player with an online account, killed at random while a reward case opens and
 // the game saves to the cloud now and then, the way a phone ends a game paused in the background:
 // also between the back end taking a save and the game seeing its answer. Started again from what is
-// on disk, with a login that comes late or never, every reward is held once.
+// on disk, with a login that comes at once, late or never, every reward is held once: also when a
+// save could not be written to disk, and when the save was damaged and its backup restored.
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "economy/VirtualCurrencyManager.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -65,7 +68,11 @@ struct Account {
     bool handOffOnDisk = false;  // the file knew of a cloud save whose answer it never saw
     bool ownInCloud = false;     // and the cloud held that very save
     bool settledBeforeLogin = false;
+    bool offeredInLogin = false;  // an owed opening was offered while the login was under way
+    bool restored = false;        // the save was restored from its backup
 };
+
+constexpr const char* kOffered = "An unfinished reward case opening is offered again";
 
 int caseSlot = -1;
 
@@ -123,6 +130,7 @@ std::shared_ptr<engine::LocalBackendService> backend;
 // one before), its back end on the folder too.
 bool Reboot(const std::string& folder, const int hour, const Login login) {
     engine::Statics::ResetAll();
+    engine::Log::Clear();
     engine::Paths::SetPersistentDataPath(folder);
     // A kill leaves what was written in the system's cache: flushing it to the device only costs time.
     engine::Files::SetFlushToDisk(false);
@@ -133,6 +141,11 @@ bool Reboot(const std::string& folder, const int hour, const Login login) {
     engine::Services::SetBackend(backend);
     engine::SceneManager::LoadScene(0);
     return testing_support::RunUntilMenu(Constants::Menus::MainMenu, 1200);
+}
+
+// The save file in the folder cut short, as a failing storage leaves it.
+void DamageTheSave(const std::string& folder) {
+    std::ofstream(fs::path(folder) / "tarlozorvik21.save", std::ios::trunc) << "{\"json\":\"{\\\"privateD";
 }
 
 bool RunUntilSynced(int maxFrames) {
@@ -163,6 +176,13 @@ Account RestartAndSettle(const std::string& folder, const Login login) {
         const std::vector<CloudHandOff> handOffs = LoadSaveManager::CloudHandOffs();
         read = Now();
         read.handOffOnDisk = !handOffs.empty();
+        read.restored = engine::Log::Contains("Save file restored from backup");
+        // The file may be behind the cloud's copy: nothing it owes is offered before the login has
+        // read that copy.
+        for (int i = 0; i < 600 && PlayFabManager::loggingIn; ++i) {
+            read.offeredInLogin |= engine::Log::Contains(kOffered);
+            PlayerFrame();
+        }
         bool settled = PlayUntilSettled(3000);
         read.settledBeforeLogin = settled && !PlayFabManager::IsLoggedIn();
         if (login != Login::None) {
@@ -191,6 +211,8 @@ struct KillFigures {
     int handOffOnDisk = 0;
     int ownInCloud = 0;
     int settledBeforeLogin = 0;
+    int offeredInLogin = 0;
+    int restored = 0;
     int lost = 0;
     int doubled = 0;
     int unreadable = 0;
@@ -294,12 +316,84 @@ TEST_F(BootCloudSaveTest, ACaseSavedToTheCloudJustBeforeTheGameEndedIsHeldOnce) 
         SCOPED_TRACE(login == Login::Slow ? "a slow login" : "no login");
         CopyFolder(folder, again);
         const Account read = RestartAndSettle(again, login);
-        EXPECT_TRUE(read.loaded && read.paid && read.handOffOnDisk && read.settledBeforeLogin);
+        EXPECT_TRUE(read.loaded && read.paid && read.handOffOnDisk);
+        EXPECT_FALSE(read.offeredInLogin);
+        EXPECT_EQ(read.settledBeforeLogin, login == Login::None);
         EXPECT_EQ(read.ownInCloud, login == Login::Slow);
         EXPECT_EQ(read.held, after.held);
     }
 }
 
+// The back end refuses uploads while the case is opened and played through, so the file holds it on
+// an old cloud base. Then the network is back, and the next save's write to disk fails (a full
+// disk): that save does not go to the cloud either, and the game ends. A start with a quick or a
+// slow login holds every coin, gem and part once.
+TEST_F(BootCloudSaveTest, ASaveTheDiskRefusedDoesNotGoToTheCloud) {
+    CopyFolder(prepared, folder);
+    const auto run = testing_support::RunKilledAfter(
+        [this] { Prepare(); },
+        [] {
+            backend->FailNext(1000000, engine::BackendErrorCode::ServiceUnavailable, "UpdateUserData");
+            RewardCaseManager::Open(caseSlot, nullptr);
+            for (int i = 0; i < 3000 && !Settled(); ++i) PlayerFrame();
+            for (int i = 0; i < 120 && PlayFabManager::saving; ++i) engine::Engine::RunFrame(1.0f / 60.0f);
+            if (!Settled() || !engine::Log::Contains("Cloud save failed")) _exit(5);
+            // The same back end answering again, on the session the game holds.
+            auto answering = std::make_shared<engine::LocalBackendService>();
+            answering->PresentTicket(backend->SessionTicket(), backend->LoggedInPlayerId());
+            answering->SetReplyDelay(kReplySeconds);
+            engine::Services::SetBackend(answering);
+            backend = answering;
+            engine::Files::InjectFault(engine::FileFault::WriteTemp);
+            LoadSaveManager::Save();
+            _exit(engine::Log::Contains("Save failed, the game stays unsaved") ? 0 : 6);
+        },
+        std::chrono::seconds(60));
+    ASSERT_TRUE(run.finished);
+    for (const Login login : {Login::Quick, Login::Slow}) {
+        SCOPED_TRACE(login == Login::Quick ? "a quick login" : "a slow login");
+        CopyFolder(folder, again);
+        const Account read = RestartAndSettle(again, login);
+        EXPECT_TRUE(read.loaded && read.paid);
+        EXPECT_EQ(read.held, after.held);
+    }
+}
+
+// The save that finishes an opening goes to the cloud and the game ends before its answer; then the
+// save file is damaged and its backup restored, which was written part-way through the opening. A start with a quick or a slow login pays the
+// opening once and owes nothing.
+TEST_F(BootCloudSaveTest, AnOpeningFinishedInTheCloudIsPaidOnceFromARestoredBackup) {
+    CopyFolder(prepared, folder);
+    const auto run = testing_support::RunKilledAfter(
+        [this] { Prepare(); },
+        [] {
+            RewardCaseManager::Open(caseSlot, nullptr);
+            const int id = OwedRewardCases::All().empty() ? -1 : OwedRewardCases::All().back().id;
+            // Written to disk now and then, as before a scene load, so the file before the last is
+            // part-way through the opening.
+            for (int frame = 1; frame < 3000 && OwedRewardCases::Find(id); ++frame) {
+                PlayerFrame();
+                if (frame % 7 == 0) LoadSaveManager::SaveToDiskIfNeeded();
+            }
+            // The opening's last save is on its way to the cloud.
+            _exit(!OwedRewardCases::Find(id) && PlayFabManager::saving ? 0 : 5);
+        },
+        std::chrono::seconds(60));
+    ASSERT_TRUE(run.finished);
+    DamageTheSave(folder);
+    for (const Login login : {Login::Quick, Login::Slow}) {
+        SCOPED_TRACE(login == Login::Quick ? "a quick login" : "a slow login");
+        CopyFolder(folder, again);
+        const Account read = RestartAndSettle(again, login);
+        EXPECT_TRUE(read.restored);
+        EXPECT_TRUE(read.loaded && read.paid) << "nothing owed";
+        EXPECT_FALSE(read.offeredInLogin);
+        EXPECT_EQ(read.held, after.held);
+    }
+}
+
+// Also with the save file damaged after the kill, so that its backup is restored: the backup holds
+// every save the cloud may have taken, and nothing is counted twice.
 TEST_F(BootCloudSaveTest, ACaseOpeningKilledAtRandomAroundCloudSavesIsHeldOnce) {
     KillFigures figures;
     testing_support::KillMoments moments(whole.flowTime, 98);
@@ -309,10 +403,18 @@ TEST_F(BootCloudSaveTest, ACaseOpeningKilledAtRandomAroundCloudSavesIsHeldOnce) 
         moments.Saw(result);
         ++figures.runs;
         figures.killed += result.killed;
-        for (const Login login : {Login::Slow, Login::None}) {
+        // Every run starts again with a slow login; every other one also without a login, the rest
+        // also with the save file damaged.
+        struct Restart {
+            Login login;
+            bool damaged;
+        };
+        const Restart restarts[] = {{Login::Slow, false}, run % 2 == 0 ? Restart{Login::None, false} : Restart{Login::Slow, true}};
+        for (const Restart& restart : restarts) {
             CopyFolder(folder, again);
-            const Account read = RestartAndSettle(again, login);
-            if (!read.loaded) {
+            if (restart.damaged) DamageTheSave(again);
+            const Account read = RestartAndSettle(again, restart.login);
+            if (!read.loaded || read.restored != restart.damaged) {
                 ++figures.unreadable;
                 continue;
             }
@@ -321,15 +423,19 @@ TEST_F(BootCloudSaveTest, ACaseOpeningKilledAtRandomAroundCloudSavesIsHeldOnce) 
             figures.handOffOnDisk += read.handOffOnDisk;
             figures.ownInCloud += read.ownInCloud;
             figures.settledBeforeLogin += read.settledBeforeLogin;
+            figures.offeredInLogin += read.offeredInLogin;
+            figures.restored += read.restored;
             if (read.held != due.held) (read.held < due.held ? figures.lost : figures.doubled) += 1;
         }
     }
-    std::printf("%d runs, %d killed part-way; of the restarts: %d paid on disk, %d with an unanswered cloud save on "
-                "disk (%d of them held by the cloud), %d settled before their login; %d lost, %d doubled, %d unreadable\n",
-                figures.runs, figures.killed, figures.paidOnDisk, figures.handOffOnDisk, figures.ownInCloud,
-                figures.settledBeforeLogin, figures.lost, figures.doubled, figures.unreadable);
+    std::printf("%d runs, %d killed part-way; of the restarts: %d from a restored backup, %d paid on disk, %d with an "
+                "unanswered cloud save on disk (%d of them held by the cloud), %d settled before their login; %d lost, "
+                "%d doubled, %d unreadable\n",
+                figures.runs, figures.killed, figures.restored, figures.paidOnDisk, figures.handOffOnDisk,
+                figures.ownInCloud, figures.settledBeforeLogin, figures.lost, figures.doubled, figures.unreadable);
     EXPECT_GE(figures.killed, 60);
     EXPECT_GT(figures.ownInCloud, 0) << "some kills land between the back end taking a save and its answer";
+    EXPECT_EQ(figures.offeredInLogin, 0);
     EXPECT_EQ(figures.lost, 0);
     EXPECT_EQ(figures.doubled, 0);
     EXPECT_EQ(figures.unreadable, 0);

@@ -206,8 +206,9 @@ protected:
 
     // The record of the first device with that id: in the live store, or in the back end's copy.
     static std::string Record(const std::string& stored, const int id) {
+        const std::string line = std::string(kFirst) + "/";
         for (const OwedRecords::Element& e : OwedRecords::Read(stored, OwedRewardCases::OWED_REWARD_CASES).records)
-            if (e.device == kFirst && e.id == id) return e.text;
+            if (e.device.rfind(line, 0) == 0 && e.id == id) return e.text;
         return {};
     }
     static std::string LiveRecord(const int id) {

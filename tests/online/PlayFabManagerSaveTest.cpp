@@ -10,9 +10,12 @@
 
 #include "core/save/DiskSaveData.h"
 #include "core/save/LoadSaveManager.h"
+#include "core/save/OwedRecords.h"
 #include "core/save/PrivateSaveData.h"
 #include "core/save/SaveStatsManager.h"
 #include "core/save/StatCounter.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/time/DeviceClock.h"
 #include "online/PlayFabKeys.h"
 #include "online/PlayFabManager.h"
@@ -113,6 +116,23 @@ TEST_F(PlayFabManagerSaveTest, ASaveTheCloudTookIsHeldOnceWhateverItsAnswer) {
              LoadSaveManager::Save();
          },
          40},
+        {"its file write refused, then ended before the answer",
+         [](auto&) {
+             engine::Log::Clear();
+             engine::Files::InjectFault(engine::FileFault::WriteTemp);
+             LoadSaveManager::Save();
+             EXPECT_TRUE(engine::Log::Contains("Cloud save not sent", engine::LogLevel::Warning));
+             EXPECT_FALSE(PlayFabManager::saving);
+         },
+         30},
+        {"a disk save before it, then ended before the answer, then the save file damaged",
+         [](auto&) {
+             LoadSaveManager::SaveToDiskIfNeeded();
+             AddCoins(10);
+             LoadSaveManager::Save();
+             engine::Files::WriteAllText(LoadSaveManager::GetFullFileName(), "damaged");
+         },
+         40},
         {"its reply lost",
          [](engine::LocalBackendService& service) {
              service.LoseNextReplies(1, "UpdateUserData");
@@ -163,6 +183,25 @@ TEST_F(PlayFabManagerSaveTest, ASaveTheCloudTookIsHeldOnceWhateverItsAnswer) {
             std::filesystem::remove_all(folder);
         }
     }
+}
+
+// The file of an account may be behind its cloud copy, which may show an owed record finished: while
+// the account's login is under way nothing owed is offered; its answer, or its failure, ends the
+// wait. A device logging in to an account for the first time does not wait.
+TEST_F(PlayFabManagerSaveTest, OwedRecordsWaitForTheLoginOfTheAccount) {
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "the login answers" : "the login fails");
+        RestartFrom(DataDir(), answers);
+        EXPECT_TRUE(PlayFabManager::loggingIn);
+        EXPECT_TRUE(zorvik::OwedRecords::OffersHeld());
+        RunFrames(5);
+        EXPECT_EQ(PlayFabManager::IsLoggedIn(), answers);
+        EXPECT_FALSE(zorvik::OwedRecords::OffersHeld());
+    }
+    PlayFabManager::Logout();
+    PlayFabManager::LoginWithDeviceID(nullptr, true, {});
+    EXPECT_TRUE(PlayFabManager::loggingIn);
+    EXPECT_FALSE(zorvik::OwedRecords::OffersHeld());
 }
 
 }  // namespace

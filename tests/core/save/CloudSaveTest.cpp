@@ -277,7 +277,7 @@ TEST_F(CloudSaveTest, OnlyTheRecordThisDeviceSentIsTakenAsAlreadyMerged) {
         StatCounter::GetStatCounter("Coins")->SetFloatValue(15);
         PrivateSaveData sent = LoadSaveManager::GetPrivateSaveData();
         sent.lastCloudSaveTimeStamp = sent.timeStamp;
-        LoadSaveManager::UploadingToCloud(sent);
+        ASSERT_TRUE(LoadSaveManager::UploadingToCloud(sent));
         EXPECT_FALSE(LoadSaveManager::IsDirty());
         StatCounter::GetStatCounter("Coins")->SetFloatValue(18);
         RunFrame();
@@ -299,7 +299,7 @@ TEST_F(CloudSaveTest, UnansweredHandOffsLiveInTheFile) {
     for (int i = 0; i < 12; ++i) {
         PrivateSaveData sent = LoadSaveManager::GetPrivateSaveData();
         sent.timeStamp.value += i;
-        LoadSaveManager::UploadingToCloud(sent);
+        ASSERT_TRUE(LoadSaveManager::UploadingToCloud(sent));
     }
     const std::vector<zorvik::CloudHandOff> kept = LoadSaveManager::CloudHandOffs();
     ASSERT_EQ(kept.size(), 8u);
@@ -325,6 +325,44 @@ TEST_F(CloudSaveTest, UnansweredHandOffsLiveInTheFile) {
     disk.cloudHandOffs.assign(50, kept.back());
     ASSERT_TRUE(LoadSaveManager::LoadDiskData(engine::Json::Write(disk)));
     EXPECT_EQ(LoadSaveManager::CloudHandOffs().size(), 8u);
+}
+
+// A record the file cannot take does not go to the cloud: no hand-off is kept for it, the file is as
+// it was and the state stays dirty for the next try. One the file takes is in the backup too, so a
+// restored backup knows the hand-off as well.
+TEST_F(CloudSaveTest, ARecordGoesUpOnlyWhenTheFileAndItsBackupHoldIt) {
+    MakeBase();
+    LoadSaveManager::SaveToDisk();
+    const std::string path = LoadSaveManager::GetFullFileName();
+    std::string before;
+    ASSERT_TRUE(engine::Files::ReadAllText(path, before));
+    for (const engine::FileFault fault : {engine::FileFault::WriteTemp, engine::FileFault::Rename}) {
+        StatCounter::GetStatCounter("Coins")->SetFloatValue(15);
+        LoadSaveManager::MarkDirty();
+        PrivateSaveData sent = LoadSaveManager::GetPrivateSaveData();
+        engine::Files::InjectFault(fault);
+        EXPECT_FALSE(LoadSaveManager::UploadingToCloud(sent));
+        EXPECT_TRUE(LoadSaveManager::CloudHandOffs().empty());
+        EXPECT_TRUE(LoadSaveManager::IsDirty());
+        std::string after;
+        ASSERT_TRUE(engine::Files::ReadAllText(path, after));
+        EXPECT_EQ(after, before);
+    }
+
+    const PrivateSaveData sent = LoadSaveManager::GetPrivateSaveData();
+    ASSERT_TRUE(LoadSaveManager::UploadingToCloud(sent));
+    std::string main;
+    std::string backup;
+    ASSERT_TRUE(engine::Files::ReadAllText(path, main));
+    ASSERT_TRUE(engine::Files::ReadAllText(LoadSaveManager::GetBackupFileName(), backup));
+    EXPECT_EQ(backup, main);
+    engine::Files::WriteAllText(path, "damaged");
+    engine::Statics::ResetAll();
+    engine::Paths::SetPersistentDataPath(DataDir());
+    LoadSaveManager::Load(false);
+    ASSERT_TRUE(Logged("Save file restored from backup"));
+    ASSERT_EQ(LoadSaveManager::CloudHandOffs().size(), 1u);
+    EXPECT_EQ(LoadSaveManager::CloudHandOffs().front().timeStamp, sent.timeStamp);
 }
 
 TEST_F(CloudSaveTest, ForgettingTheCloudCopyClearsTheBase) {

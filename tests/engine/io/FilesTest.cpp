@@ -99,6 +99,36 @@ TEST_F(FilesTest, TheBeforeReplaceHookRunsWithTheNewTextOnDiskAndTheOldFileStill
     EXPECT_EQ(seen.size(), 1u);
 }
 
+// Lines are added at the end, the hook first, so that what must not lag behind them is on disk
+// before they are; never through a link, and a failure says why without a log line.
+TEST_F(FilesTest, AppendedTextComesAfterTheHookAndNeverGoesThroughALink) {
+    const std::string path = PathOf("events.jsonl");
+    std::vector<std::string> seen;
+    Files::SetBeforeReplace([&](const std::string& target) {
+        std::string text;
+        Files::ReadAllText(target, text);
+        seen.push_back(text);
+    });
+    ASSERT_TRUE(Files::AppendText(path, "one\n"));
+    ASSERT_TRUE(Files::AppendText(path, "two\n"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "one\n"}));
+    std::string text;
+    ASSERT_TRUE(Files::ReadAllText(path, text));
+    EXPECT_EQ(text, "one\ntwo\n");
+
+    const std::string target = PathOf("elsewhere.txt");
+    ASSERT_TRUE(Files::WriteAllText(target, "kept"));
+    std::filesystem::create_symlink(target, PathOf("linked.jsonl"));
+    std::string reason;
+    EXPECT_FALSE(Files::AppendText(PathOf("linked.jsonl"), "three\n", &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(Files::AppendText(PathOf("missing/events.jsonl"), "four\n", &reason));
+    EXPECT_FALSE(reason.empty());
+    ASSERT_TRUE(Files::ReadAllText(target, text));
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(FilesTest, RenameOntoAFolderFailsWithoutTouchingIt) {
     const std::string path = PathOf("taken");
     ASSERT_TRUE(Files::CreateDirectory(path + "/inside"));
