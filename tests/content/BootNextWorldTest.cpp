@@ -10,11 +10,7 @@
 #include "WonLevels.h"
 #include "core/save/Constants.h"
 #include "core/save/StatID.h"
-#include "core/startup/DebugTarloZorvik.h"
-#include "core/startup/LoadingController.h"
 #include "economy/VirtualCurrencyManager.h"
-#include "engine/io/Log.h"
-#include "levels/GameModeController.h"
 #include "levels/LevelController.h"
 #include "levels/LevelDefinition.h"
 #include "screens/OwedTallyRewards.h"
@@ -93,55 +89,19 @@ struct World {
 
 void PrintTo(const World& world, std::ostream* out) { *out << world.boss; }
 
-class BootNextWorldTest : public testing_support::EngineTest, public ::testing::WithParamInterface<World> {
-protected:
-    static bool BootToTheMainMenu() {
-        engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
-        DebugTarloZorvik::SetForceDebug(true);
-        if (!testing_support::BootIntoTheFirstLevel()) return false;
-        return testing_support::RunUntilMenu(Constants::Menus::MainMenu, testing_support::kTutorialFrames);
-    }
-
-    // Frames until the named level is in play with its HUD up.
-    static bool InPlay(const std::string& name) {
-        for (int frame = 0; frame < 3000; ++frame) {
-            engine::Engine::RunFrame(won_levels::kFrame);
-            if (won_levels::ActiveScene() == name && TopMenuName().starts_with("HUD") && !LoadingController::IsLoading())
-                return true;
-        }
-        return false;
-    }
-
-    // A story run of the boss level won under the soak's taps, the player taking the revive when the
-    // hero falls; a failed try is a new run from the armoury.
-    static bool WinTheBoss(const std::string& name) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            LevelDefinition* level = LevelController::GetLevelDefinition(name);
-            if (!level) return false;
-            level->Unlock();
-            LevelController::SetSelectedLevel(level);
-            GameModeController::StartStoryRun("");
-            if (!InPlay(name)) return false;
-            const End end = won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive);
-            if (end == End::Completed) return true;
-            if (end == End::TimedOut) return false;
-            if (!testing_support::RunUntilMenu(Constants::Menus::ArmouryMenu, 3600)) return false;
-        }
-        return false;
-    }
-};
+class BootNextWorldTest : public testing_support::EngineTest, public ::testing::WithParamInterface<World> {};
 
 TEST_P(BootNextWorldTest, EachTallyAfterTheFinalBossPaysItsOwnRunOnce) {
     const World& c = GetParam();
-    ASSERT_TRUE(BootToTheMainMenu());
+    ASSERT_TRUE(won_levels::BootToTheMainMenu());
     Earnings earnings;
-    ASSERT_TRUE(WinTheBoss(c.boss));
+    ASSERT_TRUE(won_levels::WinStory(c.boss));
     ExpectTheTallyPaysTheRunOnce(c.boss, RunStats{}, earnings, [&c] { return won_levels::ActiveScene() == c.briefing; });
-    ASSERT_TRUE(InPlay(c.briefing));
+    ASSERT_TRUE(won_levels::InPlay(c.briefing));
     ASSERT_EQ(won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive), End::Completed) << c.briefing;
     // The briefing leads straight on into the mission, in the same run.
     const RunStats briefing = earnings.Level();
-    ASSERT_TRUE(InPlay(c.mission));
+    ASSERT_TRUE(won_levels::InPlay(c.mission));
     ASSERT_EQ(won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive), End::Completed) << c.mission;
     ExpectTheTallyPaysTheRunOnce(c.mission, briefing, earnings, [] {
         return OwedTallyRewards::All().empty() && won_levels::MenuSettled(Constants::Menus::ArmouryMenu);

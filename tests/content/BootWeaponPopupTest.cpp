@@ -54,6 +54,29 @@ protected:
         RunSeconds(1.0);
         return zorvik::UIMenuManager::GetInstance()->GetCurrentMenu()->GetGameObject()->GetComponent<zorvik::ArmouryMenu>();
     }
+    // The carousel tile of a weapon the player does not own yet.
+    static zorvik::InventoryItemCarouselElement* UnownedTile(const zorvik::ArmouryMenu& armoury) {
+        for (const auto& element : armoury.itemElements)
+            if (element && !element->GetWeaponItem()->IsOwned()) return element.Get();
+        return nullptr;
+    }
+    // The tile's weapon back to a blueprint with all its parts and the coins to assemble it, the
+    // `first` weapon equipped, and its popup opened from the tile; none when it does not open.
+    static WeaponItemPopup* ReadyToAssemble(zorvik::InventoryItemCarouselElement& tile, zorvik::WeaponItem& first) {
+        zorvik::WeaponItem* weapon = tile.GetWeaponItem();
+        weapon->ItemLevelCounter().SetIntValue(0);
+        weapon->ItemPartsCounter().SetIntValue(0);
+        weapon->AddParts(weapon->GetUpgradePartsRequired());
+        first.Equip(false, false);
+        zorvik::VirtualCurrencyManager::SourceCurrency(zorvik::StatID::CurrencyCoins, weapon->GetUpgradeCost(),
+                                                       zorvik::VirtualCurrencyManager::VirutalCurrencySourceType::Debug);
+        // A first tap on a tile half out of view only brings it into the middle.
+        for (int tap = 0; tap < 2 && !ShownPopup(); ++tap) {
+            TapOn(tile.GetGameObject());
+            RunSeconds(0.6);
+        }
+        return ShownPopup();
+    }
 };
 
 TEST_F(BootWeaponPopupTest, TheArmouryCarouselOpensTheDetailsOfItsWeaponsAndStillLeadsOnToTheMap) {
@@ -110,12 +133,7 @@ TEST_F(BootWeaponPopupTest, ADismissTappedAtAnyMomentOfAnAssemblyLeavesTheWeapon
     ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     zorvik::ArmouryMenu* armoury = ShowArmoury();
     ASSERT_NE(armoury, nullptr);
-    zorvik::InventoryItemCarouselElement* tile = nullptr;
-    for (const auto& element : armoury->itemElements)
-        if (element && !element->GetWeaponItem()->IsOwned()) {
-            tile = element.Get();
-            break;
-        }
+    zorvik::InventoryItemCarouselElement* tile = UnownedTile(*armoury);
     ASSERT_NE(tile, nullptr) << "a new player owns one weapon";
     zorvik::WeaponItem* weapon = tile->GetWeaponItem();
     zorvik::WeaponItem* first = zorvik::LoadoutManager::EquippedWeapon();
@@ -126,20 +144,8 @@ TEST_F(BootWeaponPopupTest, ADismissTappedAtAnyMomentOfAnAssemblyLeavesTheWeapon
     const float assembly = made->menuOff->GetLength() + made->weaponDisplay->unlock->GetLength() + WeaponItemPopup::assembledHoldSeconds;
     for (float at = 0.0f; at < assembly + 0.2f; at += 0.1f) {
         SCOPED_TRACE("close tapped " + std::to_string(at) + " s into an assembly of " + std::to_string(assembly) + " s");
-        // Ready to assemble again: back to a blueprint with its parts, the first weapon equipped.
-        weapon->ItemLevelCounter().SetIntValue(0);
-        weapon->ItemPartsCounter().SetIntValue(0);
-        weapon->AddParts(weapon->GetUpgradePartsRequired());
-        first->Equip(false, false);
-        zorvik::VirtualCurrencyManager::SourceCurrency(zorvik::StatID::CurrencyCoins, weapon->GetUpgradeCost(),
-                                                       zorvik::VirtualCurrencyManager::VirutalCurrencySourceType::Debug);
+        WeaponItemPopup* popup = ReadyToAssemble(*tile, *first);
         ASSERT_TRUE(weapon->IsBlueprint()) << id;
-        // A first tap on a tile half out of view only brings it into the middle.
-        for (int tap = 0; tap < 2 && !ShownPopup(); ++tap) {
-            TapOn(tile->GetGameObject());
-            RunSeconds(0.6);
-        }
-        WeaponItemPopup* popup = ShownPopup();
         ASSERT_NE(popup, nullptr);
         ASSERT_EQ(popup->currentItem.Get(), weapon);
 
@@ -169,12 +175,7 @@ TEST_F(BootWeaponPopupTest, AnAssemblyCoveredOrReplacedByAPopupThatComesByItself
     ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
     zorvik::ArmouryMenu* armoury = ShowArmoury();
     ASSERT_NE(armoury, nullptr);
-    zorvik::InventoryItemCarouselElement* tile = nullptr;
-    for (const auto& element : armoury->itemElements)
-        if (element && !element->GetWeaponItem()->IsOwned()) {
-            tile = element.Get();
-            break;
-        }
+    zorvik::InventoryItemCarouselElement* tile = UnownedTile(*armoury);
     ASSERT_NE(tile, nullptr);
     zorvik::WeaponItem* weapon = tile->GetWeaponItem();
     zorvik::WeaponItem* first = zorvik::LoadoutManager::EquippedWeapon();
@@ -190,17 +191,7 @@ TEST_F(BootWeaponPopupTest, AnAssemblyCoveredOrReplacedByAPopupThatComesByItself
         for (const auto& m : moments) {
             const bool replaced = stack == zorvik::UIMenuManager::StackOptions::Pop;
             SCOPED_TRACE(std::string(replaced ? "replaced" : "covered") + " while " + m.moment);
-            weapon->ItemLevelCounter().SetIntValue(0);
-            weapon->ItemPartsCounter().SetIntValue(0);
-            weapon->AddParts(weapon->GetUpgradePartsRequired());
-            first->Equip(false, false);
-            zorvik::VirtualCurrencyManager::SourceCurrency(zorvik::StatID::CurrencyCoins, weapon->GetUpgradeCost(),
-                                                           zorvik::VirtualCurrencyManager::VirutalCurrencySourceType::Debug);
-            for (int tap = 0; tap < 2 && !ShownPopup(); ++tap) {
-                TapOn(tile->GetGameObject());
-                RunSeconds(0.6);
-            }
-            const engine::Ref<WeaponItemPopup> popup = ShownPopup();
+            const engine::Ref<WeaponItemPopup> popup = ReadyToAssemble(*tile, *first);
             ASSERT_TRUE(popup);
             TapOn(popup->buyUpgrade.Get());
             ASSERT_EQ(weapon->ItemLevel(), 1);

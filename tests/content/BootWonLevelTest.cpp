@@ -11,8 +11,6 @@
 #include "combat/Shootable.h"
 #include "core/save/Constants.h"
 #include "core/save/StatID.h"
-#include "core/startup/DebugTarloZorvik.h"
-#include "core/startup/LoadingController.h"
 #include "economy/VirtualCurrencyManager.h"
 #include "enemies/Tankasaurus.h"
 #include "engine/io/Log.h"
@@ -119,49 +117,11 @@ private:
     bool continueOffered = false;
 };
 
-class BootWonLevelTest : public testing_support::EngineTest {
-protected:
-    // The tutorial played through to the main menu, in debug mode (the soak runs only there).
-    static bool BootToTheMainMenu() {
-        engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
-        DebugTarloZorvik::SetForceDebug(true);
-        if (!testing_support::BootIntoTheFirstLevel()) return false;
-        return testing_support::RunUntilMenu(Constants::Menus::MainMenu, testing_support::kTutorialFrames);
-    }
-
-    // A story run of the level, unlocked, to its full HUD.
-    static bool StartStory(const std::string& name) {
-        LevelDefinition* level = LevelController::GetLevelDefinition(name);
-        if (!level) return false;
-        level->Unlock();
-        LevelController::SetSelectedLevel(level);
-        GameModeController::StartStoryRun("");
-        for (int frame = 0; frame < 3000; ++frame) {
-            engine::Engine::RunFrame(kFrame);
-            if (won_levels::ActiveScene() == name && TopMenuName() == Constants::Menus::HUDMenu &&
-                !LoadingController::IsLoading())
-                return true;
-        }
-        return false;
-    }
-
-    // The level won under the soak's taps, the player taking the revive when the hero falls; a failed
-    // try is a new run from the armoury.
-    static bool WinStory(const std::string& name) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!StartStory(name)) return false;
-            const End end = won_levels::SoakToTheEnd(600.0, won_levels::TakeTheRevive);
-            if (end == End::Completed) return true;
-            if (end == End::TimedOut) return false;
-            if (!testing_support::RunUntilMenu(Constants::Menus::ArmouryMenu, 3600)) return false;
-        }
-        return false;
-    }
-};
+class BootWonLevelTest : public testing_support::EngineTest {};
 
 TEST_F(BootWonLevelTest, HitsAfterAMissionsEndLoseNothingAndTheArmouryFollows) {
-    ASSERT_TRUE(BootToTheMainMenu());
-    ASSERT_TRUE(WinStory("Ocean01"));
+    ASSERT_TRUE(won_levels::BootToTheMainMenu());
+    ASSERT_TRUE(won_levels::WinStory("Ocean01"));
     EXPECT_EQ(Hero::GetHero()->GamePlayState(), HeroGamePlayState::Podium) << "the level ends on the podium";
     AfterTheEnd after;
     EXPECT_TRUE(after.Until([] { return won_levels::MenuSettled(Constants::Menus::TallyMenu); }, 10.0, false));
@@ -175,8 +135,8 @@ TEST_F(BootWonLevelTest, HitsAfterAMissionsEndLoseNothingAndTheArmouryFollows) {
 // The jungle boss played to its end, its fallen machine biting while nobody touches the tally; then
 // the player's Continue takes the game on to the next world.
 TEST_F(BootWonLevelTest, TheFallenJungleBossBitesAnUntouchedTallyInVainAndTheNextWorldFollows) {
-    ASSERT_TRUE(BootToTheMainMenu());
-    ASSERT_TRUE(WinStory("JungleBoss01"));
+    ASSERT_TRUE(won_levels::BootToTheMainMenu());
+    ASSERT_TRUE(won_levels::WinStory("JungleBoss01"));
     AfterTheEnd after;
     after.Until([] { return false; }, 30.0, false);
     EXPECT_TRUE(won_levels::MenuSettled(Constants::Menus::TallyMenu)) << "the tally waits, under " << TopMenuName();
@@ -191,7 +151,7 @@ TEST_F(BootWonLevelTest, TheFallenJungleBossBitesAnUntouchedTallyInVainAndTheNex
 // skipped to the last, which is won and hit on its way to the run's tally and the survival menu.
 TEST_F(BootWonLevelTest, HitsAfterASurvivalLevelsEndLoseNothingAndTheRunIsWon) {
     engine::DeviceClock::SetUtcNowTicks(engine::DateTime(2026, 1, 7, 10).Ticks());  // a Wednesday: three levels
-    ASSERT_TRUE(BootToTheMainMenu());
+    ASSERT_TRUE(won_levels::BootToTheMainMenu());
     UIFlowController::ShowSurvivalMenu(UIMenuManager::TransitionType::Forward, nullptr, false, false);
     ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::SurvivalMenu, 600));
     UIMenuManager::GetInstance()->GetCurrentMenu()->GetComponent<SurvivalMenu>()->TryStartSurvival();

@@ -9,12 +9,17 @@
 #include "core/save/Constants.h"
 #include "core/save/StatCounter.h"
 #include "core/save/StatID.h"
+#include "core/startup/DebugTarloZorvik.h"
+#include "core/startup/LoadingController.h"
 #include "debug/DebugSoakTest.h"
 #include "economy/AdManager.h"
 #include "engine/core/Engine.h"
+#include "engine/io/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "levels/GameModeController.h"
 #include "levels/LevelController.h"
+#include "levels/LevelDefinition.h"
 #include "screens/ContinueMenu.h"
 #include "screens/TallyScreen.h"
 #include "support/MenuWaits.h"
@@ -96,6 +101,48 @@ inline void TakeTheRevive() {
         return;
     if (auto* menu = zorvik::UIMenuManager::GetInstance()->GetCurrentMenu()->GetComponent<zorvik::ContinueMenu>())
         menu->BuyRevivePressed();
+}
+
+// The tutorial played through to the main menu, in debug mode (the soak runs only there).
+inline bool BootToTheMainMenu() {
+    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    zorvik::DebugTarloZorvik::SetForceDebug(true);
+    if (!testing_support::BootIntoTheFirstLevel()) return false;
+    return testing_support::RunUntilMenu(zorvik::Constants::Menus::MainMenu, testing_support::kTutorialFrames);
+}
+
+// Frames until the named level is in play with its HUD up.
+inline bool InPlay(const std::string& name) {
+    for (int frame = 0; frame < 3000; ++frame) {
+        engine::Engine::RunFrame(kFrame);
+        if (ActiveScene() == name && testing_support::TopMenuName().starts_with("HUD") &&
+            !zorvik::LoadingController::IsLoading())
+            return true;
+    }
+    return false;
+}
+
+// A story run of the level, unlocked, to its HUD.
+inline bool StartStory(const std::string& name) {
+    zorvik::LevelDefinition* level = zorvik::LevelController::GetLevelDefinition(name);
+    if (!level) return false;
+    level->Unlock();
+    zorvik::LevelController::SetSelectedLevel(level);
+    zorvik::GameModeController::StartStoryRun("");
+    return InPlay(name);
+}
+
+// A story run of the level won under the soak's taps, the player taking the revive when the hero
+// falls; a failed try is a new run from the armoury.
+inline bool WinStory(const std::string& name) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!StartStory(name)) return false;
+        const End end = SoakToTheEnd(600.0, TakeTheRevive);
+        if (end == End::Completed) return true;
+        if (end == End::TimedOut) return false;
+        if (!testing_support::RunUntilMenu(zorvik::Constants::Menus::ArmouryMenu, 3600)) return false;
+    }
+    return false;
 }
 
 // The run's score, coins and gems so far.
