@@ -1,25 +1,29 @@
 // Nothing but his own moves carries the hero from where he stands in a moon level: enemy shells that
-// reach him in its second cover (reached by the soak's play) do not shove him out of it, and a jump out
-// of it (a swipe up with the grenadier's grenade caught) lands where a jump should, with a shell lodged
-// in his side at take-off.
+// reach him in its second cover (reached by the soak's play) do not shove him out of it, a jump out of
+// it (a swipe up with the grenadier's grenade caught) lands where a jump should, with a shell lodged in
+// his side at take-off, and the pause menu, whose buttons stand where he starts, leaves him there.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/save/Constants.h"
 #include "core/startup/DebugTarloZorvik.h"
 #include "debug/DebugSoakTest.h"
+#include "enemies/EnemyArcingBullet.h"
 #include "engine/io/Log.h"
 #include "engine/math/Vector2.h"
-#include "enemies/EnemyArcingBullet.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "hero/Hero.h"
 #include "support/EngineTest.h"
 #include "support/MenuWaits.h"
+#include "ui/menus/UIMenu.h"
+#include "ui/menus/UIMenuManager.h"
 
 namespace {
 
@@ -59,6 +63,17 @@ protected:
         for (engine::Collider* collider : engine::Physics::OverlapSphere(chest, 0.6f))
             if (collider->GetGameObject()->GetComponent<zorvik::EnemyArcingBullet>()) return true;
         return false;
+    }
+
+    // A tap on a button of the named menu, where the UI camera shows it.
+    static bool TapOn(const char* menu, const char* button) {
+        const zorvik::UIMenu* shown = zorvik::UIMenuManager::GetInstance()->GetMenu(menu);
+        const engine::Transform* found = shown ? shown->GetTransform()->Find(button) : nullptr;
+        const engine::Camera* camera = zorvik::UIMenuManager::UICamera();
+        if (!found || !camera) return false;
+        const Vector3 p = camera->WorldToScreenPoint(found->GetPosition());
+        Tap({p.x, p.y});
+        return true;
     }
 
     // A quick swipe up the screen, released on the fifth frame.
@@ -116,6 +131,29 @@ TEST_F(BootCoverJumpTest, AJumpFromCoverWithAShellInHisSideLandsWithinAJumpsReac
     const float travelled = std::fabs(hero->GetTransform()->GetPosition().x - takeOff.x);
     EXPECT_LT(travelled, reach) << "within a jump's reach";
     EXPECT_LT(travelled, 0.05f) << "a jump out of cover goes up, not along the path";
+}
+
+TEST_F(BootCoverJumpTest, ThePauseMenuOpenedWhereTheHeroStartsLeavesHimWhereHeStands) {
+    engine::Log::SetEchoLevel(static_cast<int>(engine::LogLevel::Error) + 1);
+    ASSERT_TRUE(testing_support::BootIntoTheFirstLevel());
+    ASSERT_TRUE(testing_support::EnterLevel("Moon09"));
+    ASSERT_TRUE(testing_support::RunUntilMenu(zorvik::Constants::Menus::HUDMenu, 120));
+    RunFrames(30);
+    const Hero* hero = Hero::GetHero();
+    const Vector3 start = hero->GetTransform()->GetPosition();
+
+    ASSERT_TRUE(TapOn(zorvik::Constants::Menus::HUDMenu, "PauseButton"));
+    ASSERT_TRUE(testing_support::RunUntilMenu(zorvik::Constants::Menus::PauseMenu, 120));
+    bool overlapped = false;
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(start + Vector3(0.0f, 1.0f, 0.0f), 0.5f))
+        overlapped = overlapped || collider->GetGameObject()->GetName().ends_with("Button");
+    EXPECT_TRUE(overlapped) << "its buttons stand where he does";
+    ASSERT_TRUE(TapOn(zorvik::Constants::Menus::PauseMenu, "ResumeButton"));
+    ASSERT_TRUE(testing_support::RunUntilMenu(zorvik::Constants::Menus::HUDMenu, 120));
+    RunFrames(30);
+    const Vector3 at = hero->GetTransform()->GetPosition();
+    EXPECT_NEAR(at.x, start.x, 0.01f);
+    EXPECT_NEAR(at.z, start.z, 0.01f);
 }
 
 }  // namespace
