@@ -49,14 +49,17 @@ struct ProjectSettings {
 
 const ProjectSettings projectSettings;
 
-// Parked objects (speed-pooled projectiles stay active there) touch nothing; a grenade in flight
-// passes the hero and other grenades; enemy shots pass the enemies, each other and the hero on their
-// travel layers and on the danger shots' own layer (a shot colliding on the default layer passes
-// enemies and shots in its contact handler); debris passes the hero.
+// Parked objects (speed-pooled projectiles stay active there) touch nothing, nor do the menus'
+// colliders, which are there for touches only (a button shown where the hero stands must not shove
+// him); a grenade in flight passes the hero and other grenades; enemy shots pass the enemies, each
+// other and the hero on their travel layers and on the danger shots' own layer (a shot colliding on
+// the default layer passes enemies and shots in its contact handler); debris passes the hero.
 void ApplyCollisionMatrix() {
     using L = zorvik::Constants::Layers;
-    const int disabled = engine::Layers::NameToLayer(L::Disabled);
-    for (int layer = 0; layer < engine::Layers::Count; ++layer) engine::Physics::IgnoreLayerCollision(disabled, layer);
+    for (const char* name : {L::Disabled, L::UI, L::UIOverlay, L::UIPopup}) {
+        const int apart = engine::Layers::NameToLayer(name);
+        for (int layer = 0; layer < engine::Layers::Count; ++layer) engine::Physics::IgnoreLayerCollision(apart, layer);
+    }
     const int bulletTravel = engine::Layers::NameToLayer(L::BulletTravel);
     for (const char* name : {L::Hero, L::HeroCover, L::BulletTravel})
         engine::Physics::IgnoreLayerCollision(bulletTravel, engine::Layers::NameToLayer(name));

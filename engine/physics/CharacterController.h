@@ -21,8 +21,9 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags bit) {
 }
 
 // An upright capsule moved by Move: it stops at solid colliders and slides along them, passes through
-// triggers (which see it), and is not pushed by bodies. OnControllerColliderHit goes to the components
-// of its object once per collider touched during a Move.
+// triggers (which see it), and is not pushed by bodies: one in its way stops it, one that moved into it
+// is passed through until they part. A Move starts clear of a fixed collider it was placed inside.
+// OnControllerColliderHit goes to the components of its object once per collider touched during a Move.
 class CharacterController : public Collider {
 public:
     CollisionFlags Move(const Vector3& displacement);

@@ -24,6 +24,8 @@ using namespace detail::physics;
 
 namespace {
 constexpr btScalar kTriggerReach = 0.005f;
+// Deeper than this into a body counts as inside it.
+constexpr btScalar kInsideDepth = 0.001f;
 
 // The triggers a move from `from` to `to` enters, with the game time of entry along the move (which
 // covers the last DeltaTime), for the enter calls of the next step.
@@ -80,17 +82,29 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* controller, con
     filter.hitTriggers = false;
     filter.exclude = e;
     filter.controller = controller;
-    const std::vector<ColliderEntry*> none;
 
-    // Start clear of whatever the controller was placed inside.
+    // Start clear of the fixed colliders it was placed inside.
+    QueryFilter fixed = filter;
+    fixed.bodies = false;
     for (int i = 0; i < 4; ++i) {
         btCollisionObject probe;
         probe.setCollisionShape(capsule);
         probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), pos));
-        ContactCollector collect(filter, &probe, 0.0f);
+        ContactCollector collect(fixed, &probe, 0.0f);
         World()->contactTest(&probe, collect);
         if (collect.deepest >= 0.0f) break;
         pos += collect.push + collect.push.normalized() * 0.001f;
+    }
+    // Bodies do not push it: one that moved into it (a shell, a crate, a henchman) is passed through
+    // until they part, neither shoving it aside nor stopping it. One it merely touches still stops it.
+    std::vector<ColliderEntry*> inside;
+    {
+        btCollisionObject probe;
+        probe.setCollisionShape(capsule);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), pos));
+        ContactCollector collect(filter, &probe, -kInsideDepth, inside);
+        World()->contactTest(&probe, collect);
+        std::erase_if(inside, [](const ColliderEntry* other) { return !other->body; });
     }
     // A separation is no travel: what moved into the controller shifts it but gives it no speed.
     const btVector3 cleared = pos;
@@ -109,7 +123,7 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* controller, con
         const btScalar length = remaining.length();
         const btVector3 dir = remaining / length;
         std::vector<Hit> hits;
-        SweepCollector sweep(filter, hits, none, dir, true);
+        SweepCollector sweep(filter, hits, inside, dir, true);
         World()->convexSweepTest(capsule, btTransform(btQuaternion::getIdentity(), pos),
                                  btTransform(btQuaternion::getIdentity(), pos + remaining), sweep);
         const Hit* hit = nullptr;

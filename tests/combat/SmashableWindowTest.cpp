@@ -14,6 +14,7 @@
 #include "core/runtime/LayerManager.h"
 #include "core/runtime/ObjectPoolManager.h"
 #include "core/runtime/RecycleObject.h"
+#include "core/save/Constants.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Value.h"
@@ -21,6 +22,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TagsAndLayers.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -53,7 +55,7 @@ protected:
     SmashableWindow* MakeWindow(bool withDeadMesh = true) {
         engine::GameObject* object = engine::GameObject::Create("Window");
         object->SetActive(false);
-        object->SetLayer(5);
+        object->SetLayer(engine::Layers::NameToLayer(zorvik::Constants::Layers::Props));  // as the game's windows
         auto* pane = object->AddComponent<engine::BoxCollider>();
         pane->SetSize({2.0f, 2.0f, 0.1f});
         pane->SetIsTrigger(true);

@@ -22,10 +22,11 @@ TEST_F(HeavySlowMotionTest, AHeavyEnemyRemovedInItsSlowMomentLeavesTheGameAtFull
         const char* level;
         const char* step;
     };
-    const Case cases[] = {{"Ocean06", "Helicopter"}, {"Ocean08", "Tank"}};
+    // Each stands in a wave with more to come, so the level plays on once it is gone.
+    const Case cases[] = {{"Ocean06", "Helicopter"}, {"Moon07", "Heavy"}};
     ASSERT_TRUE(BootForPlay());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(c.level);
         engine::Ref<zorvik::Enemy> heavy;
         // A try ends with the level. The soak's taps may miss the heavy on one, or bring it down while
         // the hero holds a hero-time weapon, whose own time control keeps the game at full speed; a

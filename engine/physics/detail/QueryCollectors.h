@@ -17,11 +17,13 @@ struct QueryFilter {
     bool hitTriggers = true;
     const ColliderEntry* exclude = nullptr;
     const CharacterController* controller = nullptr;  // sweeps of a controller: solid colliders it may touch
+    bool bodies = true;                                // false: colliders of rigid bodies are left out
 
     bool Passes(const ColliderEntry* e) const {
         if (!e || e == exclude) return false;
         if (mask != Physics::AllLayers && !(mask & (1u << LayerOf(e)))) return false;
         if (!hitTriggers && e->trigger) return false;
+        if (!bodies && e->body) return false;
         if (controller) {
             if (!PairAllowed(exclude, e)) return false;
             if (e->controller && !static_cast<CharacterController*>(e->collider)->DetectsCollisions()) return false;
@@ -32,7 +34,7 @@ struct QueryFilter {
     bool ObjectPasses(const btBroadphaseProxy* proxy) const {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const int kind = o->getUserIndex();
-        if (kind == kBody) return !static_cast<BodyEntry*>(o->getUserPointer())->children.empty();
+        if (kind == kBody) return bodies && !static_cast<BodyEntry*>(o->getUserPointer())->children.empty();
         if (kind == kStatic || kind == kFollower) return Passes(static_cast<ColliderEntry*>(o->getUserPointer()));
         return false;
     }

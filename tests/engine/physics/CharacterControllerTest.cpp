@@ -163,25 +163,56 @@ TEST_F(CharacterControllerTest, ATriggerEnteredDuringAMoveIsEnteredWhenTheMoveRe
     }
 }
 
-TEST_F(CharacterControllerTest, ASeparationFromWhatMovedIntoItShiftsItButGivesItNoSpeed) {
-    // A ball 0.3 deep in its right side, a loose body or a fixed one, as it takes a step along z.
-    for (const bool loose : {true, false}) {
+TEST_F(CharacterControllerTest, WhatMovedIntoItGivesItNoSpeedAndOnlyAFixedColliderPutsItAside) {
+    // A ball 0.3 deep in its right side as it steps along z: a loose or a kinematic body is passed
+    // through, a fixed ball puts it clear; the step alone is its speed.
+    enum class Ball { Loose, Kinematic, Fixed };
+    for (const Ball kind : {Ball::Loose, Ball::Kinematic, Ball::Fixed}) {
+        const char* name = kind == Ball::Loose ? "loose" : kind == Ball::Kinematic ? "kinematic" : "fixed";
         controller->GetTransform()->SetPosition({0, 1.0f, 0});
         RunFrame();
         engine::GameObject* ball = engine::GameObject::Create("ball");
         ball->GetTransform()->SetPosition({0.6f, 1.0f, 0});
         ball->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
-        if (loose) ball->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+        if (kind != Ball::Fixed) {
+            auto* body = ball->AddComponent<engine::Rigidbody>();
+            body->SetUseGravity(false);
+            body->SetIsKinematic(kind == Ball::Kinematic);
+        }
         const float dt = engine::Time::DeltaTime();
         controller->Move({0, 0, 0.1f});
         const Vector3 p = controller->GetTransform()->GetPosition();
-        EXPECT_NEAR(p.x, -0.3f, 0.01f) << (loose ? "loose" : "fixed") << ": it is clear of the ball";
-        EXPECT_NEAR(p.z, 0.1f, 1e-3f);
+        EXPECT_NEAR(p.x, kind == Ball::Fixed ? -0.3f : 0.0f, 0.01f) << name;
+        EXPECT_NEAR(p.z, 0.1f, 1e-3f) << name << ": the step is taken";
         const Vector3 v = controller->GetVelocity();
-        EXPECT_NEAR(v.x, 0.0f, 1e-3f) << (loose ? "loose" : "fixed") << ": the separation is no speed";
-        EXPECT_NEAR(v.z, 0.1f / dt, 1e-2f) << "the step is";
+        EXPECT_NEAR(v.x, 0.0f, 1e-3f) << name << ": a separation is no speed";
+        EXPECT_NEAR(v.z, 0.1f / dt, 1e-2f) << name;
         engine::GameObject::DestroyImmediate(ball);
     }
+}
+
+TEST_F(CharacterControllerTest, ABodyItStartsInsideIsPassedThroughUntilTheyPartAndThenStopsIt) {
+    // A kinematic ball 0.3 deep in its left side (the ball spans x -1.0 to -0.2).
+    engine::GameObject* ball = engine::GameObject::Create("ball");
+    ball->GetTransform()->SetPosition({-0.6f, 1.0f, 0});
+    ball->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
+    ball->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    RunFrame();
+    const float x0 = controller->GetTransform()->GetPosition().x;
+    for (int step = 1; step <= 8; ++step) {
+        events->controllerHits.clear();
+        controller->Move({-0.3f, 0, 0});
+        ASSERT_NEAR(controller->GetTransform()->GetPosition().x, x0 - 0.3f * static_cast<float>(step), 1e-3f)
+            << "step " << step << " goes through the ball whole";
+        for (const auto& hit : events->controllerHits) EXPECT_NE(hit.collider->GetGameObject(), ball) << "step " << step;
+    }
+    // Apart now, on its far side: walking back, the ball stops it like any solid.
+    events->controllerHits.clear();
+    controller->Move({2.0f, 0, 0});
+    EXPECT_NEAR(controller->GetTransform()->GetPosition().x, -1.5f - controller->skinWidth, 0.01f);
+    EXPECT_TRUE(std::any_of(events->controllerHits.begin(), events->controllerHits.end(),
+                            [ball](const auto& hit) { return hit.collider->GetGameObject() == ball; }));
+    EXPECT_NEAR(ball->GetTransform()->GetPosition().x, -0.6f, 1e-4f) << "and it stays where it was put";
 }
 
 TEST_F(CharacterControllerTest, SteepSlopesAreWallsAndIgnoredLayersAreNot) {
