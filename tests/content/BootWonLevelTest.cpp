@@ -150,7 +150,8 @@ TEST_F(BootWonLevelTest, TheFallenJungleBossBitesAnUntouchedTallyInVainAndTheNex
 // Today's survival run: its first level won, hit behind the survival loading menu; the next one
 // skipped to the last, which is won and hit on its way to the run's tally and the survival menu.
 TEST_F(BootWonLevelTest, HitsAfterASurvivalLevelsEndLoseNothingAndTheRunIsWon) {
-    engine::DeviceClock::SetUtcNowTicks(engine::DateTime(2026, 1, 7, 10).Ticks());  // a Wednesday: three levels
+    // A Wednesday: three levels, which the soak's taps win on this day.
+    engine::DeviceClock::SetUtcNowTicks(engine::DateTime(2026, 1, 14, 10).Ticks());
     ASSERT_TRUE(won_levels::BootToTheMainMenu());
     UIFlowController::ShowSurvivalMenu(UIMenuManager::TransitionType::Forward, nullptr, false, false);
     ASSERT_TRUE(testing_support::RunUntilMenu(Constants::Menus::SurvivalMenu, 600));
