@@ -539,7 +539,9 @@ void BuildRateGamePopup(engine::GameObject& root) {
     body->SetWrapWidth(kInfoWrapWidth);
     ActionButton(*content, "RateButton", {0.0f, -0.4f, 0.0f}, helpers, "RateGame", "ID_RATE");
     ActionButton(*content, "NeverButton", {-1.5f, -1.5f, 0.0f}, helpers, "SetNeverRate", "ID_NEVER");
-    ActionButton(*content, "LaterButton", {1.5f, -1.5f, 0.0f}, helpers, "DelayRate", "ID_LATER");
+    // The prompt shows no dismiss button, and rating does nothing in a soak: "Later" is the soak's
+    // way on.
+    SoakTarget(ActionButton(*content, "LaterButton", {1.5f, -1.5f, 0.0f}, helpers, "DelayRate", "ID_LATER"));
     popup->background = Bubble(root, "Background", content->GetTransform(), {0.4f, 0.4f, 0.0f}, 0.05f);
     popup->dismissButton =
         SoakTarget(Button(root, "DismissButton", {}, {0.8f, 0.8f, 0.2f}, popup, "SimplePopup", "Dismiss", nullptr))

@@ -1,17 +1,26 @@
 // The popups of the booted game: the back key asks before quitting, the answer buttons take
-// touches, and the in-game settings open over the menu.
+// touches, the in-game settings open over the menu, and the soak answers the rate prompt.
 #include <string>
 
 #include "audiofx/AudioVolumeControl.h"
+#include "core/prompts/PlayerPrefKeys.h"
+#include "core/prompts/RateGamePopup.h"
 #include "core/runtime/QualitySettingsManager.h"
 #include "core/save/Constants.h"
+#include "core/save/StatCounter.h"
+#include "core/startup/DebugTarloZorvik.h"
+#include "core/time/SessionManager.h"
+#include "debug/DebugSoakTest.h"
 #include "engine/input/InputInjector.h"
 #include "engine/io/Application.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/RichText.h"
+#include "levels/LevelController.h"
+#include "levels/LevelDefinition.h"
 #include "support/EngineTest.h"
 #include "support/MenuWaits.h"
 #include "ui/input/UIElement.h"
@@ -180,6 +189,31 @@ TEST_F(BootPopupsTest, TheTitlesLanguageButtonOpensTheLanguageChoice) {
     TapOn(popup->GetComponent<zorvik::SimplePopup>()->dismissButton.Get()->GetTransform());
     EXPECT_TRUE(RunUntil(Constants::Menus::MainMenu, 300));
     EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
+}
+
+// The rate prompt comes at the end of a tally with no dismiss button, and rating does nothing while
+// the soak runs: the soak puts it off, as a player may, and the game goes on. Before, a soak that met
+// the prompt sat under it for good.
+TEST_F(BootPopupsTest, TheSoakPutsOffTheRatePromptAndGoesOn) {
+    zorvik::DebugTarloZorvik::SetForceDebug(true);
+    BootToMainMenu();
+    // A second session that has come to the fifth mission, at the end of its second tally.
+    zorvik::StatCounter::GetStatCounter(zorvik::SessionManager::sessionCountKey)->SetIntValue(2);
+    zorvik::LevelController::GetLevelDefinition("Ocean05")->Unlock();
+    zorvik::RateGamePopup::TryShowRateAppPopup();
+    ASSERT_FALSE(UIPopupMananger::IsShowingPopup()) << "not at the first tally";
+    zorvik::RateGamePopup::TryShowRateAppPopup();
+    const UIMenuManager* layer = UIPopupMananger::GetInstance();
+    ASSERT_NE(layer->GetCurrentMenu(), nullptr);
+    const engine::Ref<zorvik::UIMenu> prompt(layer->GetCurrentMenu());
+    ASSERT_EQ(prompt->GetGameObject()->GetName(), Constants::Popups::RateGamePopup);
+
+    zorvik::DebugSoakTest::StartGameplaySoak(false);
+    for (int second = 0; second < 120 && prompt; ++second) RunSeconds(1.0);
+    zorvik::DebugSoakTest::StopSoak();
+    EXPECT_FALSE(prompt) << "the prompt is answered";
+    EXPECT_FALSE(UIPopupMananger::IsShowingPopup());
+    EXPECT_EQ(engine::Preferences::GetInt(zorvik::PlayerPrefKeys::RATE_DELAY, 0), 5) << "and put off";
 }
 
 }  // namespace
