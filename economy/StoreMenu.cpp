@@ -49,7 +49,8 @@ void StoreMenu::ShowStoreFocused(const StoreSection focusSection) {
 }
 
 void StoreMenu::OnEnable() {
-    engine::Log::Info("Store shown");
+    if (!toldShown) engine::Log::Info("Store shown");
+    toldShown = true;
     DailyBlueprintItemsManager::UpdateDailyStore();
     UpdateMenuElements();
     DailyBlueprintItemsManager::StoreView();
@@ -82,8 +83,13 @@ void StoreMenu::Focus(const StoreSection focusSection, const bool blend) {
         menu->SetPositionToElement(element);
 }
 
+void StoreMenu::OnDestroy() {
+    if (toldShown && !toldClosed) engine::Log::Info("Store closed");
+}
+
 void StoreMenu::Dismiss() {
-    engine::Log::Info("Store closed");
+    if (!toldClosed) engine::Log::Info("Store closed");
+    toldClosed = true;
     UIPopupMananger::Dismiss(this, UIMenuManager::TransitionType::Forward);
     DynamicOfferManager::StoreExit();
 }

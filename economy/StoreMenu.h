@@ -28,6 +28,7 @@ public:
     void UpdateMenuElements();
 
     void OnEnable() override;
+    void OnDestroy() override;
 
     // Scene data.
     engine::Ref<SpecialOffersPanel> specialOffersPanel;
@@ -48,6 +49,11 @@ public:
 
 private:
     ScrollingMenuElement* SectionElement(StoreSection section) const;
+
+    // The log tells one showing of this store and its one end: a cover taken off shows it again, and
+    // a popup that takes its place or a scene load ends it without its close button.
+    bool toldShown = false;
+    bool toldClosed = false;
 };
 
 }  // namespace zorvik

@@ -2,6 +2,7 @@
 // store's tiles and buy buttons, over the game's own currency packs.
 #include "economy/StoreMenu.h"
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -193,6 +194,26 @@ TEST_F(StoreMenuTest, EveryOpeningMarksTheDailyStoreViewedReportsSavesAndCountsO
         RunFrames(30);
         EXPECT_EQ(ShownPopup<StoreMenu>(), nullptr);
     }
+}
+
+// The log tells each store once when it shows and once when it ends, however it ends: a cover taken
+// off does not show it again, and one that another popup replaces is closed.
+TEST_F(StoreMenuTest, TheLogTellsEachStoreShownOnceAndClosedOnceHoweverItEnds) {
+    const auto told = [](const std::string& text) {
+        const auto& entries = engine::Log::Entries();
+        return std::count_if(entries.begin(), entries.end(), [&text](const engine::LogEntry& e) { return e.text == text; });
+    };
+    engine::Log::Clear();
+    ASSERT_NE(Open(StoreSection::Gems), nullptr);
+    StoreMenu* cover = zorvik::UIPopupMananger::ShowPopup<StoreMenu>("StoreMenu", zorvik::UIMenuManager::StackOptions::Push);
+    ASSERT_NE(cover, nullptr);
+    RunFrames(30);
+    cover->Dismiss();
+    RunFrames(30);
+    StoreMenu::ShowStore();
+    RunFrames(30);
+    EXPECT_EQ(told("Store shown"), 3) << "the first, its cover and the one in its place";
+    EXPECT_EQ(told("Store closed"), 2) << "the cover, and the first when it was replaced";
 }
 
 // Opening and closing the store are moments for the offer engine: an expired live offer is shown
