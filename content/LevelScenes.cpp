@@ -1,7 +1,7 @@
 // The build list of every scene, and the level scenes. A level scene is data: its own file under
 // data/Levels/ and the rig every level shares, data/Levels/LevelRig.json, both read by the level
-// loader. What stays here is what data cannot say: the target dummy's template and the cut to the
-// level's start framing once the scene is in.
+// loader. What stays here is what data cannot say: the target dummy's template, the podium end that
+// every mission closes its script with, and the cut to the level's start framing once the scene is in.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "combat/Health.h"
 #include "combat/Shootable.h"
 #include "combat/ShootableImpactEffects.h"
+#include "content/ObjectBuilders.h"
 #include "core/startup/Scene.h"
 #include "core/startup/SceneHelper.h"
 #include "engine/core/Statics.h"
@@ -20,7 +21,14 @@
 #include "engine/scene/Templates.h"
 #include "hero/HeroCamera.h"
 #include "hero/HeroCameraSettings.h"
+#include "levels/HeroEnvironmentTriggerSequence.h"
+#include "levels/HeroMovementStateTrigger.h"
+#include "levels/LevelSequence.h"
 #include "levels/LevelLoader.h"
+#include "levels/SequencedEndLevel.h"
+#include "levels/SequencedPodiumCamera.h"
+#include "levels/SequencedPodiumLights.h"
+#include "levels/SequencedStartPodium.h"
 
 namespace {
 
@@ -53,6 +61,24 @@ void BuildTargetDummy(engine::GameObject& dummy) {
     shootable->impactEffects = effects;
 }
 
+// "Sequences.PodiumEnd", the last node of a mission's script: the hero posed on the podium (his hits
+// ignored, the enemies' fire held, no checkpoint), a moment there so that what leaving his last stand
+// pays him (the time bomb's bonus) is in the final score, the podium's menus, camera and lights, then
+// the level completed.
+void BuildPodiumEnd(engine::GameObject& end) {
+    end.AddComponent<zorvik::LevelSequence>();
+    engine::GameObject* pose = content::Child(end, "PodiumPose");
+    pose->AddComponent<zorvik::HeroEnvironmentTriggerSequence>();
+    auto* trigger = pose->AddComponent<zorvik::HeroMovementStateTrigger>();
+    trigger->triggerState = zorvik::HeroAnimationStates::Podium;
+    trigger->disableCheckpoint = true;
+    trigger->nonInteractable = true;
+    content::Child(end, "StartPodium")->AddComponent<zorvik::SequencedStartPodium>()->startDelay = zorvik::MinMaxValue(0.1f, 0.1f);
+    content::Child(end, "PodiumCamera")->AddComponent<zorvik::SequencedPodiumCamera>();
+    content::Child(end, "PodiumLights")->AddComponent<zorvik::SequencedPodiumLights>();
+    content::Child(end, "EndLevel")->AddComponent<zorvik::SequencedEndLevel>();
+}
+
 // Until the level's camera triggers hand framings over, the rig cuts to the rig file's
 // "LevelStartFraming" once the scene is in.
 void CutToLevelStartFraming(engine::Scene*, engine::LoadSceneMode) {
@@ -79,6 +105,7 @@ const engine::Statics::Registration content{"Content.LevelScenes", [] {
     const std::string* names = SceneHelper::BuildNames(count);
     engine::SceneManager::SetBuildList(std::vector<std::string>(names, names + count));
     engine::Templates::Register("TargetDummy", BuildTargetDummy);
+    engine::Templates::Register("Sequences.PodiumEnd", BuildPodiumEnd);
     for (int index = SceneHelper::Index(Scene::Beach01); index < count; ++index) {
         const std::string name = names[index];
         if (engine::SceneManager::IsRegistered(name)) continue;

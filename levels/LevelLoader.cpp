@@ -114,37 +114,6 @@ engine::JsonValue Step(const std::string& name, engine::JsonValue component, eng
     return step;
 }
 
-// The mission's end: the hero posed on the podium (his hits ignored, the enemies' fire held), the
-// podium's menus, camera and lights, then the level completed.
-engine::JsonValue EndOnThePodium() {
-    const auto origin = [] { return Numbers(0.0f, 0.0f, 0.0f); };
-    engine::JsonValue pose = Step("MissionPodiumPose", Component("HeroEnvironmentTriggerSequence"), origin(), origin());
-    engine::JsonValue trigger = Component("HeroMovementStateTrigger");
-    trigger.Set("triggerState", engine::JsonValue::String("Podium"));
-    trigger.Set("disableCheckpoint", engine::JsonValue::Bool(true));
-    trigger.Set("nonInteractable", engine::JsonValue::Bool(true));
-    engine::JsonValue poseComponents = engine::JsonValue::Array();
-    poseComponents.Add(Component("HeroEnvironmentTriggerSequence"));
-    poseComponents.Add(std::move(trigger));
-    pose.Set("components", std::move(poseComponents));
-    engine::JsonValue steps = engine::JsonValue::Array();
-    steps.Add(std::move(pose));
-    // A moment on the podium first: what leaving his last stand pays the hero (the time bomb's
-    // bonus) is in the level's final score.
-    engine::JsonValue podium = Component("SequencedStartPodium");
-    engine::JsonValue delay = engine::JsonValue::Array();
-    delay.Add(engine::JsonValue::Number(0.1));
-    delay.Add(engine::JsonValue::Number(0.1));
-    podium.Set("startDelay", std::move(delay));
-    steps.Add(Step("MissionStartPodium", std::move(podium), origin(), origin()));
-    steps.Add(Step("MissionPodiumCamera", Component("SequencedPodiumCamera"), origin(), origin()));
-    steps.Add(Step("MissionPodiumLights", Component("SequencedPodiumLights"), origin(), origin()));
-    steps.Add(Step("MissionEndLevel", Component("SequencedEndLevel"), origin(), origin()));
-    engine::JsonValue end = Step("MissionEnd", Component("LevelSequence"), origin(), origin());
-    end.Set("children", std::move(steps));
-    return end;
-}
-
 constexpr int kMaxMissionEnemies = 50;
 constexpr int kMaxAttackLimit = 1000;
 // Along the hero's path, in metres: far beyond any level, and well inside the float range.
@@ -286,7 +255,11 @@ engine::JsonValue LevelLoader::MissionObjects(const engine::JsonValue& parameter
     startStep.Set("startDelay", std::move(delay));
     steps.Add(Step("MissionStart", std::move(startStep), Numbers(0.0f, 0.0f, 0.0f), Numbers(0.0f, 0.0f, 0.0f)));
     steps.Add(std::move(fightObject));
-    steps.Add(EndOnThePodium());
+    // The end every mission shares: the hero on the podium, then the level completed.
+    engine::JsonValue end = engine::JsonValue::Object();
+    end.Set("name", engine::JsonValue::String("MissionEnd"));
+    end.Set("template", engine::JsonValue::String("Sequences.PodiumEnd"));
+    steps.Add(std::move(end));
 
     engine::JsonValue root = Component("LevelSequence");
     root.Set("startSelf", engine::JsonValue::Bool(true));
